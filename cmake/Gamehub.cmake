@@ -1,0 +1,37 @@
+# Shared build rules: warnings as errors on our own code, sanitizers, and short helpers
+# that let each folder declare its library or test binary in one line.
+
+if(GAMEHUB_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(GAMEHUB_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(gamehub_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+endfunction()
+
+# gamehub_library(NAME [DEPS libs...] [SOURCES extra...]): a static library from every .cpp in the
+# calling folder (and its subfolders), with the project root on the include path.
+function(gamehub_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs} ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  gamehub_warnings(${name})
+endfunction()
+
+# gamehub_test(NAME [DEPS libs...]): a GoogleTest binary from every .cpp in the calling folder.
+function(gamehub_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} gamehub_testing GTest::gtest GTest::gtest_main GTest::gmock)
+  gamehub_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "GAMEHUB_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+endfunction()
