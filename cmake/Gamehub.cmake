@@ -23,7 +23,18 @@ function(gamehub_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   gamehub_warnings(${name})
+  set_property(GLOBAL APPEND PROPERTY GAMEHUB_LIBS ${name})
 endfunction()
+
+# gamehub_subdirs(): adds every direct subfolder that holds a CMakeLists.txt, in name order.
+macro(gamehub_subdirs)
+  file(GLOB _gh_children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT _gh_children)
+  foreach(_gh_child ${_gh_children})
+    get_filename_component(_gh_dir ${_gh_child} DIRECTORY)
+    add_subdirectory(${_gh_dir})
+  endforeach()
+endmacro()
 
 # gamehub_test(NAME [DEPS libs...]): a GoogleTest binary from every .cpp in the calling folder.
 function(gamehub_test name)
