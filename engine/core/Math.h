@@ -1,0 +1,6 @@
+#pragma once
+// Every maths type of the engine in one include.
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
