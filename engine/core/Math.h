@@ -1,6 +1,7 @@
 #pragma once
 // Every maths type of the engine in one include.
 #include "engine/core/Mathf.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"

@@ -426,3 +426,42 @@ TEST(Vector3, IndexOutOfRangeLogsAndReadsZero) {
     EXPECT_EQ(w[5], 0.0f);
     EXPECT_TRUE(capture.Contains("Invalid Vector2 index!"));
 }
+
+TEST(Matrix4x4, TrsAppliesScaleThenRotationThenTranslation) {
+    const Vector3 pos{1, 2, 3};
+    const Quaternion rot = Quaternion::Euler(0, 90, 0);
+    const Vector3 scale{2, 3, 4};
+    const Matrix4x4 trs = Matrix4x4::TRS(pos, rot, scale);
+    const Vector3 p{0.5f, -1, 2};
+    ExpectNear(trs.MultiplyPoint3x4(p), pos + rot * Vector3::Scale(p, scale));
+    ExpectNear(trs.MultiplyPoint(p), pos + rot * Vector3::Scale(p, scale));
+    ExpectNear(trs.MultiplyVector(p), rot * Vector3::Scale(p, scale));
+    const Matrix4x4 composed = Matrix4x4::Translate(pos) * Matrix4x4::Rotate(rot) * Matrix4x4::Scale(scale);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(composed.m[i], trs.m[i], 1e-6f) << i;
+    // Column-major: the translation is the last column.
+    EXPECT_EQ(trs(0, 3), 1.0f);
+    EXPECT_EQ(trs.m[13], 2.0f);
+}
+
+TEST(Matrix4x4, InverseUndoesAndTransposeSwaps) {
+    const Matrix4x4 trs = Matrix4x4::TRS({4, -2, 7}, Quaternion::Euler(30, 60, -20), {2, 0.5f, 3});
+    const Matrix4x4 product = trs * trs.inverse();
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            EXPECT_NEAR(product(row, col), row == col ? 1.0f : 0.0f, 1e-5f) << row << "," << col;
+    const Vector3 p{1, 2, 3};
+    ExpectNear(trs.inverse().MultiplyPoint3x4(trs.MultiplyPoint3x4(p)), p, 1e-4f);
+    EXPECT_NEAR(trs.determinant(), 3.0f, 1e-4f);
+    EXPECT_EQ(Matrix4x4::Scale({1, 0, 1}).inverse(), Matrix4x4::zero);
+    const Matrix4x4 t = trs.transpose();
+    EXPECT_EQ(t(3, 0), trs(0, 3));
+    EXPECT_EQ(t.transpose(), trs);
+}
+
+TEST(Matrix4x4, MultiplyPointDividesByW) {
+    Matrix4x4 projective = Matrix4x4::identity;
+    projective(3, 2) = 1.0f;
+    projective(3, 3) = 0.0f;
+    ExpectNear(projective.MultiplyPoint({2, 4, 2}), {1, 2, 1});
+    ExpectNear(projective.MultiplyPoint3x4({2, 4, 2}), {2, 4, 2});
+}

@@ -1,0 +1,135 @@
+#include "engine/core/Matrix4x4.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Cofactor expansion in double, so that deep hierarchies of small scales keep their precision.
+struct Cofactors {
+    double c[16];
+    double det;
+};
+
+Cofactors Adjugate(const Matrix4x4& matrix) {
+    double a[16];
+    for (int i = 0; i < 16; ++i) a[i] = matrix.m[i];
+    Cofactors r{};
+    double* inv = r.c;
+    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
+             a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
+    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] -
+             a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
+    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] +
+             a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
+    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] -
+              a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
+    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] -
+             a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
+    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] +
+             a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
+    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] -
+             a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
+    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] +
+              a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
+    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
+             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
+    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] -
+             a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
+    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] +
+              a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
+    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] -
+              a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
+    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] -
+             a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
+    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
+             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
+    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
+              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
+              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    r.det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
+    return r;
+}
+
+}  // namespace
+
+Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
+    const float x = rot.x * 2.0f, y = rot.y * 2.0f, z = rot.z * 2.0f;
+    const float xx = rot.x * x, yy = rot.y * y, zz = rot.z * z;
+    const float xy = rot.x * y, xz = rot.x * z, yz = rot.y * z;
+    const float wx = rot.w * x, wy = rot.w * y, wz = rot.w * z;
+    Matrix4x4 r;
+    r(0, 0) = (1.0f - (yy + zz)) * scale.x;
+    r(1, 0) = (xy + wz) * scale.x;
+    r(2, 0) = (xz - wy) * scale.x;
+    r(0, 1) = (xy - wz) * scale.y;
+    r(1, 1) = (1.0f - (xx + zz)) * scale.y;
+    r(2, 1) = (yz + wx) * scale.y;
+    r(0, 2) = (xz + wy) * scale.z;
+    r(1, 2) = (yz - wx) * scale.z;
+    r(2, 2) = (1.0f - (xx + yy)) * scale.z;
+    r(0, 3) = pos.x;
+    r(1, 3) = pos.y;
+    r(2, 3) = pos.z;
+    r(3, 3) = 1.0f;
+    return r;
+}
+
+Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
+    const Vector3 affine = MultiplyPoint3x4(p);
+    const float w = (*this)(3, 0) * p.x + (*this)(3, 1) * p.y + (*this)(3, 2) * p.z + (*this)(3, 3);
+    const float invW = 1.0f / w;
+    return affine * invW;
+}
+
+Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {
+    const Matrix4x4& a = *this;
+    return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
+            a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
+            a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
+}
+
+Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
+    const Matrix4x4& a = *this;
+    return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
+            a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
+}
+
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, col);
+            r(row, col) = sum;
+        }
+    return r;
+}
+
+bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
+    for (int i = 0; i < 16; ++i)
+        if (a.m[i] != b.m[i]) return false;
+    return true;
+}
+
+Matrix4x4 Matrix4x4::transpose() const {
+    Matrix4x4 r;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) r(col, row) = (*this)(row, col);
+    return r;
+}
+
+float Matrix4x4::determinant() const {
+    return static_cast<float>(Adjugate(*this).det);
+}
+
+Matrix4x4 Matrix4x4::inverse() const {
+    const Cofactors cof = Adjugate(*this);
+    if (cof.det == 0.0 || !std::isfinite(cof.det)) return zero;
+    Matrix4x4 r;
+    for (int i = 0; i < 16; ++i) r.m[i] = static_cast<float>(cof.c[i] / cof.det);
+    return r;
+}
+
+}  // namespace engine
