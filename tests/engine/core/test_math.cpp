@@ -465,3 +465,132 @@ TEST(Matrix4x4, MultiplyPointDividesByW) {
     ExpectNear(projective.MultiplyPoint({2, 4, 2}), {1, 2, 1});
     ExpectNear(projective.MultiplyPoint3x4({2, 4, 2}), {2, 4, 2});
 }
+
+TEST(Color, HsvRoundTripsAndKnownHues) {
+    struct Case {
+        float h, s, v;
+        Color rgb;
+    };
+    const std::vector<Case> cases = {
+        {0.0f, 1.0f, 1.0f, Color::red},
+        {1.0f / 3.0f, 1.0f, 1.0f, Color::green},
+        {2.0f / 3.0f, 1.0f, 1.0f, Color::blue},
+        {0.5f, 1.0f, 1.0f, Color::cyan},
+        {0.0f, 0.0f, 0.5f, Color::gray},
+        {0.0f, 0.0f, 0.0f, Color::black},
+        {1.0f / 12.0f, 1.0f, 1.0f, {1.0f, 0.5f, 0.0f}},
+        {5.0f / 6.0f, 0.5f, 0.8f, {0.8f, 0.4f, 0.8f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "h " << c.h << " s " << c.s << " v " << c.v);
+        const Color rgb = Color::HSVToRGB(c.h, c.s, c.v);
+        EXPECT_NEAR(rgb.r, c.rgb.r, 1e-5f);
+        EXPECT_NEAR(rgb.g, c.rgb.g, 1e-5f);
+        EXPECT_NEAR(rgb.b, c.rgb.b, 1e-5f);
+        EXPECT_EQ(rgb.a, 1.0f);
+        float h = -1, s = -1, v = -1;
+        Color::RGBToHSV(rgb, h, s, v);
+        EXPECT_NEAR(h, c.s == 0.0f || c.v == 0.0f ? 0.0f : c.h, 1e-5f);
+        EXPECT_NEAR(s, c.v == 0.0f ? 0.0f : c.s, 1e-5f);
+        EXPECT_NEAR(v, c.v, 1e-5f);
+    }
+    // Hue 1 wraps to red.
+    EXPECT_EQ(Color::HSVToRGB(1.0f, 1.0f, 1.0f), Color::red);
+}
+
+TEST(Color, HexParsingAcceptsOnlyTheTwoForms) {
+    const auto opaque = Color::FromHex("#FF8000");
+    ASSERT_TRUE(opaque.has_value());
+    EXPECT_EQ(*opaque, Color(1.0f, 128.0f / 255.0f, 0.0f, 1.0f));
+    const auto translucent = Color::FromHex("#00ff0080");
+    ASSERT_TRUE(translucent.has_value());
+    EXPECT_NEAR(translucent->a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(translucent->g, 1.0f);
+
+    LogCapture capture;
+    for (const char* bad : {"", "#", "FF8000", "#FF800", "#FF8000F", "#GG8000", "#FF8000FF00", "#ff 000"}) {
+        EXPECT_FALSE(Color::FromHex(bad).has_value()) << bad;
+    }
+    EXPECT_EQ(capture.texts(LogLevel::Warning).size(), 8u);
+    EXPECT_TRUE(capture.Contains("Not a hex colour: \"#GG8000\""));
+}
+
+TEST(Color, Color32ConversionRoundsAndClamps) {
+    const Color32 c = Color(0.5f, 1.5f, -0.2f, 0.2f);
+    EXPECT_EQ(c, Color32(128, 255, 0, 51));
+    const Color back = Color32(255, 0, 51, 255);
+    EXPECT_EQ(back, Color(1.0f, 0.0f, 0.2f, 1.0f));
+    for (int i = 0; i < 256; ++i) {
+        const auto byte = static_cast<std::uint8_t>(i);
+        EXPECT_EQ(Color32(Color(Color32(byte, byte, byte, byte))), Color32(byte, byte, byte, byte));
+    }
+}
+
+TEST(Color, ArithmeticLerpAndEquality) {
+    EXPECT_EQ(Color::Lerp(Color::black, Color::white, 0.5f), Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(Color::Lerp(Color::black, Color::white, 3.0f), Color::white);
+    EXPECT_EQ(Color::LerpUnclamped(Color::clear, Color::red, 2.0f), Color(2.0f, 0.0f, 0.0f, 2.0f));
+    EXPECT_EQ(Color::red * 0.5f, Color(0.5f, 0.0f, 0.0f, 0.5f));
+    EXPECT_EQ(Color::yellow * Color::gray, Color(0.5f, 235.0f / 510.0f, 2.0f / 255.0f, 1.0f));
+    EXPECT_EQ(Color::white - Color::red + Color::clear, Color(0, 1, 1, 0));
+    EXPECT_EQ(Color::white / 2.0f, Color(0.5f, 0.5f, 0.5f, 0.5f));
+    EXPECT_TRUE(Color(0.2f, 0.2f, 0.2f) == Color(0.200001f, 0.2f, 0.2f));
+    EXPECT_FALSE(Color(0.2f, 0.2f, 0.2f) == Color(0.2f, 0.2f, 0.2f, 0.99f));
+}
+
+TEST(Rect, EdgesContainmentAndOverlap) {
+    const Rect r{1, 2, 4, 3};
+    EXPECT_TRUE(r.Contains({1, 2}));
+    EXPECT_FALSE(r.Contains({5, 3}));
+    EXPECT_FALSE(r.Contains({3, 5}));
+    EXPECT_TRUE(r.Contains({4.99f, 4.99f}));
+    EXPECT_TRUE(r.center() == Vector2(3, 3.5f));
+    EXPECT_EQ(Rect::MinMaxRect(1, 2, 5, 5), r);
+
+    const Rect inverted{5, 5, -4, -3};
+    EXPECT_FALSE(inverted.Contains({3, 3}));
+    EXPECT_TRUE(inverted.Contains({3, 3}, true));
+
+    EXPECT_TRUE(r.Overlaps({4, 4, 2, 2}));
+    EXPECT_FALSE(r.Overlaps({5, 2, 2, 2}));  // sharing an edge only
+    EXPECT_FALSE(r.Overlaps({6, 6, -2, -2}));
+    EXPECT_TRUE(r.Overlaps({6, 6, -2, -2}, true));
+}
+
+TEST(Bounds, MinMaxContainmentAndGrowth) {
+    Bounds b{{0, 0, 0}, {2, 4, 6}};
+    ExpectNear(b.min(), {-1, -2, -3});
+    ExpectNear(b.max(), {1, 2, 3});
+    EXPECT_TRUE(b.Contains({1, 2, 3}));
+    EXPECT_FALSE(b.Contains({1.01f, 0, 0}));
+    EXPECT_TRUE(b.Intersects(Bounds{{2, 0, 0}, {2, 2, 2}}));
+    EXPECT_FALSE(b.Intersects(Bounds{{2.5f, 0, 0}, {2, 2, 2}}));
+    ExpectNear(b.ClosestPoint({5, 0, -9}), {1, 0, -3});
+    ExpectNear(b.ClosestPoint({0.5f, 0.5f, 0.5f}), {0.5f, 0.5f, 0.5f});
+
+    b.Encapsulate(Vector3{4, 0, 0});
+    ExpectNear(b.min(), {-1, -2, -3});
+    ExpectNear(b.max(), {4, 2, 3});
+    b.Encapsulate(Bounds{{0, 10, 0}, {2, 2, 2}});
+    ExpectNear(b.max(), {4, 11, 3});
+    b.Expand(2);
+    ExpectNear(b.size(), {7, 15, 8});
+    b.SetMinMax({0, 0, 0}, {2, 2, 2});
+    ExpectNear(b.center, {1, 1, 1});
+    ExpectNear(b.extents, {1, 1, 1});
+}
+
+TEST(Vector2Int, ArithmeticConversionAndHashing) {
+    const Vector2Int a{2, -3};
+    EXPECT_EQ(a + Vector2Int::one, Vector2Int(3, -2));
+    EXPECT_EQ(a - Vector2Int::up, Vector2Int(2, -4));
+    EXPECT_EQ(a * 3, Vector2Int(6, -9));
+    EXPECT_EQ(a * Vector2Int(2, 2), Vector2Int(4, -6));
+    const Vector2 widened = a;
+    EXPECT_EQ(widened.y, -3.0f);
+    EXPECT_EQ(Vector2Int::RoundToInt({2.5f, -0.6f}), Vector2Int(2, -1));
+    const Vector3 v = Vector3Int(1, 2, 3) + Vector3Int::forward;
+    ExpectNear(v, {1, 2, 4});
+    EXPECT_NE(std::hash<Vector2Int>{}({1, 2}), std::hash<Vector2Int>{}({2, 1}));
+    EXPECT_NE(std::hash<Vector3Int>{}({1, 2, 3}), std::hash<Vector3Int>{}({1, 2, 4}));
+}
