@@ -1,0 +1,136 @@
+#include "engine/runner/App.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PlayerPrefs.h"
+
+namespace engine {
+namespace {
+
+struct RunState {
+    bool running = false;
+    std::optional<ScriptPlayer> script;
+};
+
+RunState run;
+
+bool LoadFirstScene(const AppOptions& options) {
+    if (!options.scene) return SceneManager::LoadSceneNow(0);
+    int index = 0;
+    const std::string& s = *options.scene;
+    const auto result = std::from_chars(s.data(), s.data() + s.size(), index);
+    if (result.ec == std::errc() && result.ptr == s.data() + s.size()) return SceneManager::LoadSceneNow(index);
+    return SceneManager::LoadSceneNow(s);
+}
+
+}  // namespace
+
+bool App::Start(const AppOptions& options, const Installer& install) {
+    if (run.running) Shutdown();
+    Frame::ResetWorld();
+    run.script.reset();
+
+    Application::SetHeadless(options.headless);
+    if (options.seed) Random::InitState(*options.seed);
+    if (options.now) {
+        if (auto moment = Clock::ParseIso8601(*options.now)) Clock::FixAt(*moment);
+    }
+    if (options.dataDir) DataFolder::Set(*options.dataDir);
+    const auto folder = DataFolder::Path();
+    Application::SetPersistentDataPath(folder.string());
+    PlayerPrefs::Open(folder);
+    if (options.resources) Resources::SetRoot(*options.resources);
+
+    // Input is sampled first in every frame: the script feeds its due actions, then the fed events
+    // become this frame's state.
+    Frame::AddHook(FrameHook::Input, [] {
+        if (run.script) run.script->Feed(Time::unscaledTimeAsDouble());
+        Input::BeginFrame();
+    }, -100);
+    Frame::AddHook(FrameHook::EndOfFrame, [] {
+        if (PlayerPrefs::HasPendingChanges()) PlayerPrefs::Flush();
+    }, 100);
+    Frame::AddPauseHook([](bool paused) {
+        if (paused) PlayerPrefs::Flush();
+    });
+
+    if (install) install(options);
+
+    if (options.script) {
+        std::ifstream in(*options.script);
+        if (!in) {
+            Debug::LogError("Cannot read script file " + *options.script);
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        ParsedScript parsed = ParseScript(text.str());
+        for (const auto& error : parsed.errors) Debug::LogError("Script " + *options.script + " " + error);
+        run.script.emplace(std::move(parsed.actions));
+    }
+
+    run.running = true;
+    SceneManager::RunStartupHooks();
+    if (!LoadFirstScene(options)) {
+        Debug::LogError("The first scene could not be loaded");
+        return false;
+    }
+    return true;
+}
+
+void App::Step(float unscaledDelta) {
+    if (!run.running) return;
+    Frame::Run(unscaledDelta);
+}
+
+void App::Shutdown() {
+    if (!run.running) return;
+    run.running = false;
+    World::BroadcastApplicationQuit();
+    PlayerPrefs::Flush();
+    World::DestroyAll();
+    PlayerPrefs::Close();
+    run.script.reset();
+}
+
+bool App::running() { return run.running; }
+
+int App::RunHeadless(const AppOptions& options, const Installer& install) {
+    if (!Start(options, install)) {
+        Shutdown();
+        return 1;
+    }
+    long frames = 0;
+    long limit = -1;
+    if (options.frames) limit = *options.frames;
+    if (options.seconds) limit = static_cast<long>(*options.seconds * 60.0 + 0.5);
+    // Without a limit a headless run plays its script to the end, or one simulated minute.
+    if (limit < 0 && !run.script) limit = 60 * 60;
+    while (limit < 0 || frames < limit) {
+        Step(kHeadlessFrame);
+        ++frames;
+        if (Application::quitRequested()) break;
+        if (run.script && run.script->quitRequested()) break;
+        if (limit < 0 && run.script && run.script->finished()) break;
+    }
+    Shutdown();
+    return 0;
+}
+
+ScriptPlayer* App::script() { return run.script ? &*run.script : nullptr; }
+void App::SetScript(std::optional<ScriptPlayer> player) { run.script = std::move(player); }
+
+}  // namespace engine

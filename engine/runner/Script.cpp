@@ -1,0 +1,162 @@
+#include "engine/runner/Script.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+namespace {
+
+struct Handlers {
+    std::function<bool(std::string_view)> press;
+    std::function<bool(const std::string&)> shot;
+};
+
+Handlers handlers;
+[[maybe_unused]] const bool registered = Statics::Register(&handlers, [] { ScriptHandlers::Reset(); });
+
+std::optional<ScriptAction> ParseLine(const nlohmann::json& j, std::string& error) {
+    if (!j.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    ScriptAction a{ScriptAction::Kind::Quit};
+    if (!j.contains("at") || !j["at"].is_number() || j["at"].get<double>() < 0) {
+        error = "needs \"at\" with a non-negative number of seconds";
+        return std::nullopt;
+    }
+    a.at = j["at"].get<double>();
+    if (j.contains("tap")) {
+        const auto& t = j["tap"];
+        if (!t.is_array() || t.size() != 2 || !t[0].is_number() || !t[1].is_number()) {
+            error = "\"tap\" needs [x, y]";
+            return std::nullopt;
+        }
+        a.kind = ScriptAction::Kind::Tap;
+        a.position = Vector2(t[0].get<float>(), t[1].get<float>());
+    } else if (j.contains("press")) {
+        if (!j["press"].is_string()) {
+            error = "\"press\" needs an object name";
+            return std::nullopt;
+        }
+        a.kind = ScriptAction::Kind::Press;
+        a.text = j["press"].get<std::string>();
+    } else if (j.contains("key")) {
+        if (!j["key"].is_string()) {
+            error = "\"key\" needs a key name";
+            return std::nullopt;
+        }
+        const auto key = KeyCodeFromName(j["key"].get<std::string>());
+        if (!key) {
+            error = "unknown key " + j["key"].get<std::string>();
+            return std::nullopt;
+        }
+        a.kind = ScriptAction::Kind::Key;
+        a.key = *key;
+        a.down = !j.contains("down") || (j["down"].is_boolean() && j["down"].get<bool>());
+    } else if (j.contains("shot")) {
+        if (!j["shot"].is_string()) {
+            error = "\"shot\" needs a file name";
+            return std::nullopt;
+        }
+        a.kind = ScriptAction::Kind::Shot;
+        a.text = j["shot"].get<std::string>();
+    } else if (j.contains("quit")) {
+        a.kind = ScriptAction::Kind::Quit;
+    } else {
+        error = "no action (tap, press, key, shot or quit)";
+        return std::nullopt;
+    }
+    return a;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+    ParsedScript parsed;
+    std::size_t start = 0;
+    int lineNumber = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        if (line.empty() || line.front() == '#') {
+            if (end == text.size()) break;
+            continue;
+        }
+        std::string error;
+        const auto json = nlohmann::json::parse(line, nullptr, false);
+        if (json.is_discarded()) {
+            error = "not valid JSON";
+        } else if (auto action = ParseLine(json, error)) {
+            parsed.actions.push_back(*action);
+        }
+        if (!error.empty()) parsed.errors.push_back("line " + std::to_string(lineNumber) + ": " + error);
+        if (end == text.size()) break;
+    }
+    std::stable_sort(parsed.actions.begin(), parsed.actions.end(),
+                     [](const ScriptAction& a, const ScriptAction& b) { return a.at < b.at; });
+    return parsed;
+}
+
+void ScriptHandlers::SetPress(std::function<bool(std::string_view)> press) { handlers.press = std::move(press); }
+void ScriptHandlers::SetShot(std::function<bool(const std::string&)> shot) { handlers.shot = std::move(shot); }
+
+bool ScriptHandlers::Press(std::string_view name) {
+    if (!handlers.press) {
+        Debug::LogError("Script: cannot press \"" + std::string(name) + "\": no UI is installed");
+        return false;
+    }
+    return handlers.press(name);
+}
+
+bool ScriptHandlers::Shot(const std::string& name) {
+    if (!handlers.shot) {
+        Debug::LogError("Script: cannot take shot \"" + name + "\": no renderer is installed");
+        return false;
+    }
+    return handlers.shot(name);
+}
+
+void ScriptHandlers::Reset() { handlers = Handlers{}; }
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+
+void ScriptPlayer::Feed(double appTime) {
+    for (const Vector2& p : pendingRelease_) Input::FeedPointerUp(0, p);
+    pendingRelease_.clear();
+    constexpr double kTolerance = 1e-6;
+    while (next_ < actions_.size() && actions_[next_].at <= appTime + kTolerance) {
+        const ScriptAction& a = actions_[next_++];
+        switch (a.kind) {
+            case ScriptAction::Kind::Tap: {
+                // Script pixels count from the top left; input counts from the bottom left.
+                const Vector2 p(a.position.x, static_cast<float>(Screen::height()) - a.position.y);
+                Input::FeedPointerMove(0, p);
+                Input::FeedPointerDown(0, p);
+                pendingRelease_.push_back(p);
+                break;
+            }
+            case ScriptAction::Kind::Press:
+                ScriptHandlers::Press(a.text);
+                break;
+            case ScriptAction::Kind::Key:
+                Input::FeedKey(a.key, a.down);
+                break;
+            case ScriptAction::Kind::Shot:
+                ScriptHandlers::Shot(a.text);
+                break;
+            case ScriptAction::Kind::Quit:
+                quit_ = true;
+                break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/runner/Options.h"
+#include "engine/runner/Script.h"
+#include "tests/support/TestApp.h"
+
+using namespace engine;
+
+TEST(ClockParse, Iso8601Forms) {
+    struct Case {
+        const char* text;
+        std::int64_t seconds;  // -1: refused
+    };
+    const Case cases[] = {
+        {"1970-01-01", 0},
+        {"2027-02-01T08:00:00Z", 1801468800},
+        {"2027-02-01T08:00:00", 1801468800},
+        {"2027-02-01 08:00", 1801468800},
+        {"2027-02-01T10:00:00+02:00", 1801468800},
+        {"2038-01-19T03:14:08Z", 2147483648LL},
+        {"2027-13-01", -1},
+        {"yesterday", -1},
+        {"2027-02-01T08:00:00Q", -1},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Clock::ParseIso8601(c.text);
+        if (c.seconds < 0) {
+            EXPECT_FALSE(parsed) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(parsed->time_since_epoch()).count(), c.seconds)
+            << c.text;
+    }
+}
+
+TEST(ClockFixed, AdvancesWithAppTimeFromTheFixedMoment) {
+    testing_support::BareEngine engine;
+    Clock::FixAt(*Clock::ParseIso8601("2027-02-01T08:00:00Z"));
+    EXPECT_EQ(Clock::UnixSeconds(), 1801468800);
+    engine.Frames(120);
+    EXPECT_EQ(Clock::UnixSeconds(), 1801468802);
+}
+
+TEST(CommandLine, ParsesEveryOptionAndRefusesBadOnes) {
+    auto ok = ParseCommandLine({"--headless", "--scene", "Hub", "--frames", "60", "--seed", "7", "--ads", "nofill",
+                                "--now", "2027-02-01T08:00:00Z", "--data-dir", "/tmp/x", "--log", "out.log"});
+    ASSERT_EQ(ok.outcome, ParsedCommandLine::Outcome::Run);
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_EQ(*ok.options.scene, "Hub");
+    EXPECT_EQ(*ok.options.frames, 60);
+    EXPECT_EQ(*ok.options.seed, 7);
+    EXPECT_EQ(*ok.options.ads, "nofill");
+    EXPECT_EQ(ParseCommandLine({"--help"}).outcome, ParsedCommandLine::Outcome::Help);
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--bogus", "1"},
+                                                                 {"--frames"},
+                                                                 {"--frames", "-3"},
+                                                                 {"--ads", "maybe"},
+                                                                 {"--now", "soon"},
+                                                                 {"--seconds", "1", "--frames", "2"},
+                                                                 {"stray"}}) {
+        EXPECT_EQ(ParseCommandLine(bad).outcome, ParsedCommandLine::Outcome::Error) << bad[0];
+    }
+}
+
+TEST(ScriptLines, ParsesActionsAndReportsBadLines) {
+    const auto parsed = ParseScript(
+        "{\"at\":2,\"press\":\"buttonPlay\"}\n"
+        "{\"at\":1.5,\"tap\":[10,20]}\n"
+        "\n"
+        "{\"at\":3,\"key\":\"Space\",\"down\":false}\n"
+        "not json\n"
+        "{\"at\":4,\"key\":\"NoSuchKey\"}\n"
+        "{\"at\":9,\"quit\":true}\n");
+    ASSERT_EQ(parsed.actions.size(), 4u);
+    EXPECT_EQ(parsed.actions[0].kind, ScriptAction::Kind::Tap);
+    EXPECT_EQ(parsed.actions[1].text, "buttonPlay");
+    EXPECT_EQ(parsed.actions[2].key, KeyCode::Space);
+    EXPECT_FALSE(parsed.actions[2].down);
+    EXPECT_EQ(parsed.actions[3].kind, ScriptAction::Kind::Quit);
+    EXPECT_EQ(parsed.errors, (std::vector<std::string>{"line 5: not valid JSON", "line 6: unknown key NoSuchKey"}));
+}

@@ -1,0 +1,103 @@
+#include "tests/support/TestApp.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Time.h"
+#include "engine/runner/Script.h"
+#include "main/Setup.h"
+
+namespace testing_support {
+namespace {
+std::atomic<int> folderCounter{0};
+}
+
+TempFolder::TempFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("gamehub-test-" + std::to_string(::getpid()) + "-" + std::to_string(folderCounter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+BareEngine::BareEngine() { engine::Frame::ResetWorld(); }
+BareEngine::~BareEngine() { engine::Frame::ResetWorld(); }
+void BareEngine::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine::Frame::Run(engine::App::kHeadlessFrame);
+}
+void BareEngine::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+TestApp::TestApp() : TestApp(Settings{}) {}
+
+TestApp::TestApp(Settings settings) {
+    if (settings.dataDir.empty()) {
+        ownedFolder_ = std::make_unique<TempFolder>();
+        dataDir_ = ownedFolder_->path();
+    } else {
+        dataDir_ = settings.dataDir;
+    }
+    Start(std::move(settings));
+}
+
+TestApp::~TestApp() { engine::App::Shutdown(); engine::Frame::ResetWorld(); }
+
+void TestApp::Start(Settings settings) {
+    settings_ = std::move(settings);
+    settings_.options.headless = true;
+    settings_.options.dataDir = dataDir_.string();
+    if (!settings_.install) settings_.install = gamehub::InstallApp;
+    log_ = std::make_unique<engine::LogCapture>();
+    engine::App::Start(settings_.options, settings_.install);
+}
+
+void TestApp::Restart() { Restart(settings_); }
+
+void TestApp::Restart(Settings settings) {
+    engine::App::Shutdown();
+    settings.dataDir = dataDir_;
+    Start(std::move(settings));
+}
+
+void TestApp::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine::App::Step();
+}
+
+void TestApp::Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+bool TestApp::Until(const std::function<bool()>& condition, float maxSeconds) {
+    const int limit = static_cast<int>(maxSeconds * 60.0f + 0.5f);
+    for (int i = 0; i < limit; ++i) {
+        if (condition()) return true;
+        engine::App::Step();
+    }
+    return condition();
+}
+
+void TestApp::Tap(float x, float y) {
+    const engine::Vector2 p(x, static_cast<float>(engine::Screen::height()) - y);
+    engine::Input::FeedPointerMove(0, p);
+    engine::Input::FeedPointerDown(0, p);
+    engine::App::Step();
+    engine::Input::FeedPointerUp(0, p);
+    engine::App::Step();
+}
+
+bool TestApp::Press(std::string_view objectName) {
+    const bool pressed = engine::ScriptHandlers::Press(objectName);
+    engine::App::Step();
+    return pressed;
+}
+
+void TestApp::Key(engine::KeyCode key, bool down) { engine::Input::FeedKey(key, down); }
+
+engine::GameObject* TestApp::Find(std::string_view name) const { return engine::GameObject::Find(name); }
+
+}  // namespace testing_support

@@ -1,0 +1,83 @@
+#pragma once
+// In-process harness for tests: a fresh app per test (temporary data folder, fixed clock if asked),
+// scripted input, frame stepping and log capture.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/runner/App.h"
+#include "engine/runner/Options.h"
+
+namespace testing_support {
+
+// A unique empty folder under the system temp dir, removed when the owner goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A bare engine for tests of engine rules: a reset world with no modules and no scenes, stepped
+// frame by frame in headless 1/60 s frames.
+class BareEngine {
+public:
+    BareEngine();
+    ~BareEngine();
+    void Frames(int count = 1);
+    void Seconds(float seconds);
+};
+
+class TestApp {
+public:
+    struct Settings {
+        engine::AppOptions options;
+        // Installs modules and scenes; defaults to the whole app.
+        engine::App::Installer install;
+        // Keep the data folder of an earlier run (a restart); empty for a fresh one.
+        std::filesystem::path dataDir;
+    };
+
+    TestApp();
+    explicit TestApp(Settings settings);
+    ~TestApp();
+
+    // Stops the run and starts it again on the same data folder (a player relaunching the app).
+    void Restart();
+    void Restart(Settings settings);
+
+    void Frames(int count = 1);
+    void Seconds(float seconds);
+    // Steps until `condition` holds or `maxSeconds` of frames passed; true if it held.
+    bool Until(const std::function<bool()>& condition, float maxSeconds = 10);
+
+    // A tap at logical screen pixels (origin top left), pressed this frame and released the next.
+    void Tap(float x, float y);
+    // Clicks the UI button on the object of that name.
+    bool Press(std::string_view objectName);
+    void Key(engine::KeyCode key, bool down);
+
+    engine::GameObject* Find(std::string_view name) const;
+    const engine::LogCapture& log() const { return *log_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+private:
+    void Start(Settings settings);
+
+    std::unique_ptr<TempFolder> ownedFolder_;
+    std::filesystem::path dataDir_;
+    Settings settings_;
+    std::unique_ptr<engine::LogCapture> log_;
+};
+
+}  // namespace testing_support
