@@ -42,6 +42,7 @@ struct InputState {
     Vector2 mouseDelta{0, 0};
     float horizontal = 0;
     float vertical = 0;
+    bool swallowed = false;
 };
 
 InputState state;
@@ -125,9 +126,9 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-bool Input::GetKey(KeyCode key) { return state.held[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return state.down[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return state.up[Index(key)]; }
+bool Input::GetKey(KeyCode key) { return !state.swallowed && state.held[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return !state.swallowed && state.down[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return !state.swallowed && state.up[Index(key)]; }
 bool Input::GetKey(std::string_view name) {
     KeyCode key;
     return KeyFromName(name, key) && GetKey(key);
@@ -140,21 +141,21 @@ bool Input::GetKeyUp(std::string_view name) {
     KeyCode key;
     return KeyFromName(name, key) && GetKeyUp(key);
 }
-bool Input::anyKey() { return std::any_of(state.held.begin(), state.held.end(), [](bool b) { return b; }); }
-bool Input::anyKeyDown() { return std::any_of(state.down.begin(), state.down.end(), [](bool b) { return b; }); }
+bool Input::anyKey() { return !state.swallowed && std::any_of(state.held.begin(), state.held.end(), [](bool b) { return b; }); }
+bool Input::anyKeyDown() { return !state.swallowed && std::any_of(state.down.begin(), state.down.end(), [](bool b) { return b; }); }
 
 bool Input::GetMouseButton(int button) {
-    return button >= 0 && button <= 2 && state.held[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
+    return !state.swallowed && button >= 0 && button <= 2 && state.held[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
 }
 bool Input::GetMouseButtonDown(int button) {
-    return button >= 0 && button <= 2 && state.down[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
+    return !state.swallowed && button >= 0 && button <= 2 && state.down[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
 }
 bool Input::GetMouseButtonUp(int button) {
-    return button >= 0 && button <= 2 && state.up[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
+    return !state.swallowed && button >= 0 && button <= 2 && state.up[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
 }
 Vector3 Input::mousePosition() { return Vector3(state.mouse.x, state.mouse.y, 0); }
 
-int Input::touchCount() { return static_cast<int>(state.touches.size()); }
+int Input::touchCount() { return state.swallowed ? 0 : static_cast<int>(state.touches.size()); }
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
         Debug::LogError("Index out of bounds.");
@@ -162,10 +163,25 @@ Touch Input::GetTouch(int index) {
     }
     return state.touches[static_cast<std::size_t>(index)];
 }
-const std::vector<Touch>& Input::touches() { return state.touches; }
+const std::vector<Touch>& Input::touches() {
+    static const std::vector<Touch> none;
+    return state.swallowed ? none : state.touches;
+}
 
-float Input::GetAxisRaw(std::string_view name) { return RawAxis(name); }
+void Input::SetSwallowed(bool swallowed) { state.swallowed = swallowed; }
+bool Input::swallowed() { return state.swallowed; }
+const std::vector<Touch>& Input::RawTouches() { return state.touches; }
+bool Input::RawMouseButtonDown(int button) {
+    return button >= 0 && button <= 2 && state.down[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
+}
+bool Input::RawMouseButtonUp(int button) {
+    return button >= 0 && button <= 2 && state.up[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
+}
+Vector3 Input::RawMousePosition() { return Vector3(state.mouse.x, state.mouse.y, 0); }
+
+float Input::GetAxisRaw(std::string_view name) { return state.swallowed ? 0 : RawAxis(name); }
 float Input::GetAxis(std::string_view name) {
+    if (state.swallowed) return 0;
     if (name == "Horizontal") return state.horizontal;
     if (name == "Vertical") return state.vertical;
     return RawAxis(name);

@@ -66,6 +66,15 @@ public:
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
 
+    // While swallowed (a full-screen ad is up), game code reads no keys, buttons, touches or axes;
+    // the overlay that swallows them reads the raw state below.
+    static void SetSwallowed(bool swallowed);
+    static bool swallowed();
+    static const std::vector<Touch>& RawTouches();
+    static bool RawMouseButtonDown(int button);
+    static bool RawMouseButtonUp(int button);
+    static Vector3 RawMousePosition();
+
     // Feeding (window events or a script), between frames.
     static void FeedKey(KeyCode key, bool down);
     // Pointer `id` 0 is the mouse (and the first touch); others are extra touches.
