@@ -9,7 +9,8 @@ std::optional<T> ReadLittleEndian(ByteReader& reader) {
     const auto bytes = reader.Take(sizeof(T));
     if (!bytes) return std::nullopt;
     T value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<T>((*bytes)[i]) << (8 * i));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value |= static_cast<T>(static_cast<T>((*bytes)[i]) << (8 * i));
     return value;
 }
 
@@ -25,9 +26,15 @@ std::optional<std::uint8_t> ByteReader::U8() {
     return bytes_[offset_++];
 }
 
-std::optional<std::uint16_t> ByteReader::U16() { return ReadLittleEndian<std::uint16_t>(*this); }
-std::optional<std::uint32_t> ByteReader::U32() { return ReadLittleEndian<std::uint32_t>(*this); }
-std::optional<std::uint64_t> ByteReader::U64() { return ReadLittleEndian<std::uint64_t>(*this); }
+std::optional<std::uint16_t> ByteReader::U16() {
+    return ReadLittleEndian<std::uint16_t>(*this);
+}
+std::optional<std::uint32_t> ByteReader::U32() {
+    return ReadLittleEndian<std::uint32_t>(*this);
+}
+std::optional<std::uint64_t> ByteReader::U64() {
+    return ReadLittleEndian<std::uint64_t>(*this);
+}
 
 std::optional<std::int32_t> ByteReader::I32() {
     const auto value = U32();

@@ -10,7 +10,7 @@
 namespace engine::formats {
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t offset() const { return offset_; }
@@ -29,7 +29,7 @@ public:
     // MultiByteInt31 of binary XML and the length prefix of binary object strings.
     std::optional<std::uint32_t> VarLength31();
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t offset_ = 0;
 };

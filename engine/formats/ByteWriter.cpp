@@ -11,9 +11,15 @@ void WriteLittleEndian(std::vector<std::uint8_t>& out, T value) {
 
 }  // namespace
 
-void ByteWriter::U16(std::uint16_t value) { WriteLittleEndian(bytes_, value); }
-void ByteWriter::U32(std::uint32_t value) { WriteLittleEndian(bytes_, value); }
-void ByteWriter::U64(std::uint64_t value) { WriteLittleEndian(bytes_, value); }
+void ByteWriter::U16(std::uint16_t value) {
+    WriteLittleEndian(bytes_, value);
+}
+void ByteWriter::U32(std::uint32_t value) {
+    WriteLittleEndian(bytes_, value);
+}
+void ByteWriter::U64(std::uint64_t value) {
+    WriteLittleEndian(bytes_, value);
+}
 
 void ByteWriter::VarLength31(std::uint32_t value) {
     while (value >= 0x80) {
@@ -23,8 +29,12 @@ void ByteWriter::VarLength31(std::uint32_t value) {
     bytes_.push_back(static_cast<std::uint8_t>(value));
 }
 
-void ByteWriter::Bytes(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+void ByteWriter::Bytes(std::span<const std::uint8_t> bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+}
 
-void ByteWriter::Text(std::string_view text) { bytes_.insert(bytes_.end(), text.begin(), text.end()); }
+void ByteWriter::Text(std::string_view text) {
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+}
 
 }  // namespace engine::formats

@@ -41,10 +41,12 @@ DataContractReader::DataContractReader(const NbfxElement& element, std::string m
 Result<DataContractReader> DataContractReader::Root(const NbfxElement& root, std::string_view name,
                                                     std::string_view ns) {
     if (root.localName != name || root.namespaceUri != ns) {
-        return Result<DataContractReader>::Fail("data contract: the document holds '" + root.localName + "' in '" +
-                                                root.namespaceUri + "', not '" + std::string(name) + "'");
+        return Result<DataContractReader>::Fail("data contract: the document holds '" + root.localName +
+                                                "' in '" + root.namespaceUri + "', not '" +
+                                                std::string(name) + "'");
     }
-    if (IsNil(root)) return Result<DataContractReader>::Fail("data contract: the document holds a nil object");
+    if (IsNil(root))
+        return Result<DataContractReader>::Fail("data contract: the document holds a nil object");
     return DataContractReader(root, std::string(ns));
 }
 
@@ -52,7 +54,8 @@ void DataContractReader::Int(std::string_view member, std::int32_t& out) {
     std::int64_t value = out;
     Long(member, value);
     if (!ok()) return;
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
         return Fail(member, std::to_string(value) + " does not fit 32 bits");
     }
     out = static_cast<std::int32_t>(value);

@@ -26,12 +26,13 @@
 namespace engine::formats {
 
 class DataContractReader {
-public:
+  public:
     template <class E>
     using EnumNames = std::span<const std::pair<std::string_view, E>>;
 
     // The document element, which must be `name` in `ns`; anything else is another type.
-    static Result<DataContractReader> Root(const NbfxElement& root, std::string_view name, std::string_view ns);
+    static Result<DataContractReader> Root(const NbfxElement& root, std::string_view name,
+                                           std::string_view ns);
 
     void Int(std::string_view member, std::int32_t& out);
     void Long(std::string_view member, std::int64_t& out);
@@ -77,7 +78,7 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     template <class T>
     struct IsOptional : std::false_type {};
     template <class T>

@@ -7,19 +7,23 @@
 
 namespace engine::formats {
 
-DataContractWriter::DataContractWriter(NbfxElement element, std::string membersNs, std::vector<NbfxNamespace> scope)
+DataContractWriter::DataContractWriter(NbfxElement element, std::string membersNs,
+                                       std::vector<NbfxNamespace> scope)
     : element_(std::move(element)), membersNs_(std::move(membersNs)), scope_(std::move(scope)) {}
 
 DataContractWriter DataContractWriter::Root(std::string_view name, std::string_view ns) {
     NbfxElement root;
     root.localName = std::string(name);
     root.namespaceUri = std::string(ns);
-    root.namespaces = {{"", std::string(ns)}, {std::string(kInstancePrefix), std::string(kInstanceNamespace)}};
+    root.namespaces = {{"", std::string(ns)},
+                       {std::string(kInstancePrefix), std::string(kInstanceNamespace)}};
     auto scope = root.namespaces;
     return DataContractWriter(std::move(root), std::string(ns), std::move(scope));
 }
 
-void DataContractWriter::Int(std::string_view member, std::int32_t value) { Long(member, value); }
+void DataContractWriter::Int(std::string_view member, std::int32_t value) {
+    Long(member, value);
+}
 
 void DataContractWriter::Long(std::string_view member, std::int64_t value) {
     NbfxElement element = MemberElement(member);
@@ -49,17 +53,21 @@ void DataContractWriter::Enum(std::string_view member, std::string_view valueNam
 
 NbfxElement DataContractWriter::Finish() && {
     if (sortChildren_) {
-        std::stable_sort(children_.begin(), children_.end(),
-                         [](const NbfxElement& a, const NbfxElement& b) { return a.localName < b.localName; });
+        std::stable_sort(children_.begin(), children_.end(), [](const NbfxElement& a, const NbfxElement& b) {
+            return a.localName < b.localName;
+        });
     }
     for (auto& child : children_) element_.Add(std::move(child));
     children_.clear();
     return std::move(element_);
 }
 
-std::vector<std::uint8_t> DataContractWriter::ToBytes() && { return NbfxWriter::Write(std::move(*this).Finish()); }
+std::vector<std::uint8_t> DataContractWriter::ToBytes() && {
+    return NbfxWriter::Write(std::move(*this).Finish());
+}
 
-DataContractWriter DataContractWriter::BeginArray(std::string_view member, std::string_view itemNs, bool isNull) {
+DataContractWriter DataContractWriter::BeginArray(std::string_view member, std::string_view itemNs,
+                                                  bool isNull) {
     DataContractWriter array(MemberElement(member), membersNs_, scope_);
     array.sortChildren_ = false;
     if (isNull) array.MarkNil();
@@ -79,9 +87,13 @@ DataContractWriter DataContractWriter::BeginEntry(std::string_view itemName, std
     return DataContractWriter(std::move(entry), std::string(itemNs), scope_);
 }
 
-void DataContractWriter::AddEntry(DataContractWriter entry) { children_.push_back(std::move(entry).Finish()); }
+void DataContractWriter::AddEntry(DataContractWriter entry) {
+    children_.push_back(std::move(entry).Finish());
+}
 
-void DataContractWriter::AddMember(NbfxElement member) { children_.push_back(std::move(member)); }
+void DataContractWriter::AddMember(NbfxElement member) {
+    children_.push_back(std::move(member));
+}
 
 void DataContractWriter::MarkNil() {
     auto prefix = PrefixOf(kInstanceNamespace);
@@ -105,9 +117,8 @@ NbfxElement DataContractWriter::MemberElement(std::string_view member) const {
 std::optional<std::string> DataContractWriter::PrefixOf(std::string_view ns) const {
     for (auto it = scope_.rbegin(); it != scope_.rend(); ++it) {
         if (it->uri != ns) continue;
-        const bool shadowed = std::any_of(scope_.rbegin(), it, [&](const NbfxNamespace& later) {
-            return later.prefix == it->prefix;
-        });
+        const bool shadowed = std::any_of(
+            scope_.rbegin(), it, [&](const NbfxNamespace& later) { return later.prefix == it->prefix; });
         if (!shadowed) return it->prefix;
     }
     return std::nullopt;

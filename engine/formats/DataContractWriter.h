@@ -22,7 +22,7 @@
 namespace engine::formats {
 
 class DataContractWriter {
-public:
+  public:
     // The document element: `name` in `ns`, which it declares as the default namespace, together
     // with the instance namespace under the prefix "i".
     static DataContractWriter Root(std::string_view name, std::string_view ns);
@@ -64,7 +64,7 @@ public:
     // The binary XML document of a root object.
     std::vector<std::uint8_t> ToBytes() &&;
 
-private:
+  private:
     template <class T>
     struct IsOptional : std::false_type {};
     template <class T>

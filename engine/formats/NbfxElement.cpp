@@ -46,8 +46,12 @@ bool NbfxElement::HasChildElements() const {
     return false;
 }
 
-void NbfxElement::Add(NbfxElement child) { content.push_back(NbfxNode{std::move(child)}); }
+void NbfxElement::Add(NbfxElement child) {
+    content.push_back(NbfxNode{std::move(child)});
+}
 
-void NbfxElement::Add(NbfxText text) { content.push_back(NbfxNode{std::move(text)}); }
+void NbfxElement::Add(NbfxText text) {
+    content.push_back(NbfxNode{std::move(text)});
+}
 
 }  // namespace engine::formats

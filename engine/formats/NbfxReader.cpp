@@ -35,15 +35,19 @@ bool IsDictionaryRecord(std::uint8_t record) {
 }
 
 bool IsElementRecord(std::uint8_t record) {
-    return record == nbfx::ShortElement || record == nbfx::Element || nbfx::IsLetterRecord(record, nbfx::PrefixElementA);
+    return record == nbfx::ShortElement || record == nbfx::Element ||
+           nbfx::IsLetterRecord(record, nbfx::PrefixElementA);
 }
 
 bool IsAttributeRecord(std::uint8_t record) {
-    return record == nbfx::ShortAttribute || record == nbfx::Attribute || record == nbfx::ShortXmlnsAttribute ||
-           record == nbfx::XmlnsAttribute || nbfx::IsLetterRecord(record, nbfx::PrefixAttributeA);
+    return record == nbfx::ShortAttribute || record == nbfx::Attribute ||
+           record == nbfx::ShortXmlnsAttribute || record == nbfx::XmlnsAttribute ||
+           nbfx::IsLetterRecord(record, nbfx::PrefixAttributeA);
 }
 
-bool IsTextRecord(std::uint8_t record) { return record >= nbfx::ZeroText && record <= nbfx::QNameDictionaryText + 1; }
+bool IsTextRecord(std::uint8_t record) {
+    return record >= nbfx::ZeroText && record <= nbfx::QNameDictionaryText + 1;
+}
 
 std::string LetterPrefix(std::uint8_t record, std::uint8_t first) {
     return std::string(1, static_cast<char>('a' + (record - first)));
@@ -55,7 +59,8 @@ std::string Base64(std::span<const std::uint8_t> bytes) {
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         const std::size_t left = bytes.size() - i;
-        const std::uint32_t group = (bytes[i] << 16) | (left > 1 ? bytes[i + 1] << 8 : 0) | (left > 2 ? bytes[i + 2] : 0);
+        const std::uint32_t group =
+            (bytes[i] << 16) | (left > 1 ? bytes[i + 1] << 8 : 0) | (left > 2 ? bytes[i + 2] : 0);
         out.push_back(alphabet[(group >> 18) & 0x3F]);
         out.push_back(alphabet[(group >> 12) & 0x3F]);
         out.push_back(left > 1 ? alphabet[(group >> 6) & 0x3F] : '=');
@@ -92,22 +97,24 @@ std::string FloatText(F value) {
 }
 
 class Parser {
-public:
+  public:
     Parser(std::span<const std::uint8_t> bytes, const NbfxLimits& limits) : in_(bytes), limits_(limits) {}
 
     Result<NbfxElement> Document() {
         if (!SkipComments()) return Damage();
         const auto record = in_.U8();
         if (!record) return Fail("the document holds no element");
-        if (!IsElementRecord(*record)) return UnexpectedRecord(*record, "where the root element should start");
+        if (!IsElementRecord(*record))
+            return UnexpectedRecord(*record, "where the root element should start");
         NbfxElement root;
         if (!Element(*record, 1, root)) return Damage();
         if (!SkipComments()) return Damage();
-        if (!in_.AtEnd()) return Fail("content after the root element at offset " + std::to_string(in_.offset()));
+        if (!in_.AtEnd())
+            return Fail("content after the root element at offset " + std::to_string(in_.offset()));
         return root;
     }
 
-private:
+  private:
     Result<NbfxElement> Damage() { return Result<NbfxElement>::Fail(error_); }
     Result<NbfxElement> Fail(std::string text) {
         SetError(std::move(text));
@@ -127,9 +134,10 @@ private:
     // Says why a record cannot stand here; always false.
     bool Refuse(std::uint8_t record, std::string_view where) {
         const std::string at = " at offset " + std::to_string(in_.offset() - 1);
-        if (IsDictionaryRecord(record)) return SetError("dictionary record " + Hex(record) + at + " (no dictionary is used)");
+        if (IsDictionaryRecord(record))
+            return SetError("dictionary record " + Hex(record) + at + " (no dictionary is used)");
         if (record == nbfx::Array) return SetError("array record" + at + " is not supported");
-        return SetError("unexpected record " + Hex(record) + at + " " + std::string(where));
+        return SetError("unexpected record " + Hex(record) + at + (where.empty() ? "" : " ") + std::string(where));
     }
 
     bool SkipComments() {
@@ -151,7 +159,8 @@ private:
         const auto bytes = in_.Take(length);
         if (!bytes) return SetError("a length of " + std::to_string(length) + " runs past the end");
         out = AsText(*bytes);
-        if (!IsValidUtf8(out)) return SetError("invalid UTF-8 text before offset " + std::to_string(in_.offset()));
+        if (!IsValidUtf8(out))
+            return SetError("invalid UTF-8 text before offset " + std::to_string(in_.offset()));
         return true;
     }
 
@@ -165,7 +174,8 @@ private:
     }
 
     bool Element(std::uint8_t record, int depth, NbfxElement& element) {
-        if (depth > limits_.maxDepth) return SetError("elements nested deeper than " + std::to_string(limits_.maxDepth));
+        if (depth > limits_.maxDepth)
+            return SetError("elements nested deeper than " + std::to_string(limits_.maxDepth));
         if (!ElementName(record, element)) return false;
         if (!Attributes(element)) return false;
         const std::size_t scopeMark = scope_.size();
@@ -177,7 +187,8 @@ private:
 
     bool ElementName(std::uint8_t record, NbfxElement& element) {
         if (record == nbfx::Element && !String(element.prefix)) return false;
-        if (nbfx::IsLetterRecord(record, nbfx::PrefixElementA)) element.prefix = LetterPrefix(record, nbfx::PrefixElementA);
+        if (nbfx::IsLetterRecord(record, nbfx::PrefixElementA))
+            element.prefix = LetterPrefix(record, nbfx::PrefixElementA);
         return String(element.localName);
     }
 
@@ -229,7 +240,9 @@ private:
 
     bool ResolveNames(NbfxElement& element) {
         auto ns = LookupNamespace(element.prefix);
-        if (!ns) return SetError("element '" + element.localName + "' uses the undeclared prefix '" + element.prefix + "'");
+        if (!ns)
+            return SetError("element '" + element.localName + "' uses the undeclared prefix '" +
+                            element.prefix + "'");
         element.namespaceUri = std::move(*ns);
         for (auto& attribute : element.attributes) {
             if (attribute.prefix.empty()) continue;
@@ -288,9 +301,10 @@ private:
             if (!v) return Truncated();
             raw = *v;
         }
-        using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                                        std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                                           std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+        using Bits = std::conditional_t<
+            sizeof(T) == 1, std::uint8_t,
+            std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                               std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
         out = std::bit_cast<T>(static_cast<Bits>(raw));
         return true;
     }
@@ -308,22 +322,43 @@ private:
         if (IsDictionaryRecord(record)) return Refuse(record, "");
         const std::uint8_t kind = record & ~nbfx::WithEndElement;
         switch (kind) {
-            case nbfx::ZeroText: text.value = std::int64_t{0}; return true;
-            case nbfx::OneText: text.value = std::int64_t{1}; return true;
-            case nbfx::FalseText: text.value = false; return true;
-            case nbfx::TrueText: text.value = true; return true;
-            case nbfx::Int8Text: return Integer<std::int8_t>(text);
-            case nbfx::Int16Text: return Integer<std::int16_t>(text);
-            case nbfx::Int32Text: return Integer<std::int32_t>(text);
-            case nbfx::Int64Text: return Integer<std::int64_t>(text);
-            case nbfx::UInt64Text: return UnsignedText(text);
-            case nbfx::BoolText: return BoolText(text);
-            case nbfx::FloatText: return FloatingText<float>(text);
-            case nbfx::DoubleText: return FloatingText<double>(text);
-            case nbfx::EmptyText: text.value = std::string(); return true;
-            case nbfx::UniqueIdText: return GuidText("urn:uuid:", text);
-            case nbfx::UuidText: return GuidText("", text);
-            default: return SizedText(record, kind, text);
+            case nbfx::ZeroText:
+                text.value = std::int64_t{0};
+                return true;
+            case nbfx::OneText:
+                text.value = std::int64_t{1};
+                return true;
+            case nbfx::FalseText:
+                text.value = false;
+                return true;
+            case nbfx::TrueText:
+                text.value = true;
+                return true;
+            case nbfx::Int8Text:
+                return Integer<std::int8_t>(text);
+            case nbfx::Int16Text:
+                return Integer<std::int16_t>(text);
+            case nbfx::Int32Text:
+                return Integer<std::int32_t>(text);
+            case nbfx::Int64Text:
+                return Integer<std::int64_t>(text);
+            case nbfx::UInt64Text:
+                return UnsignedText(text);
+            case nbfx::BoolText:
+                return BoolText(text);
+            case nbfx::FloatText:
+                return FloatingText<float>(text);
+            case nbfx::DoubleText:
+                return FloatingText<double>(text);
+            case nbfx::EmptyText:
+                text.value = std::string();
+                return true;
+            case nbfx::UniqueIdText:
+                return GuidText("urn:uuid:", text);
+            case nbfx::UuidText:
+                return GuidText("", text);
+            default:
+                return SizedText(record, kind, text);
         }
     }
 
@@ -355,7 +390,8 @@ private:
                 break;
             }
             default:
-                return SetError("unsupported text record " + Hex(record) + " at offset " + std::to_string(in_.offset() - 1));
+                return SetError("unsupported text record " + Hex(record) + " at offset " +
+                                std::to_string(in_.offset() - 1));
         }
         text.value = std::move(chars);
         return true;
@@ -399,7 +435,9 @@ private:
     bool BoolText(NbfxText& text) {
         const auto value = in_.U8();
         if (!value) return Truncated();
-        if (*value > 1) return SetError("a boolean of " + std::to_string(*value) + " at offset " + std::to_string(in_.offset() - 1));
+        if (*value > 1)
+            return SetError("a boolean of " + std::to_string(*value) + " at offset " +
+                            std::to_string(in_.offset() - 1));
         text.value = *value == 1;
         return true;
     }
@@ -431,7 +469,8 @@ private:
 
 Result<NbfxElement> NbfxReader::Read(std::span<const std::uint8_t> bytes, const NbfxLimits& limits) {
     if (bytes.size() > limits.maxBytes) {
-        return Result<NbfxElement>::Fail("binary XML: " + std::to_string(bytes.size()) + " bytes is more than the limit of " +
+        return Result<NbfxElement>::Fail("binary XML: " + std::to_string(bytes.size()) +
+                                         " bytes is more than the limit of " +
                                          std::to_string(limits.maxBytes));
     }
     Parser parser(bytes, limits);

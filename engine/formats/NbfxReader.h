@@ -19,7 +19,7 @@ struct NbfxLimits {
 };
 
 class NbfxReader {
-public:
+  public:
     // The one root element of the document, with every prefix resolved to its namespace.
     static Result<NbfxElement> Read(std::span<const std::uint8_t> bytes, const NbfxLimits& limits = {});
 };

@@ -11,12 +11,16 @@ namespace engine::formats {
 
 namespace {
 
-bool IsLetterPrefix(std::string_view prefix) { return prefix.size() == 1 && prefix[0] >= 'a' && prefix[0] <= 'z'; }
+bool IsLetterPrefix(std::string_view prefix) {
+    return prefix.size() == 1 && prefix[0] >= 'a' && prefix[0] <= 'z';
+}
 
-std::uint8_t Letter(std::string_view prefix) { return static_cast<std::uint8_t>(prefix[0] - 'a'); }
+std::uint8_t Letter(std::string_view prefix) {
+    return static_cast<std::uint8_t>(prefix[0] - 'a');
+}
 
 class Emitter {
-public:
+  public:
     std::vector<std::uint8_t> Take() { return out_.Take(); }
 
     void Element(const NbfxElement& element) {
@@ -24,19 +28,34 @@ public:
         for (const auto& attribute : element.attributes) Attribute(attribute);
         // The platform writer keeps declarations until the start tag closes, so they follow the attributes.
         for (const auto& ns : element.namespaces) Namespace(ns);
+        const std::size_t last = LastWritten(element.content);
         for (std::size_t i = 0; i < element.content.size(); ++i) {
-            const bool last = i + 1 == element.content.size();
             const auto& node = element.content[i];
             if (const auto* child = node.element()) {
                 Element(*child);
-            } else if (Text(*node.text(), last) && last) {
+            } else if (Text(*node.text(), i == last) && i == last) {
                 return;
             }
         }
         out_.U8(nbfx::EndElement);
     }
 
-private:
+  private:
+    static bool WritesNothing(const NbfxNode& node) {
+        const auto* text = node.text();
+        const auto* chars = text ? std::get_if<std::string>(&text->value) : nullptr;
+        return chars && chars->empty();
+    }
+
+    // The index of the last node that writes a record, where the end element can be folded in;
+    // the content's size when there is none.
+    static std::size_t LastWritten(const std::vector<NbfxNode>& content) {
+        for (std::size_t i = content.size(); i > 0; --i) {
+            if (!WritesNothing(content[i - 1])) return i - 1;
+        }
+        return content.size();
+    }
+
     void String(std::string_view text) {
         out_.VarLength31(static_cast<std::uint32_t>(text.size()));
         out_.Text(text);
@@ -100,7 +119,8 @@ private:
             out_.U8(nbfx::ZeroText | end);
         } else if (value == 1) {
             out_.U8(nbfx::OneText | end);
-        } else if (value >= std::numeric_limits<std::int8_t>::min() && value <= std::numeric_limits<std::int8_t>::max()) {
+        } else if (value >= std::numeric_limits<std::int8_t>::min() &&
+                   value <= std::numeric_limits<std::int8_t>::max()) {
             out_.U8(nbfx::Int8Text | end);
             out_.U8(static_cast<std::uint8_t>(value));
         } else if (value >= std::numeric_limits<std::int16_t>::min() &&

@@ -10,7 +10,7 @@
 namespace engine::formats {
 
 class NbfxWriter {
-public:
+  public:
     // The bytes of a document holding `root`. Prefixes are written as given; the caller declares them.
     static std::vector<std::uint8_t> Write(const NbfxElement& root);
 };

@@ -14,7 +14,9 @@ struct NrbfMemberType {
     NrbfPrimitiveType primitive = NrbfPrimitiveType::None;
 
     static NrbfMemberType Primitive(NrbfPrimitiveType type) { return {NrbfBinaryType::Primitive, type}; }
-    static NrbfMemberType PrimitiveArray(NrbfPrimitiveType type) { return {NrbfBinaryType::PrimitiveArray, type}; }
+    static NrbfMemberType PrimitiveArray(NrbfPrimitiveType type) {
+        return {NrbfBinaryType::PrimitiveArray, type};
+    }
     static NrbfMemberType String() { return {NrbfBinaryType::String, NrbfPrimitiveType::None}; }
     // An object of the layout's own class, written by reference.
     static NrbfMemberType OwnClass() { return {NrbfBinaryType::Class, NrbfPrimitiveType::None}; }

@@ -12,10 +12,12 @@ namespace engine::formats {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 class StreamParser {
-public:
+  public:
     StreamParser(std::span<const std::uint8_t> bytes, const NrbfClassLayout& layout, const NrbfLimits& limits)
         : in_(bytes), layout_(layout), limits_(limits) {}
 
@@ -30,7 +32,7 @@ public:
         return std::move(*root);
     }
 
-private:
+  private:
     enum class Kind { Library, Object, String, Array };
 
     struct Defined {
@@ -80,21 +82,25 @@ private:
         const auto bytes = in_.Take(*length);
         if (!bytes) return Fail("a string of " + std::to_string(*length) + " bytes runs past the end");
         out = AsText(*bytes);
-        if (!IsValidUtf8(out)) return Fail("invalid UTF-8 in a string before offset " + std::to_string(in_.offset()));
+        if (!IsValidUtf8(out))
+            return Fail("invalid UTF-8 in a string before offset " + std::to_string(in_.offset()));
         return true;
     }
 
     bool Expect(std::string_view what, std::string_view expected) {
         std::string found;
         if (!LengthPrefixed(found)) return false;
-        if (found != expected) return Fail(std::string(what) + " " + Quoted(found) + " is not " + Quoted(expected));
+        if (found != expected)
+            return Fail(std::string(what) + " " + Quoted(found) + " is not " + Quoted(expected));
         return true;
     }
 
     bool ExpectInt(std::string_view what, std::int32_t expected) {
         std::int32_t found = 0;
         if (!Int32(found)) return false;
-        if (found != expected) return Fail(std::string(what) + " " + std::to_string(found) + " is not " + std::to_string(expected));
+        if (found != expected)
+            return Fail(std::string(what) + " " + std::to_string(found) + " is not " +
+                        std::to_string(expected));
         return true;
     }
 
@@ -115,7 +121,8 @@ private:
             std::uint8_t record = 0;
             if (!Byte(record)) return false;
             switch (static_cast<NrbfRecordType>(record)) {
-                case NrbfRecordType::MessageEnd: return true;
+                case NrbfRecordType::MessageEnd:
+                    return true;
                 case NrbfRecordType::BinaryLibrary:
                     if (!Library()) return false;
                     continue;
@@ -131,7 +138,9 @@ private:
                 case NrbfRecordType::ArraySinglePrimitive:
                     if (!RootFirst(record) || !ArrayRecord(NrbfPrimitiveType::None, false)) return false;
                     continue;
-                default: return Fail("record type " + std::to_string(record) + " at offset " + std::to_string(at) + " is not expected");
+                default:
+                    return Fail("record type " + std::to_string(record) + " at offset " + std::to_string(at) +
+                                " is not expected");
             }
         }
     }
@@ -146,7 +155,8 @@ private:
 
     bool Define(std::int32_t id, Kind kind, std::size_t index, bool used) {
         if (id <= 0) return Fail("id " + std::to_string(id) + " is not positive");
-        if (!defined_.emplace(id, Defined{kind, index, used}).second) return Fail("id " + std::to_string(id) + " is defined twice");
+        if (!defined_.emplace(id, Defined{kind, index, used}).second)
+            return Fail("id " + std::to_string(id) + " is defined twice");
         return true;
     }
 
@@ -188,10 +198,13 @@ private:
                 std::uint8_t primitive = 0;
                 if (!Byte(primitive)) return false;
                 if (primitive != static_cast<std::uint8_t>(member.type.primitive)) {
-                    return Fail("member " + Quoted(member.name) + " has primitive type " + std::to_string(primitive));
+                    return Fail("member " + Quoted(member.name) + " has primitive type " +
+                                std::to_string(primitive));
                 }
             } else if (binaryType == NrbfBinaryType::Class) {
-                if (!Expect("member class", layout_.className) || !ExpectInt("member library id", *libraryId_)) return false;
+                if (!Expect("member class", layout_.className) ||
+                    !ExpectInt("member library id", *libraryId_))
+                    return false;
             }
         }
         return true;
@@ -230,8 +243,11 @@ private:
         std::uint8_t record = 0;
         if (!Byte(record)) return false;
         switch (static_cast<NrbfRecordType>(record)) {
-            case NrbfRecordType::ObjectNull: slot = NrbfNull{}; return true;
-            case NrbfRecordType::ObjectNullMultiple256: return NullRun(object, i, covered);
+            case NrbfRecordType::ObjectNull:
+                slot = NrbfNull{};
+                return true;
+            case NrbfRecordType::ObjectNullMultiple256:
+                return NullRun(object, i, covered);
             case NrbfRecordType::MemberReference: {
                 std::int32_t id = 0;
                 if (!Int32(id)) return false;
@@ -249,15 +265,18 @@ private:
                 if (!ArrayRecord(type.primitive, true)) return false;
                 objects_[object].members[i] = std::move(arrays_.back());
                 return true;
-            default: break;
+            default:
+                break;
         }
-        return Fail("record type " + std::to_string(record) + " cannot hold member " + Quoted(layout_.members[i].name));
+        return Fail("record type " + std::to_string(record) + " cannot hold member " +
+                    Quoted(layout_.members[i].name));
     }
 
     bool NullRun(std::size_t object, std::size_t first, std::size_t& covered) {
         std::uint8_t count = 0;
         if (!Byte(count)) return false;
-        if (count == 0 || first + count > layout_.members.size()) return Fail("a run of " + std::to_string(count) + " nulls does not fit the members");
+        if (count == 0 || first + count > layout_.members.size())
+            return Fail("a run of " + std::to_string(count) + " nulls does not fit the members");
         for (std::size_t i = first; i < first + count; ++i) {
             if (layout_.members[i].type.binaryType == NrbfBinaryType::Primitive) {
                 return Fail("a run of nulls covers the primitive member " + Quoted(layout_.members[i].name));
@@ -285,11 +304,15 @@ private:
         if (!Int32(id) || !Int32(length) || !Byte(typeByte)) return false;
         const auto type = static_cast<NrbfPrimitiveType>(typeByte);
         const std::size_t size = NrbfPrimitiveSize(type);
-        if (size == 0) return Fail("array " + std::to_string(id) + " has the unsupported primitive type " + std::to_string(typeByte));
-        if (expected != NrbfPrimitiveType::None && type != expected) return Fail("array " + std::to_string(id) + " has another element type");
+        if (size == 0)
+            return Fail("array " + std::to_string(id) + " has the unsupported primitive type " +
+                        std::to_string(typeByte));
+        if (expected != NrbfPrimitiveType::None && type != expected)
+            return Fail("array " + std::to_string(id) + " has another element type");
         if (length < 0) return Fail("array " + std::to_string(id) + " has a negative length");
         if (static_cast<std::size_t>(length) > in_.remaining() / size) {
-            return Fail("array " + std::to_string(id) + " of " + std::to_string(length) + " runs past the end");
+            return Fail("array " + std::to_string(id) + " of " + std::to_string(length) +
+                        " runs past the end");
         }
         NrbfPrimitiveArray array{type, {}};
         array.items.reserve(static_cast<std::size_t>(length));
@@ -315,16 +338,26 @@ private:
                 if (!raw) break;
                 return NrbfPrimitive{*raw != 0};
             }
-            case NrbfPrimitiveType::Byte: return Decode<std::uint8_t>(in_.U8());
-            case NrbfPrimitiveType::SByte: return Decode<std::int8_t>(in_.U8());
-            case NrbfPrimitiveType::Int16: return Decode<std::int16_t>(in_.U16());
-            case NrbfPrimitiveType::UInt16: return Decode<std::uint16_t>(in_.U16());
-            case NrbfPrimitiveType::Int32: return Decode<std::int32_t>(in_.U32());
-            case NrbfPrimitiveType::UInt32: return Decode<std::uint32_t>(in_.U32());
-            case NrbfPrimitiveType::Single: return Decode<float>(in_.U32());
-            case NrbfPrimitiveType::Int64: return Decode<std::int64_t>(in_.U64());
-            case NrbfPrimitiveType::UInt64: return Decode<std::uint64_t>(in_.U64());
-            case NrbfPrimitiveType::Double: return Decode<double>(in_.U64());
+            case NrbfPrimitiveType::Byte:
+                return Decode<std::uint8_t>(in_.U8());
+            case NrbfPrimitiveType::SByte:
+                return Decode<std::int8_t>(in_.U8());
+            case NrbfPrimitiveType::Int16:
+                return Decode<std::int16_t>(in_.U16());
+            case NrbfPrimitiveType::UInt16:
+                return Decode<std::uint16_t>(in_.U16());
+            case NrbfPrimitiveType::Int32:
+                return Decode<std::int32_t>(in_.U32());
+            case NrbfPrimitiveType::UInt32:
+                return Decode<std::uint32_t>(in_.U32());
+            case NrbfPrimitiveType::Single:
+                return Decode<float>(in_.U32());
+            case NrbfPrimitiveType::Int64:
+                return Decode<std::int64_t>(in_.U64());
+            case NrbfPrimitiveType::UInt64:
+                return Decode<std::uint64_t>(in_.U64());
+            case NrbfPrimitiveType::Double:
+                return Decode<double>(in_.U64());
             default:
                 Fail("unsupported primitive type " + std::to_string(static_cast<int>(type)));
                 return std::nullopt;
@@ -333,13 +366,17 @@ private:
         return std::nullopt;
     }
 
-    static bool Matches(const Defined& defined, const NrbfMemberType& expected, const std::vector<NrbfPrimitiveArray>& arrays) {
+    static bool Matches(const Defined& defined, const NrbfMemberType& expected,
+                        const std::vector<NrbfPrimitiveArray>& arrays) {
         switch (expected.binaryType) {
-            case NrbfBinaryType::String: return defined.kind == Kind::String;
-            case NrbfBinaryType::Class: return defined.kind == Kind::Object;
+            case NrbfBinaryType::String:
+                return defined.kind == Kind::String;
+            case NrbfBinaryType::Class:
+                return defined.kind == Kind::Object;
             case NrbfBinaryType::PrimitiveArray:
                 return defined.kind == Kind::Array && arrays[defined.index].type == expected.primitive;
-            default: return false;
+            default:
+                return false;
         }
     }
 
@@ -347,9 +384,11 @@ private:
         for (const auto& reference : references_) {
             const std::string id = std::to_string(reference.id);
             const auto it = defined_.find(reference.id);
-            if (it == defined_.end()) return Fail("a reference to id " + id + ", which the stream does not hold");
+            if (it == defined_.end())
+                return Fail("a reference to id " + id + ", which the stream does not hold");
             if (!Matches(it->second, reference.expected, arrays_)) {
-                return Fail("id " + id + " does not hold member " + Quoted(layout_.members[reference.member].name));
+                return Fail("id " + id + " does not hold member " +
+                            Quoted(layout_.members[reference.member].name));
             }
             if (it->second.used) return Fail("id " + id + " is used twice");
             it->second.used = true;
@@ -411,7 +450,8 @@ Result<NrbfObject> NrbfReader::Read(std::span<const std::uint8_t> bytes, const N
                                     const NrbfLimits& limits) {
     if (bytes.size() > limits.maxBytes) {
         return Result<NrbfObject>::Fail("binary object: " + std::to_string(bytes.size()) +
-                                        " bytes is more than the limit of " + std::to_string(limits.maxBytes));
+                                        " bytes is more than the limit of " +
+                                        std::to_string(limits.maxBytes));
     }
     return StreamParser(bytes, layout, limits).Parse();
 }

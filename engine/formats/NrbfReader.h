@@ -21,7 +21,7 @@ struct NrbfLimits {
 };
 
 class NrbfReader {
-public:
+  public:
     // The root object. Bytes after the message end are not read.
     static Result<NrbfObject> Read(std::span<const std::uint8_t> bytes, const NrbfClassLayout& layout,
                                    const NrbfLimits& limits = {});

@@ -17,7 +17,8 @@ bool Fits(const NrbfMemberType& type, const NrbfValue& value) {
             const auto* primitive = std::get_if<NrbfPrimitive>(&value);
             return primitive && NrbfPrimitiveTypeOf(*primitive) == type.primitive;
         }
-        case NrbfBinaryType::String: return std::holds_alternative<std::string>(value);
+        case NrbfBinaryType::String:
+            return std::holds_alternative<std::string>(value);
         case NrbfBinaryType::PrimitiveArray: {
             const auto* array = std::get_if<NrbfPrimitiveArray>(&value);
             if (!array || array->type != type.primitive) return false;
@@ -37,7 +38,7 @@ bool Fits(const NrbfMemberType& type, const NrbfValue& value) {
 // Lays out a whole stream: objects met as references are numbered in order and written after the
 // object that holds them, first met first written.
 class StreamLayout {
-public:
+  public:
     explicit StreamLayout(const NrbfClassLayout& layout) : layout_(layout) {}
 
     Result<std::vector<std::uint8_t>> Write(const NrbfObject& root) {
@@ -53,13 +54,14 @@ public:
                 continue;
             }
             writer_.ClassWithId(id, kRootId);
-            if (!Members(*std::get<NrbfObjectPtr>(*value))) return Result<std::vector<std::uint8_t>>::Fail(error_);
+            if (!Members(*std::get<NrbfObjectPtr>(*value)))
+                return Result<std::vector<std::uint8_t>>::Fail(error_);
         }
         writer_.MessageEnd();
         return writer_.Take();
     }
 
-private:
+  private:
     bool Members(const NrbfObject& object) {
         if (object.members.size() != layout_.members.size()) {
             error_ = "binary object: an object of " + layout_.className + " needs " +
@@ -80,8 +82,10 @@ private:
 
     void Member(const NrbfValue& value) {
         if (std::holds_alternative<NrbfNull>(value)) return writer_.ObjectNull();
-        if (const auto* primitive = std::get_if<NrbfPrimitive>(&value)) return writer_.MemberPrimitive(*primitive);
-        if (const auto* text = std::get_if<std::string>(&value)) return writer_.BinaryObjectString(nextId_++, *text);
+        if (const auto* primitive = std::get_if<NrbfPrimitive>(&value))
+            return writer_.MemberPrimitive(*primitive);
+        if (const auto* text = std::get_if<std::string>(&value))
+            return writer_.BinaryObjectString(nextId_++, *text);
         writer_.MemberReference(nextId_);
         pending_.push_back({nextId_++, &value});
     }
@@ -97,7 +101,8 @@ private:
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> NrbfWriter::Serialize(const NrbfClassLayout& layout, const NrbfObject& root) {
+Result<std::vector<std::uint8_t>> NrbfWriter::Serialize(const NrbfClassLayout& layout,
+                                                        const NrbfObject& root) {
     return StreamLayout(layout).Write(root);
 }
 
@@ -166,7 +171,9 @@ void NrbfWriter::MemberReference(std::int32_t idRef) {
     out_.I32(idRef);
 }
 
-void NrbfWriter::ObjectNull() { Record(NrbfRecordType::ObjectNull); }
+void NrbfWriter::ObjectNull() {
+    Record(NrbfRecordType::ObjectNull);
+}
 
 void NrbfWriter::ObjectNullMultiple256(std::uint8_t count) {
     Record(NrbfRecordType::ObjectNullMultiple256);
@@ -187,7 +194,9 @@ void NrbfWriter::ArraySinglePrimitive(std::int32_t objectId, const NrbfPrimitive
     for (const auto& item : array.items) MemberPrimitive(item);
 }
 
-void NrbfWriter::MessageEnd() { Record(NrbfRecordType::MessageEnd); }
+void NrbfWriter::MessageEnd() {
+    Record(NrbfRecordType::MessageEnd);
+}
 
 void NrbfWriter::LengthPrefixed(std::string_view text) {
     out_.VarLength31(static_cast<std::uint32_t>(text.size()));

@@ -13,7 +13,7 @@
 namespace engine::formats {
 
 class NrbfWriter {
-public:
+  public:
     // The stream for `root`, an object of `layout`: header (root 1), library 2, the root's class
     // record with its members (primitives and strings inline, arrays and nested objects by
     // reference, numbered in the order they are met), then each referenced object in that order,
@@ -22,7 +22,8 @@ public:
 
     void SerializationHeader(std::int32_t rootId, std::int32_t headerId);
     void BinaryLibrary(std::int32_t libraryId, std::string_view name);
-    void ClassWithMembersAndTypes(std::int32_t objectId, const NrbfClassLayout& layout, std::int32_t libraryId);
+    void ClassWithMembersAndTypes(std::int32_t objectId, const NrbfClassLayout& layout,
+                                  std::int32_t libraryId);
     void ClassWithId(std::int32_t objectId, std::int32_t metadataId);
     // A primitive member value, written inline without a record type.
     void MemberPrimitive(const NrbfPrimitive& value);
@@ -36,7 +37,7 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return out_.bytes(); }
     std::vector<std::uint8_t> Take() { return out_.Take(); }
 
-private:
+  private:
     void Record(NrbfRecordType type) { out_.U8(static_cast<std::uint8_t>(type)); }
     void LengthPrefixed(std::string_view text);
 

@@ -13,7 +13,7 @@ struct Failure {
 
 template <class T>
 class Result {
-public:
+  public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(Failure failure) : state_(std::in_place_index<1>, std::move(failure)) {}
 
@@ -34,7 +34,7 @@ public:
         return ok() ? none : std::get<1>(state_).text;
     }
 
-private:
+  private:
     std::variant<T, Failure> state_;
 };
 

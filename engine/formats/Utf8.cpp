@@ -73,7 +73,9 @@ std::optional<std::string> Utf16LeToUtf8(std::span<const std::uint8_t> bytes) {
     if (bytes.size() % 2 != 0) return std::nullopt;
     std::string out;
     out.reserve(bytes.size());
-    const auto unit = [&](std::size_t i) { return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)); };
+    const auto unit = [&](std::size_t i) {
+        return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    };
     const std::size_t count = bytes.size() / 2;
     for (std::size_t i = 0; i < count; ++i) {
         const char16_t u = unit(i);

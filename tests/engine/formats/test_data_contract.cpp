@@ -15,8 +15,8 @@ using engine::formats::testing::Hex;
 namespace {
 
 enum class Mode { Normal = 1, Cave = 5 };
-constexpr std::array<std::pair<std::string_view, Mode>, 2> kModeNames{{{"NormalMode", Mode::Normal},
-                                                                        {"CaveMode", Mode::Cave}}};
+constexpr std::array<std::pair<std::string_view, Mode>, 2> kModeNames{
+    {{"NormalMode", Mode::Normal}, {"CaveMode", Mode::Cave}}};
 
 struct Level {
     std::optional<std::string> id;
@@ -118,7 +118,8 @@ Record Sample() {
 const char* const kSample =
     "40 03 'Rec' 08 28 'http://schemas.datacontract.org/2004/07/' 09 01 'i' 29 "
     "'http://www.w3.org/2001/XMLSchema-instance'"
-    " 40 04 'cave' 2E 03 'nil' 86 09 01 'a' 3F 'http://schemas.datacontract.org/2004/07/Lumora.Modules.Orbshift' 01"
+    " 40 04 'cave' 2E 03 'nil' 86 09 01 'a' 3F "
+    "'http://schemas.datacontract.org/2004/07/Lumora.Modules.Orbshift' 01"
     " 40 05 'chars'"
     "  40 0D 'CharacterInfo' 40 02 'id' 99 02 '30' 40 0A 'isSelected' 85 40 0A 'isUnlocked' 85"
     "  40 05 'price' 8B A5 00 01"
@@ -145,9 +146,10 @@ TEST(DataContractWriter, WritesTheOneCharacterTextsAsNumbers) {
     w.String("s", std::string("1"));
     w.String("t", std::string("0"));
     w.Int("u", 1);
-    EXPECT_EQ(Hex(std::move(w).ToBytes()),
-              Hex(Bytes("40 01 'R' 08 28 'http://schemas.datacontract.org/2004/07/' 09 01 'i' 29 "
-                        "'http://www.w3.org/2001/XMLSchema-instance' 40 01 's' 83 40 01 't' 81 40 01 'u' 83 01")));
+    EXPECT_EQ(
+        Hex(std::move(w).ToBytes()),
+        Hex(Bytes("40 01 'R' 08 28 'http://schemas.datacontract.org/2004/07/' 09 01 'i' 29 "
+                  "'http://www.w3.org/2001/XMLSchema-instance' 40 01 's' 83 40 01 't' 81 40 01 'u' 83 01")));
 }
 
 TEST(DataContractReader, ReadsWhatTheWriterWrote) {
@@ -174,20 +176,20 @@ TEST(DataContractReader, ReadsWhatTheWriterWrote) {
 TEST(DataContractReader, MatchesByNamespaceInAnyOrderAndSkipsWhatItDoesNotKnow) {
     // Members reversed, the level namespace under "d2p1" on the root and the global one under "g",
     // texts in other records, an unknown member, and "cave" left out.
-    const auto read = Read(Bytes(
-        "41 01 'g' 03 'Rec' 09 01 'g' 28 'http://schemas.datacontract.org/2004/07/' 09 01 'i' 29 "
-        "'http://www.w3.org/2001/XMLSchema-instance' 09 04 'd2p1' 3F "
-        "'http://schemas.datacontract.org/2004/07/Lumora.Modules.Orbshift'"
-        " 64 05 'price' 98 03 '165' 01"
-        " 64 07 'unknown' 64 01 'x' 01 01"
-        " 64 04 'mode' 98 08 'CaveMode' 01"
-        " 64 06 'levels'"
-        "  41 04 'd2p1' 09 'LevelItem' 41 04 'd2p1' 06 '_value' 98 01 '7' 01"
-        "   41 04 'd2p1' 03 '_id' 98 01 '7' 01 41 04 'd2p1' 09 '_isLocked' 98 04 'true' 01 01"
-        "  40 09 'LevelItem' 08 05 'urn:z' 01"
-        " 01"
-        " 64 04 'flag' B4 01 01"
-        " 01"));
+    const auto read =
+        Read(Bytes("41 01 'g' 03 'Rec' 09 01 'g' 28 'http://schemas.datacontract.org/2004/07/' 09 01 'i' 29 "
+                   "'http://www.w3.org/2001/XMLSchema-instance' 09 04 'd2p1' 3F "
+                   "'http://schemas.datacontract.org/2004/07/Lumora.Modules.Orbshift'"
+                   " 64 05 'price' 98 03 '165' 01"
+                   " 64 07 'unknown' 64 01 'x' 01 01"
+                   " 64 04 'mode' 98 08 'CaveMode' 01"
+                   " 64 06 'levels'"
+                   "  41 04 'd2p1' 09 'LevelItem' 41 04 'd2p1' 06 '_value' 98 01 '7' 01"
+                   "   41 04 'd2p1' 03 '_id' 98 01 '7' 01 41 04 'd2p1' 09 '_isLocked' 98 04 'true' 01 01"
+                   "  40 09 'LevelItem' 08 05 'urn:z' 01"
+                   " 01"
+                   " 64 04 'flag' B4 01 01"
+                   " 01"));
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(read->price, 165);
     EXPECT_EQ(read->mode, Mode::Cave);
@@ -228,9 +230,11 @@ TEST(DataContractReader, RefusesValuesItCannotMap) {
          "member 'chars' entry 0 member 'price' 'x' is not an integer"},
     };
     for (const auto& c : cases) {
-        const std::string spec = std::string("40 03 'Rec' 08 28 'http://schemas.datacontract.org/2004/07/' 09 01 'i' 29 "
-                                             "'http://www.w3.org/2001/XMLSchema-instance' ") +
-                                 c.members + " 01";
+        const std::string spec =
+            std::string(
+                "40 03 'Rec' 08 28 'http://schemas.datacontract.org/2004/07/' 09 01 'i' 29 "
+                "'http://www.w3.org/2001/XMLSchema-instance' ") +
+            c.members + " 01";
         const auto read = Read(Bytes(spec));
         ASSERT_FALSE(read.ok()) << c.members;
         EXPECT_NE(read.error().find(c.says), std::string::npos) << read.error();

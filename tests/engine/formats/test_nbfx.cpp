@@ -91,6 +91,17 @@ TEST(NbfxWriter, PicksUtf16WhenItIsShorterAndWidensLengths) {
     EXPECT_EQ(bytes[5], 0x01);
 }
 
+TEST(NbfxWriter, FoldsTheEndIntoTheLastTextThatWritesARecord) {
+    NbfxElement root = Make("", "t", "");
+    root.Add(NbfxText{std::string("x")});
+    root.Add(NbfxText{std::string()});
+    EXPECT_EQ(Hex(NbfxWriter::Write(root)), Hex(Bytes("40 01 't' 99 01 'x'")));
+
+    NbfxElement empty = Make("", "t", "");
+    empty.Add(NbfxText{std::string()});
+    EXPECT_EQ(Hex(NbfxWriter::Write(empty)), Hex(Bytes("40 01 't' 01")));
+}
+
 TEST(NbfxWriter, WritesLongNamesWithMultiByteLengths) {
     const auto bytes = NbfxWriter::Write(Make("", std::string(200, 'n'), ""));
     ASSERT_EQ(bytes.size(), 1u + 2u + 200u + 1u);
@@ -129,7 +140,8 @@ TEST(NbfxReader, AcceptsEveryFormAWriterMayChoose) {
         {"prefixed elements", "5F 01 'r' 09 01 'b' 05 'urn:x' 5F 01 'v' 89 05 01"},
         {"other prefix, declared after an attribute",
          "41 02 'zz' 01 'r' 04 01 'k' 98 00 09 02 'zz' 05 'urn:x' 41 02 'zz' 01 'v' 99 01 '5' 01"},
-        {"declaration on the child", "40 01 'r' 08 05 'urn:x' 41 01 'q' 01 'v' 09 01 'q' 05 'urn:x' 8B 05 00 01"},
+        {"declaration on the child",
+         "40 01 'r' 08 05 'urn:x' 41 01 'q' 01 'v' 09 01 'q' 05 'urn:x' 8B 05 00 01"},
         {"UTF-16 text", "40 01 'r' 08 05 'urn:x' 40 01 'v' B7 02 35 00 01"},
         {"32-bit text length", "40 01 'r' 08 05 'urn:x' 40 01 'v' 9D 01 00 00 00 '5' 01"},
         {"comments", "02 01 'c' 40 01 'r' 08 05 'urn:x' 02 00 40 01 'v' 02 00 89 05 01 02 00"},
@@ -162,7 +174,8 @@ TEST(NbfxReader, GivesEachTextRecordItsTextForm) {
         {"9F 03 01 02 03", "AQID"},
         {"A9", ""},
         {"B1 33 22 11 00 55 44 77 66 88 99 AA BB CC DD EE FF", "00112233-4455-6677-8899-aabbccddeeff"},
-        {"AD 33 22 11 00 55 44 77 66 88 99 AA BB CC DD EE FF", "urn:uuid:00112233-4455-6677-8899-aabbccddeeff"},
+        {"AD 33 22 11 00 55 44 77 66 88 99 AA BB CC DD EE FF",
+         "urn:uuid:00112233-4455-6677-8899-aabbccddeeff"},
         {"B7 04 3D D8 00 DE", "\xF0\x9F\x98\x80"},
     };
     for (const auto& c : cases) {

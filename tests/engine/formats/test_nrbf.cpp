@@ -22,7 +22,8 @@ NrbfClassLayout ProgressLayout() {
 }
 
 NrbfClassLayout HeartsLayout() {
-    return {"Tandemtrek.PlayerData", kLibrary, {{"health", NrbfMemberType::Primitive(NrbfPrimitiveType::Int32)}}};
+    return {
+        "Tandemtrek.PlayerData", kLibrary, {{"health", NrbfMemberType::Primitive(NrbfPrimitiveType::Int32)}}};
 }
 
 // A class that refers to itself, so a stream holds the same class more than once.
@@ -35,10 +36,13 @@ NrbfClassLayout NodeLayout() {
 }
 
 NrbfObject Progress(const std::vector<bool>& unlocked, const std::vector<bool>& passed) {
-    return {{{"UnlockedStages", NrbfPrimitiveArray::Of(unlocked)}, {"PassedStages", NrbfPrimitiveArray::Of(passed)}}};
+    return {{{"UnlockedStages", NrbfPrimitiveArray::Of(unlocked)},
+             {"PassedStages", NrbfPrimitiveArray::Of(passed)}}};
 }
 
-NrbfObject Hearts(std::int32_t health) { return {{{"health", NrbfPrimitive{health}}}}; }
+NrbfObject Hearts(std::int32_t health) {
+    return {{{"health", NrbfPrimitive{health}}}};
+}
 
 NrbfObject Node(std::int32_t value, NrbfValue name, NrbfValue next) {
     return {{{"value", NrbfPrimitive{value}}, {"name", std::move(name)}, {"next", std::move(next)}}};
@@ -67,7 +71,9 @@ void ProgressClass(NrbfWriter& w) {
     w.ClassWithMembersAndTypes(1, ProgressLayout(), 2);
 }
 
-NrbfPrimitiveArray Flags(std::size_t count) { return NrbfPrimitiveArray::Of(std::vector<bool>(count, true)); }
+NrbfPrimitiveArray Flags(std::size_t count) {
+    return NrbfPrimitiveArray::Of(std::vector<bool>(count, true));
+}
 
 std::vector<std::uint8_t> Stream(const std::function<void(NrbfWriter&)>& write, std::string_view tail = "") {
     NrbfWriter w;
@@ -81,7 +87,8 @@ std::vector<std::uint8_t> Stream(const std::function<void(NrbfWriter&)>& write, 
 }  // namespace
 
 TEST(NrbfWriter, WritesTheProgressStreamByteForByte) {
-    const auto bytes = NrbfWriter::Serialize(ProgressLayout(), Progress({true, true, false}, {true, false, false}));
+    const auto bytes =
+        NrbfWriter::Serialize(ProgressLayout(), Progress({true, true, false}, {true, false, false}));
     ASSERT_TRUE(bytes.ok()) << bytes.error();
     EXPECT_EQ(bytes->size(), 185u);
     EXPECT_EQ(Hex(*bytes), Hex(Bytes(kProgressStream)));
@@ -141,7 +148,8 @@ TEST(NrbfReader, ReadsNullsStringsAndNestedObjectsOfTheOneClass) {
     EXPECT_TRUE(std::holds_alternative<NrbfNull>(*nulls->Find("PassedStages")));
 
     const auto third = std::make_shared<const NrbfObject>(Node(3, std::string("z"), NrbfNull{}));
-    const auto chain = Node(1, std::string("x"), std::make_shared<const NrbfObject>(Node(2, NrbfNull{}, third)));
+    const auto chain =
+        Node(1, std::string("x"), std::make_shared<const NrbfObject>(Node(2, NrbfNull{}, third)));
     const auto bytes = NrbfWriter::Serialize(NodeLayout(), chain);
     ASSERT_TRUE(bytes.ok());
     const auto read = NrbfReader::Read(*bytes, NodeLayout());
@@ -197,12 +205,15 @@ TEST(NrbfReader, RefusesEveryOtherStreamAsDamage) {
              w.ClassWithMembersAndTypes(1, layout, 2);
          }),
          "member 'health' has primitive type 9", HeartsLayout()},
-        {"huge array length", Stream([](NrbfWriter& w) {
-             ProgressClass(w);
-             w.MemberReference(3);
-             w.MemberReference(4);
-             w.ArraySinglePrimitive(3, Flags(1));
-         }, "0F 04 00 00 00 FF FF FF 7F 01 01 0B"),
+        {"huge array length",
+         Stream(
+             [](NrbfWriter& w) {
+                 ProgressClass(w);
+                 w.MemberReference(3);
+                 w.MemberReference(4);
+                 w.ArraySinglePrimitive(3, Flags(1));
+             },
+             "0F 04 00 00 00 FF FF FF 7F 01 01 0B"),
          "array 4 of 2147483647 runs past the end"},
         {"reference to nothing", Stream([](NrbfWriter& w) {
              ProgressClass(w);
@@ -287,9 +298,12 @@ TEST(NrbfReader, RefusesEveryOtherStreamAsDamage) {
         {"header id", Bytes("00 01 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00"), "header id 0 is not -1"},
         {"major version", Bytes("00 01 00 00 00 FF FF FF FF 02 00 00 00 00 00 00 00"), "major version 2"},
         {"no header", Bytes("0C 02 00 00 00"), "does not start with a header"},
-        {"no root", Bytes("00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00 0B"), "ends before the root object"},
-        {"no message end", Bytes(std::string(kHeartsStream).substr(0, kHeartsStream.size() - 3)), "truncated", HeartsLayout()},
-        {"over-long string length", Bytes("00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00 0C 02 00 00 00 FF FF FF FF 0F"),
+        {"no root", Bytes("00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00 0B"),
+         "ends before the root object"},
+        {"no message end", Bytes(std::string(kHeartsStream).substr(0, kHeartsStream.size() - 3)), "truncated",
+         HeartsLayout()},
+        {"over-long string length",
+         Bytes("00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00 0C 02 00 00 00 FF FF FF FF 0F"),
          "bad or truncated string length"},
         {"invalid UTF-8", Bytes("00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00 0C 02 00 00 00 01 C0"),
          "invalid UTF-8"},
@@ -358,7 +372,8 @@ TEST(NrbfReader, EveryTruncationAndByteChangeIsDamageOrAValidRecord) {
     for (const auto& [spec, layout] : streams) {
         const auto valid = Bytes(spec);
         for (std::size_t length = 0; length < valid.size(); ++length) {
-            EXPECT_FALSE(NrbfReader::Read(std::span(valid).first(length), layout).ok()) << "length " << length;
+            EXPECT_FALSE(NrbfReader::Read(std::span(valid).first(length), layout).ok())
+                << "length " << length;
         }
         for (std::size_t at = 0; at < valid.size(); ++at) {
             auto changed = valid;
