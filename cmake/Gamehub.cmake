@@ -12,6 +12,11 @@ endif()
 
 function(gamehub_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # GCC 12 reports false -Wrestrict and -Wstringop-overflow hits inside libstdc++'s string code at -O2
+  # (GCC bugs 105329 and 105651); they are not about our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
+  endif()
 endfunction()
 
 # gamehub_library(NAME [DEPS libs...] [SOURCES extra...]): a static library from every .cpp in the
