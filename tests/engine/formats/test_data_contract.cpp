@@ -91,8 +91,8 @@ Result<Record> Read(std::span<const std::uint8_t> bytes) {
     auto root = DataContractReader::Root(*document, "Rec", kGlobal);
     if (!root) return Result<Record>::Fail(root.error());
     Record record;
-    auto& r = root.value();
-    r.Int("price", record.price);
+    root->Int("price", record.price);
+    auto& r = *root;
     r.String("name", record.name);
     r.Array("levels", "LevelItem", kLevels, record.levels, ReadLevel);
     r.Array("cave", "LevelItem", kLevels, record.cave, ReadLevel);
