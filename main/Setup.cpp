@@ -1,11 +1,15 @@
 #include "main/Setup.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 
 namespace gamehub {
 
 void RegisterScenes() {}
 
-void InstallApp(const engine::AppOptions& /*options*/) { RegisterScenes(); }
+void InstallApp(const engine::AppOptions& options) {
+    engine::Renderer::Install(options);
+    RegisterScenes();
+}
 
 }  // namespace gamehub

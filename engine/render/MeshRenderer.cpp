@@ -1,0 +1,24 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Raster.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+Bounds MeshRenderer::bounds() const {
+    return TransformBounds(transform()->localToWorldMatrix(), Bounds(Vector3::zero, Vector3(1, 1, 0)));
+}
+
+void MeshRenderer::Draw(const DrawContext& context) {
+    const Affine2 quad = context.LocalToPixel(*transform()) * Affine2{1, 0, 0, 1, -0.5f, -0.5f};
+    if (!material.mainTexture) {
+        const Vector2 corners[4] = {quad.Apply({0, 0}), quad.Apply({1, 0}), quad.Apply({1, 1}), quad.Apply({0, 1})};
+        raster::FillPolygon(context.target, context.clip, corners, 4, Color32(material.color));
+        return;
+    }
+    raster::FillTexturedQuad(context.target, context.clip, *material.mainTexture, quad, material.mainTextureOffset,
+                             material.mainTextureScale, material.color);
+}
+
+}  // namespace engine

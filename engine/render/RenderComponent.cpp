@@ -1,0 +1,14 @@
+#include "engine/render/RenderComponent.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/SortingLayer.h"
+
+namespace engine {
+
+std::string RenderComponent::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
+
+void RenderComponent::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
+
+Bounds RenderComponent::bounds() const { return Bounds(transform()->position(), Vector3::zero); }
+
+}  // namespace engine

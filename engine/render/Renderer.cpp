@@ -1,0 +1,229 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderComponent.h"
+#include "engine/render/SoftwarePainter.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/runner/Script.h"
+
+namespace engine {
+namespace {
+
+struct Overlay {
+    int token;
+    int order;
+    std::function<void(Painter&)> paint;
+};
+
+struct RunState {
+    std::vector<Overlay> overlays;
+    int nextToken = 1;
+    std::vector<std::string> pendingShots;
+    std::string shotFolder = ".";
+    long framesDrawn = 0;
+};
+
+// The window's target outlives app runs (it belongs to the process, not to the game).
+struct LiveTarget {
+    Framebuffer* target = nullptr;
+    float scale = 1.0f;
+};
+
+RunState run;
+LiveTarget live;
+// Tokens keep counting across runs, so a stale token never removes a newer layer.
+[[maybe_unused]] const bool registered = Statics::Register(&run, [] {
+    const int nextToken = run.nextToken;
+    run = RunState{};
+    run.nextToken = nextToken;
+});
+
+struct Queued {
+    RenderComponent* renderer;
+    int layerValue;
+    std::size_t index;
+};
+
+std::vector<Queued> CollectRenderers() {
+    std::vector<Queued> out;
+    std::size_t index = 0;
+    World::ForEachComponent(
+        [&](Component* c) {
+            auto* r = dynamic_cast<RenderComponent*>(c);
+            if (!r || !r->isActiveAndEnabled() || r->IsDestroyRequested()) return;
+            out.push_back({r, SortingLayer::GetLayerValueFromID(r->sortingLayerID), index++});
+        },
+        false);
+    return out;
+}
+
+PixelRect ViewportPixels(const Camera& camera, const Framebuffer& target) {
+    const Rect r = camera.rect;
+    const float w = static_cast<float>(target.width());
+    const float h = static_cast<float>(target.height());
+    const auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    const float x0 = std::clamp(r.xMin(), 0.0f, 1.0f) * w;
+    const float x1 = std::clamp(r.xMax(), 0.0f, 1.0f) * w;
+    const float y0 = (1.0f - std::clamp(r.yMax(), 0.0f, 1.0f)) * h;
+    const float y1 = (1.0f - std::clamp(r.yMin(), 0.0f, 1.0f)) * h;
+    return {px(x0), px(y0), px(x1), px(y1)};
+}
+
+void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const std::vector<Queued>& renderers) {
+    const PixelRect viewport = ViewportPixels(camera, target);
+    if (viewport.empty()) return;
+    if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
+        Color background = camera.backgroundColor;
+        background.a = 1.0f;
+        target.Fill(viewport, Color32(background));
+    }
+    if (!camera.orthographic) {
+        static bool reported = false;
+        if (!reported) Debug::LogWarning("Perspective cameras are drawn as orthographic ones");
+        reported = true;
+    }
+    const float halfHeight = camera.orthographicSize;
+    if (!(halfHeight > 0) || !std::isfinite(halfHeight)) return;
+    const float vw = static_cast<float>(viewport.x1 - viewport.x0);
+    const float vh = static_cast<float>(viewport.y1 - viewport.y0);
+    const float halfWidth = halfHeight * vw / vh;
+    const Transform* t = camera.transform();
+    const Matrix4x4 view = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one).inverse();
+    const Affine2 viewToPixel = Affine2::RectToRect(-halfWidth, -halfHeight, halfWidth, halfHeight,
+                                                    static_cast<float>(viewport.x0), static_cast<float>(viewport.y1),
+                                                    static_cast<float>(viewport.x1), static_cast<float>(viewport.y0));
+    struct Item {
+        RenderComponent* renderer;
+        int layerValue;
+        int order;
+        float depth;
+        std::size_t index;
+    };
+    std::vector<Item> items;
+    for (const Queued& q : renderers) {
+        if ((camera.cullingMask & (1 << (q.renderer->gameObject()->layer & 31))) == 0) continue;
+        const float depth = view.MultiplyPoint3x4(q.renderer->transform()->position()).z;
+        items.push_back({q.renderer, q.layerValue, q.renderer->sortingOrder, depth, q.index});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
+        if (a.order != b.order) return a.order < b.order;
+        // Farther first, so nearer renderers cover them.
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.index < b.index;
+    });
+    const DrawContext context{target, viewport, view, viewToPixel, scale};
+    for (const Item& item : items) item.renderer->Draw(context);
+}
+
+void PaintOverlays(Framebuffer& target, float scale) {
+    // A copy: a layer may add or remove layers while painting.
+    const std::vector<Overlay> overlays = run.overlays;
+    SoftwarePainter painter(target, scale);
+    for (const Overlay& o : overlays) {
+        o.paint(painter);
+    }
+}
+
+bool PlainFileName(const std::string& name) {
+    if (name.empty() || name == ".") return false;
+    if (name.find_first_of("/\\") != std::string::npos) return false;
+    if (name.find("..") != std::string::npos) return false;
+    return name.find('\0') == std::string::npos;
+}
+
+void DrawHook() {
+    const bool hasLive = live.target != nullptr;
+    if (!hasLive && run.pendingShots.empty()) return;
+    if (hasLive) Renderer::RenderFrame(*live.target, live.scale);
+    if (run.pendingShots.empty()) return;
+    const std::vector<std::string> shots = std::move(run.pendingShots);
+    run.pendingShots.clear();
+    Framebuffer shot;
+    const Framebuffer* image = &shot;
+    if (hasLive && live.scale == 1.0f) {
+        image = live.target;
+    } else {
+        Renderer::RenderFrame(shot, 1.0f);
+    }
+    for (const std::string& path : shots)
+        if (PngFile::Write(path, *image)) Debug::Log("Saved screenshot " + path);
+}
+
+}  // namespace
+
+void Renderer::Install(const AppOptions& options) {
+    run.overlays.clear();
+    run.pendingShots.clear();
+    run.shotFolder = options.screenshotDir.value_or(".");
+    Frame::AddHook(FrameHook::Draw, DrawHook, 0);
+    ScriptHandlers::SetShot([](const std::string& name) { return Renderer::Shot(name); });
+}
+
+int Renderer::AddOverlay(int order, std::function<void(Painter&)> paint) {
+    const int token = run.nextToken++;
+    if (!paint) return token;
+    run.overlays.push_back({token, order, std::move(paint)});
+    std::stable_sort(run.overlays.begin(), run.overlays.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    return token;
+}
+
+void Renderer::RemoveOverlay(int token) {
+    std::erase_if(run.overlays, [&](const Overlay& o) { return o.token == token; });
+}
+
+void Renderer::RenderFrame(Framebuffer& target, float scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1.0f;
+    const int width = std::max(1, static_cast<int>(std::lround(Screen::width() * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(Screen::height() * scale)));
+    if (target.width() != width || target.height() != height) target.Resize(width, height);
+    target.Clear({0, 0, 0, 255});
+    const std::vector<Queued> renderers = CollectRenderers();
+    for (const Camera* camera : Camera::allCameras()) DrawCamera(target, scale, *camera, renderers);
+    PaintOverlays(target, scale);
+    ++run.framesDrawn;
+}
+
+bool Renderer::Screenshot(const std::string& path) {
+    Framebuffer image;
+    RenderFrame(image, 1.0f);
+    return PngFile::Write(path, image);
+}
+
+void Renderer::RequestScreenshot(const std::string& path) { run.pendingShots.push_back(path); }
+
+bool Renderer::Shot(const std::string& name) {
+    if (!PlainFileName(name)) {
+        Debug::LogError("Screenshot name \"" + name + "\" must be a plain file name");
+        return false;
+    }
+    std::string file = name;
+    if (!file.ends_with(".png")) file += ".png";
+    RequestScreenshot((std::filesystem::path(run.shotFolder) / file).string());
+    return true;
+}
+
+const std::string& Renderer::screenshotFolder() { return run.shotFolder; }
+
+void Renderer::SetLiveTarget(Framebuffer* target, float scale) {
+    live.target = target;
+    live.scale = scale > 0 && std::isfinite(scale) ? scale : 1.0f;
+}
+
+long Renderer::framesDrawn() { return run.framesDrawn; }
+
+}  // namespace engine
