@@ -5,8 +5,6 @@
 
 namespace gamehub {
 
-void RegisterScenes() {}
-
 void InstallApp(const engine::AppOptions& options) {
     engine::Renderer::Install(options);
     RegisterScenes();
