@@ -1,5 +1,6 @@
 #include "main/Setup.h"
 
+#include "engine/anim/Install.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 
@@ -7,6 +8,7 @@ namespace gamehub {
 
 void InstallApp(const engine::AppOptions& options) {
     engine::Renderer::Install(options);
+    engine::anim::Install();
     RegisterScenes();
 }
 
