@@ -1,0 +1,258 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenQuad.h"
+
+namespace engine {
+namespace {
+
+struct EventState {
+    std::vector<EventSystem*> systems;
+    std::vector<Ref<GameObject>> queuedClicks;
+    // Warned once about pointers on a canvas with no event system.
+    bool warnedMissing = false;
+};
+
+EventState state;
+[[maybe_unused]] const bool registered = Statics::Register(&state, [] { state = EventState{}; });
+
+GameObject* CommonRoot(GameObject* a, GameObject* b) {
+    if (!a || !b) return nullptr;
+    for (Transform* ta = a->transform(); ta; ta = ta->parent())
+        for (Transform* tb = b->transform(); tb; tb = tb->parent())
+            if (ta == tb) return ta->gameObject();
+    return nullptr;
+}
+
+template <class Handler, class Method>
+void Send(GameObject* target, PointerEventData& data, Method method) {
+    ExecuteEvents::Execute<Handler>(target, [&](Handler& h) { (h.*method)(data); });
+}
+
+void DeliverQueuedClicks() {
+    auto queued = std::move(state.queuedClicks);
+    state.queuedClicks.clear();
+    for (const auto& ref : queued) {
+        GameObject* target = ref.get();
+        if (!target || !target->activeInHierarchy()) continue;
+        PointerEventData data;
+        data.eligibleForClick = true;
+        data.pointerPress = target;
+        data.rawPointerPress = target;
+        data.clickCount = 1;
+        data.clickTime = Time::unscaledTime();
+        if (const auto* rt = dynamic_cast<const RectTransform*>(target->transform())) {
+            data.position = ScreenQuad::Of(*rt).center();
+            data.pressPosition = data.position;
+        }
+        data.pointerCurrentRaycast.gameObject = target;
+        data.pointerCurrentRaycast.screenPosition = data.position;
+        Send<IPointerClickHandler>(target, data, &IPointerClickHandler::OnPointerClick);
+    }
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    for (EventSystem* system : state.systems)
+        if (system->isActiveAndEnabled()) return system;
+    return nullptr;
+}
+
+void EventSystem::OnEnable() {
+    if (std::find(state.systems.begin(), state.systems.end(), this) == state.systems.end())
+        state.systems.push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    std::erase(state.systems, this);
+    // Every held pointer is let go without a click, so no control stays pressed.
+    for (auto& [id, pointer] : pointers_) ProcessRelease(pointer, true);
+    pointers_.clear();
+    overUi_.clear();
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const auto it = overUi_.find(pointerId < 0 ? 0 : pointerId);
+    return it != overUi_.end() && it->second;
+}
+
+GameObject* EventSystem::RaycastTop(Vector2 screenPoint) {
+    const auto roots = Canvas::SortedRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        const Canvas* canvas = *it;
+        const Canvas* owner = canvas->isRootCanvas() ? canvas : canvas->rootCanvas();
+        const auto* raycaster = canvas->GetComponent<GraphicRaycaster>();
+        if (!raycaster) raycaster = owner->GetComponent<GraphicRaycaster>();
+        if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
+        if (GameObject* hit = raycaster->Raycast(*canvas, screenPoint)) return hit;
+    }
+    return nullptr;
+}
+
+void EventSystem::QueueClick(GameObject* target) { state.queuedClicks.emplace_back(target); }
+
+void EventSystem::ProcessFrame() {
+    DeliverQueuedClicks();
+    const auto& touches = Input::touches();
+    EventSystem* system = current();
+    if (system) {
+        system->ProcessPointers(touches);
+        return;
+    }
+    const bool pressed = std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
+        return t.phase == TouchPhase::Began;
+    });
+    if (pressed && !state.warnedMissing && RaycastTop(touches.front().position)) {
+        state.warnedMissing = true;
+        Debug::LogWarning("UI: the scene has no EventSystem, so its canvases take no pointers");
+    }
+}
+
+void EventSystem::ProcessPointers(const std::vector<Touch>& touches) {
+    overUi_.clear();
+    for (auto& [id, pointer] : pointers_) pointer.seen = false;
+    for (const Touch& touch : touches) {
+        auto [it, created] = pointers_.try_emplace(touch.fingerId);
+        Pointer& pointer = it->second;
+        pointer.seen = true;
+        PointerEventData& data = pointer.data;
+        data.pointerId = touch.fingerId;
+        data.button = PointerEventData::InputButton::Left;
+        data.delta = created ? Vector2::zero : touch.position - data.position;
+        data.position = touch.position;
+        GameObject* hit = RaycastTop(touch.position);
+        data.pointerCurrentRaycast.gameObject = hit;
+        data.pointerCurrentRaycast.screenPosition = touch.position;
+        overUi_[touch.fingerId] = hit != nullptr;
+
+        const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        // A pointer first seen already down (held across a scene load) presses nothing here.
+        if (touch.phase == TouchPhase::Began) ProcessPress(pointer);
+        if (released) {
+            ProcessRelease(pointer, touch.phase == TouchPhase::Canceled);
+            pointers_.erase(it);
+            continue;
+        }
+        HandleHover(pointer, data.pointerCurrentRaycast.gameObject.get());
+        ProcessDrag(pointer);
+    }
+    // A pointer that vanished (input swallowed by an overlay, focus lost) ends without a click.
+    for (auto it = pointers_.begin(); it != pointers_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        ProcessRelease(it->second, true);
+        it = pointers_.erase(it);
+    }
+}
+
+void EventSystem::ProcessPress(Pointer& pointer) {
+    PointerEventData& data = pointer.data;
+    data.eligibleForClick = true;
+    data.delta = Vector2::zero;
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+    GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
+    HandleHover(pointer, hit);
+    hit = data.pointerCurrentRaycast.gameObject.get();
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    data.pointerPress = pressed;
+    data.rawPointerPress = hit;
+    data.clickTime = Time::unscaledTime();
+    data.clickCount = 1;
+    GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    data.pointerDrag = drag;
+    if (drag) Send<IInitializePotentialDragHandler>(drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
+
+void EventSystem::ProcessDrag(Pointer& pointer) {
+    PointerEventData& data = pointer.data;
+    GameObject* drag = data.pointerDrag.get();
+    if (!drag || !data.IsPointerMoving()) return;
+    if (!data.dragging) {
+        const float threshold = static_cast<float>(pixelDragThreshold);
+        const bool far = (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
+        if (data.useDragThreshold && !far) return;
+        if (!ExecuteEvents::CanHandle<IDragHandler>(drag)) return;
+        Send<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag);
+        data.dragging = true;
+    }
+    // A drag taken by another object than the pressed one ends the press without a click.
+    GameObject* pressed = data.pointerPress.get();
+    if (pressed && pressed != drag) {
+        Send<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+    }
+    drag = data.pointerDrag.get();
+    if (drag) Send<IDragHandler>(drag, data, &IDragHandler::OnDrag);
+}
+
+void EventSystem::ProcessRelease(Pointer& pointer, bool canceled) {
+    PointerEventData& data = pointer.data;
+    GameObject* pressed = data.pointerPress.get();
+    if (pressed) Send<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
+    GameObject* over = data.pointerCurrentRaycast.gameObject.get();
+    GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    pressed = data.pointerPress.get();
+    if (!canceled && pressed && pressed == clickTarget && data.eligibleForClick)
+        Send<IPointerClickHandler>(pressed, data, &IPointerClickHandler::OnPointerClick);
+    GameObject* drag = data.pointerDrag.get();
+    if (drag && data.dragging) Send<IEndDragHandler>(drag, data, &IEndDragHandler::OnEndDrag);
+    data.eligibleForClick = false;
+    data.dragging = false;
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
+    data.pointerDrag = nullptr;
+    // A lifted finger leaves whatever it was over.
+    HandleHover(pointer, nullptr);
+}
+
+void EventSystem::HandleHover(Pointer& pointer, GameObject* target) {
+    PointerEventData& data = pointer.data;
+    GameObject* entered = data.pointerEnter.get();
+    if (!target || !entered) {
+        auto hovered = std::move(pointer.hovered);
+        pointer.hovered.clear();
+        for (const auto& ref : hovered)
+            if (GameObject* go = ref.get()) Send<IPointerExitHandler>(go, data, &IPointerExitHandler::OnPointerExit);
+        data.pointerEnter = nullptr;
+        if (!target) return;
+        entered = nullptr;
+    }
+    if (entered == target) return;
+    GameObject* common = CommonRoot(entered, target);
+    if (entered) {
+        for (Transform* t = entered->transform(); t; t = t->parent()) {
+            GameObject* go = t->gameObject();
+            if (go == common) break;
+            Send<IPointerExitHandler>(go, data, &IPointerExitHandler::OnPointerExit);
+            std::erase_if(pointer.hovered, [go](const Ref<GameObject>& r) { return r.get() == go || !r; });
+        }
+    }
+    data.pointerEnter = target;
+    for (Transform* t = target->transform(); t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        if (go == common) break;
+        Send<IPointerEnterHandler>(go, data, &IPointerEnterHandler::OnPointerEnter);
+        pointer.hovered.emplace_back(go);
+    }
+}
+
+}  // namespace engine

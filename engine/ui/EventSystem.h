@@ -1,0 +1,63 @@
+#pragma once
+// EventSystem: turns this frame's touches (the mouse is pointer 0) into pointer events on the UI.
+// Each pointer is raycast against the canvases, topmost first; the control that got a pointer's
+// down keeps it (its up goes there even after sliding off, and a click only comes when the pointer
+// is released over it); a press that moves past the drag threshold becomes a drag. One event
+// system serves the scene; without one the UI takes no pointers.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class EventSystem : public Component {
+public:
+    // Pixels a pressed pointer moves before it drags.
+    int pixelDragThreshold = 5;
+
+    // The scene's event system (the first enabled one), or none.
+    static EventSystem* current();
+
+    // Whether the pointer (a finger id; -1 is the mouse, as 0) is over a UI graphic this frame.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+    // The object that a screen point would hit, topmost canvas first.
+    static GameObject* RaycastTop(Vector2 screenPoint);
+
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(GameObject* selected) { selected_ = selected; }
+
+    // Clicks `target` in this frame's event step (a scripted press).
+    static void QueueClick(GameObject* target);
+    // The frame's event step: queued clicks, then the pointers of the current event system.
+    static void ProcessFrame();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    std::string TypeName() const override { return "EventSystem"; }
+
+private:
+    struct Pointer {
+        PointerEventData data;
+        // Objects the pointer entered, innermost first.
+        std::vector<Ref<GameObject>> hovered;
+        bool seen = false;
+    };
+
+    void ProcessPointers(const std::vector<Touch>& touches);
+    void ProcessPress(Pointer& pointer);
+    void ProcessDrag(Pointer& pointer);
+    void ProcessRelease(Pointer& pointer, bool canceled);
+    void HandleHover(Pointer& pointer, GameObject* target);
+
+    std::map<int, Pointer> pointers_;
+    // Pointers whose raycast hit the UI this frame.
+    std::map<int, bool> overUi_;
+    Ref<GameObject> selected_;
+};
+
+}  // namespace engine

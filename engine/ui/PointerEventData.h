@@ -1,0 +1,54 @@
+#pragma once
+// What a pointer event tells its handler: where the pointer is and was pressed, which objects it
+// pressed, drags and hovers, and whether its release still counts as a click.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+// The object a pointer is over, as the raycast found it.
+struct RaycastResult {
+    Ref<GameObject> gameObject;
+    // Screen position of the hit (the pointer's position).
+    Vector2 screenPosition;
+    bool isValid() const { return static_cast<bool>(gameObject); }
+};
+
+class PointerEventData {
+public:
+    enum class InputButton { Left, Right, Middle };
+
+    // The touch's finger id (0 is also the mouse).
+    int pointerId = 0;
+    InputButton button = InputButton::Left;
+    // Screen position in logical pixels, origin bottom left.
+    Vector2 position;
+    // Movement since the last frame.
+    Vector2 delta;
+    Vector2 pressPosition;
+    // The object that took the press (got the down, gets the up and maybe the click).
+    Ref<GameObject> pointerPress;
+    // The object under the press before handlers were looked up.
+    Ref<GameObject> rawPointerPress;
+    // The object that takes the drag events.
+    Ref<GameObject> pointerDrag;
+    // The innermost object the pointer is over (enter and exit).
+    Ref<GameObject> pointerEnter;
+    RaycastResult pointerCurrentRaycast;
+    RaycastResult pointerPressRaycast;
+    // The release still counts as a click (no drag took the press away).
+    bool eligibleForClick = false;
+    bool dragging = false;
+    // Handlers may turn this off at initialise-potential-drag to drag from the first pixel.
+    bool useDragThreshold = true;
+    int clickCount = 0;
+    float clickTime = 0;
+    // A handler marks the event used; it does not stop other handlers.
+    bool used = false;
+
+    bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
+    void Use() { used = true; }
+};
+
+}  // namespace engine

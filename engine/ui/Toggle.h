@@ -1,0 +1,41 @@
+#pragma once
+// Toggle: a selectable that flips isOn when clicked and shows its graphic (the check mark) only
+// while on. In a ToggleGroup, turning one on turns the others off.
+#include <string>
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UnityEvent.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    using ToggleEvent = UnityEvent<bool>;
+    ToggleEvent onValueChanged;
+    // Shown while on.
+    Ref<Graphic> graphic;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool value);
+    void SetIsOnWithoutNotify(bool value);
+    ToggleGroup* group() const { return group_.get(); }
+    void SetGroup(ToggleGroup* group);
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    std::string TypeName() const override { return "Toggle"; }
+
+private:
+    friend class ToggleGroup;
+    void Set(bool value, bool notify);
+    void ShowGraphic();
+
+    bool isOn_ = true;
+    Ref<ToggleGroup> group_;
+};
+
+}  // namespace engine
