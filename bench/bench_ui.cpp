@@ -29,7 +29,8 @@ RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 posi
 void BuildScene() {
     Frame::ResetWorld();
     Screen::SetSize(360, 640);
-    Frame::AddHook(FrameHook::Input, [] { Input::BeginFrame(); }, -100);
+    Frame::AddHook(
+        FrameHook::Input, [] { Input::BeginFrame(); }, -100);
     UiModule::Install();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
@@ -37,7 +38,8 @@ void BuildScene() {
     root->AddComponent<CanvasScaler>();
     root->AddComponent<GraphicRaycaster>();
     for (int p = 0; p < 10; ++p) {
-        RectTransform* panel = MakeRect("Panel", root->transform(), {0, 64.0f * static_cast<float>(p)}, {360, 64});
+        RectTransform* panel =
+            MakeRect("Panel", root->transform(), {0, 64.0f * static_cast<float>(p)}, {360, 64});
         for (int i = 0; i < kWidgets / 10; ++i) {
             const float x = 7.2f * static_cast<float>(i);
             RectTransform* rt = MakeRect("Button", panel, {x, 0}, {7, 60});

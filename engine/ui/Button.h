@@ -8,7 +8,7 @@
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     using ButtonClickedEvent = UnityEvent<>;
     ButtonClickedEvent onClick;
 
@@ -16,7 +16,7 @@ public:
 
     std::string TypeName() const override { return "Button"; }
 
-private:
+  private:
     void Press();
 };
 

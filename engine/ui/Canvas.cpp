@@ -21,7 +21,9 @@ CanvasRegistry registry;
 
 }  // namespace
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
@@ -36,9 +38,13 @@ Canvas* Canvas::rootCanvas() const {
     return const_cast<Canvas*>(root);
 }
 
-bool Canvas::isSortingRoot() const { return overrideSorting || isRootCanvas(); }
+bool Canvas::isSortingRoot() const {
+    return overrideSorting || isRootCanvas();
+}
 
-float Canvas::scaleFactor() const { return rootCanvas()->scaleFactor_; }
+float Canvas::scaleFactor() const {
+    return rootCanvas()->scaleFactor_;
+}
 
 void Canvas::UpdateScreenLayout() {
     if (!isRootCanvas() || !isScreenSpace()) return;
@@ -85,7 +91,9 @@ std::vector<Canvas*> Canvas::SortedRoots() {
     return roots;
 }
 
-void Canvas::Awake() { UpdateScreenLayout(); }
+void Canvas::Awake() {
+    UpdateScreenLayout();
+}
 
 void Canvas::OnEnable() {
     enableSerial_ = registry.nextSerial++;
@@ -94,6 +102,8 @@ void Canvas::OnEnable() {
     UpdateScreenLayout();
 }
 
-void Canvas::OnDisable() { std::erase(registry.enabled, this); }
+void Canvas::OnDisable() {
+    std::erase(registry.enabled, this);
+}
 
 }  // namespace engine

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
-public:
+  public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     // A canvas inside another one sorts on its own only with this set.
@@ -52,7 +52,7 @@ public:
     void OnDisable() override;
     std::string TypeName() const override { return "Canvas"; }
 
-private:
+  private:
     // Order of the last enable, the tie-break between equal sorting orders.
     long enableSerial_ = 0;
     float scaleFactor_ = 1.0f;

@@ -25,7 +25,8 @@ void CanvasDrawer::DrawNode(const Canvas& canvas, const Transform& node, float a
     const GameObject* go = node.gameObject();
     if (!go->activeSelf() || go->IsDestroyRequested()) return;
     if (&node != canvas.transform()) {
-        if (auto* nested = go->GetComponent<Canvas>(); nested && (!nested->enabled() || nested->overrideSorting))
+        if (auto* nested = go->GetComponent<Canvas>();
+            nested && (!nested->enabled() || nested->overrideSorting))
             return;
     }
     bool clips = false;

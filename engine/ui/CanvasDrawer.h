@@ -8,11 +8,11 @@ class Painter;
 class Transform;
 
 class CanvasDrawer {
-public:
+  public:
     static void DrawAll(Painter& painter);
     static void Draw(const Canvas& canvas, Painter& painter);
 
-private:
+  private:
     static void DrawNode(const Canvas& canvas, const Transform& node, float alpha, Painter& painter);
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1.0f;
     // Controls below take no input while false.
     bool interactable = true;

@@ -39,6 +39,8 @@ void ContentSizeFitter::OnEnable() {
     if (std::find(fitters.begin(), fitters.end(), this) == fitters.end()) fitters.push_back(this);
 }
 
-void ContentSizeFitter::OnDisable() { std::erase(fitters, this); }
+void ContentSizeFitter::OnDisable() {
+    std::erase(fitters, this);
+}
 
 }  // namespace engine

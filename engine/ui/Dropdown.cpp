@@ -45,8 +45,10 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::RefreshShownValue() {
     const bool valid = value_ >= 0 && value_ < static_cast<int>(options.size());
-    if (Text* caption = captionText.get()) caption->text = valid ? options[static_cast<std::size_t>(value_)].text : "";
-    if (Image* image = captionImage.get()) image->sprite = valid ? options[static_cast<std::size_t>(value_)].image : nullptr;
+    if (Text* caption = captionText.get())
+        caption->text = valid ? options[static_cast<std::size_t>(value_)].text : "";
+    if (Image* image = captionImage.get())
+        image->sprite = valid ? options[static_cast<std::size_t>(value_)].image : nullptr;
 }
 
 void Dropdown::Set(int value, bool notify) {
@@ -104,7 +106,8 @@ void Dropdown::Show() {
 
     for (std::size_t i = 0; i < options.size(); ++i) {
         RectTransform* item = MakeRect("Item " + std::to_string(i) + ": " + options[i].text, list);
-        item->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, itemHeight * static_cast<float>(i), itemHeight);
+        item->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, itemHeight * static_cast<float>(i),
+                                            itemHeight);
         item->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0.0f, width);
         auto* background = item->gameObject()->AddComponent<Image>();
         background->color = static_cast<int>(i) == value_ ? selectedItemColor : listColor;
@@ -135,7 +138,9 @@ void Dropdown::Hide() {
     blocker_.reset();
 }
 
-void Dropdown::Start() { RefreshShownValue(); }
+void Dropdown::Start() {
+    RefreshShownValue();
+}
 
 void Dropdown::OnDisable() {
     Hide();

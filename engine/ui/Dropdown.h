@@ -17,7 +17,7 @@ namespace engine {
 class Sprite;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
-public:
+  public:
     struct OptionData {
         OptionData() = default;
         OptionData(std::string text_) : text(std::move(text_)) {}
@@ -55,7 +55,7 @@ public:
     void OnDisable() override;
     std::string TypeName() const override { return "Dropdown"; }
 
-private:
+  private:
     void Set(int value, bool notify);
     void Choose(int index);
 

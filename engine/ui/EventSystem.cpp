@@ -99,7 +99,9 @@ GameObject* EventSystem::RaycastTop(Vector2 screenPoint) {
     return nullptr;
 }
 
-void EventSystem::QueueClick(GameObject* target) { state.queuedClicks.emplace_back(target); }
+void EventSystem::QueueClick(GameObject* target) {
+    state.queuedClicks.emplace_back(target);
+}
 
 void EventSystem::ProcessFrame() {
     DeliverQueuedClicks();
@@ -109,9 +111,8 @@ void EventSystem::ProcessFrame() {
         system->ProcessPointers(touches);
         return;
     }
-    const bool pressed = std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
-        return t.phase == TouchPhase::Began;
-    });
+    const bool pressed = std::any_of(touches.begin(), touches.end(),
+                                     [](const Touch& t) { return t.phase == TouchPhase::Began; });
     if (pressed && !state.warnedMissing && RaycastTop(touches.front().position)) {
         state.warnedMissing = true;
         Debug::LogWarning("UI: the scene has no EventSystem, so its canvases take no pointers");
@@ -177,7 +178,9 @@ void EventSystem::ProcessPress(Pointer& pointer) {
     data.clickCount = 1;
     GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     data.pointerDrag = drag;
-    if (drag) Send<IInitializePotentialDragHandler>(drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    if (drag)
+        Send<IInitializePotentialDragHandler>(drag, data,
+                                              &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessDrag(Pointer& pointer) {
@@ -231,7 +234,8 @@ void EventSystem::HandleHover(Pointer& pointer, GameObject* target) {
         auto hovered = std::move(pointer.hovered);
         pointer.hovered.clear();
         for (const auto& ref : hovered)
-            if (GameObject* go = ref.get()) Send<IPointerExitHandler>(go, data, &IPointerExitHandler::OnPointerExit);
+            if (GameObject* go = ref.get())
+                Send<IPointerExitHandler>(go, data, &IPointerExitHandler::OnPointerExit);
         data.pointerEnter = nullptr;
         if (!target) return;
         entered = nullptr;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class EventSystem : public Component {
-public:
+  public:
     // Pixels a pressed pointer moves before it drags.
     int pixelDragThreshold = 5;
 
@@ -40,7 +40,7 @@ public:
     void OnDisable() override;
     std::string TypeName() const override { return "EventSystem"; }
 
-private:
+  private:
     struct Pointer {
         PointerEventData data;
         // Objects the pointer entered, innermost first.

@@ -10,7 +10,7 @@
 namespace engine {
 
 class ExecuteEvents {
-public:
+  public:
     template <class Handler>
     static bool CanHandle(const GameObject* target) {
         if (!target || target->IsDestroyRequested() || !target->activeInHierarchy()) return false;
@@ -51,7 +51,7 @@ public:
         return target;
     }
 
-private:
+  private:
     template <class Handler>
     static bool IsLiveHandler(Component* c) {
         return c && !c->IsDestroyRequested() && c->enabled() && dynamic_cast<Handler*>(c) != nullptr;

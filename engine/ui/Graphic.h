@@ -23,7 +23,7 @@ struct GraphicPaint {
 };
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white;
     // Pointers hit this graphic (and so the controls above it).
     bool raycastTarget = true;
@@ -46,10 +46,10 @@ public:
 
     std::string TypeName() const override { return "Graphic"; }
 
-protected:
+  protected:
     Graphic() = default;
 
-private:
+  private:
     Color tint_ = Color::white;
 };
 

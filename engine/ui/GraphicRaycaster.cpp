@@ -38,9 +38,10 @@ bool FacesAway(const Transform* t) {
 
 GameObject* GraphicRaycaster::Raycast(const Canvas& canvas, Vector2 screenPoint) const {
     if (!canvas.isActiveAndEnabled()) return nullptr;
-    const bool blocks = CanvasGroup::EffectAt(canvas.transform()->parent() ? canvas.transform()->parent()->gameObject()
-                                                                           : nullptr)
-                            .blocksRaycasts;
+    const bool blocks =
+        CanvasGroup::EffectAt(canvas.transform()->parent() ? canvas.transform()->parent()->gameObject()
+                                                           : nullptr)
+            .blocksRaycasts;
     return HitIn(canvas, canvas.transform(), screenPoint, blocks);
 }
 
@@ -48,7 +49,8 @@ GameObject* GraphicRaycaster::HitIn(const Canvas& canvas, Transform* node, Vecto
     GameObject* go = node->gameObject();
     if (!go->activeSelf() || go->IsDestroyRequested()) return nullptr;
     if (node != canvas.transform()) {
-        if (auto* nested = go->GetComponent<Canvas>(); nested && (!nested->enabled() || nested->overrideSorting))
+        if (auto* nested = go->GetComponent<Canvas>();
+            nested && (!nested->enabled() || nested->overrideSorting))
             return nullptr;
     }
     blocks = BlocksAfterGroups(go, blocks);
@@ -60,7 +62,8 @@ GameObject* GraphicRaycaster::HitIn(const Canvas& canvas, Transform* node, Vecto
     if (!blocks) return nullptr;
     for (const auto& c : go->components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-        if (!graphic || !graphic->enabled() || !graphic->raycastTarget || graphic->IsDestroyRequested()) continue;
+        if (!graphic || !graphic->enabled() || !graphic->raycastTarget || graphic->IsDestroyRequested())
+            continue;
         if (ignoreReversedGraphics && canvas.isScreenSpace() && FacesAway(node)) continue;
         if (graphic->Raycast(point)) return go;
     }

@@ -13,7 +13,7 @@ class Canvas;
 class Transform;
 
 class GraphicRaycaster : public Component {
-public:
+  public:
     // Graphics facing away from the screen are skipped when set.
     bool ignoreReversedGraphics = true;
 
@@ -22,7 +22,7 @@ public:
 
     std::string TypeName() const override { return "GraphicRaycaster"; }
 
-private:
+  private:
     GameObject* HitIn(const Canvas& canvas, Transform* node, Vector2 point, bool blocks) const;
 };
 

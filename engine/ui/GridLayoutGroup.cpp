@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 
 }  // namespace
 
@@ -26,13 +28,19 @@ LayoutSizes GridLayoutGroup::CalculateSizes(int axis) const {
     const int count = Mathf::Max(1, constraintCount);
     int cells = 0;
     if (axis == 0) {
-        if (constraint == Constraint::FixedColumnCount) cells = count;
-        else if (constraint == Constraint::FixedRowCount) cells = CeilDiv(n, count);
-        else cells = Mathf::CeilToInt(std::sqrt(static_cast<float>(n)));
+        if (constraint == Constraint::FixedColumnCount)
+            cells = count;
+        else if (constraint == Constraint::FixedRowCount)
+            cells = CeilDiv(n, count);
+        else
+            cells = Mathf::CeilToInt(std::sqrt(static_cast<float>(n)));
     } else {
-        if (constraint == Constraint::FixedColumnCount) cells = CeilDiv(n, count);
-        else if (constraint == Constraint::FixedRowCount) cells = count;
-        else cells = CeilDiv(n, FittingCount(0));
+        if (constraint == Constraint::FixedColumnCount)
+            cells = CeilDiv(n, count);
+        else if (constraint == Constraint::FixedRowCount)
+            cells = count;
+        else
+            cells = CeilDiv(n, FittingCount(0));
     }
     const float pad = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     LayoutSizes sizes;
@@ -73,8 +81,9 @@ void GridLayoutGroup::SetLayout() {
         actualY = Mathf::Clamp(countY, 1, n);
         actualX = Mathf::Clamp(countX, 1, CeilDiv(n, perMainAxis));
     }
-    const Vector2 required(static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
-                           static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y);
+    const Vector2 required(
+        static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
+        static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y);
     const Vector2 start(StartOffset(0, required.x), StartOffset(1, required.y));
     for (int i = 0; i < n; ++i) {
         int x = startAxis == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;

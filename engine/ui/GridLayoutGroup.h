@@ -9,7 +9,7 @@
 namespace engine {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -26,7 +26,7 @@ public:
 
     std::string TypeName() const override { return "GridLayoutGroup"; }
 
-private:
+  private:
     int FittingCount(int axis) const;
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0.0f;
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
@@ -21,10 +21,10 @@ public:
     void SetLayout() override;
     LayoutSizes CalculateSizes(int axis) const override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
-private:
+  private:
     LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
     void SetChildrenAlongAxis(int axis);
 
@@ -32,13 +32,13 @@ private:
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
     std::string TypeName() const override { return "HorizontalLayoutGroup"; }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
     std::string TypeName() const override { return "VerticalLayoutGroup"; }
 };

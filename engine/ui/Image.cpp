@@ -22,7 +22,9 @@ Vector2 EdgePoint(const Rect& r, Vector2 from, float degrees, bool circle) {
     return from + d * t;
 }
 
-float AngleTo(Vector2 from, Vector2 to) { return Mathf::Atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg; }
+float AngleTo(Vector2 from, Vector2 to) {
+    return Mathf::Atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg;
+}
 
 // A sector swept from `startDeg` over `sweepDeg` (negative: clockwise), as a polygon around `pivot`.
 std::vector<Vector2> Sector(const Rect& r, Vector2 pivot, float startDeg, float sweepDeg, bool circle) {
@@ -33,7 +35,8 @@ std::vector<Vector2> Sector(const Rect& r, Vector2 pivot, float startDeg, float 
         for (float a = lo + 4.0f; a < hi; a += 4.0f) angles.push_back(a);
     } else {
         // The rectangle's corners, in every turn the sweep passes, keep the edges straight.
-        for (const Vector2 corner : {r.min(), r.max(), Vector2(r.xMin(), r.yMax()), Vector2(r.xMax(), r.yMin())}) {
+        for (const Vector2 corner :
+             {r.min(), r.max(), Vector2(r.xMin(), r.yMax()), Vector2(r.xMax(), r.yMin())}) {
             if ((corner - pivot).sqrMagnitude() < 1e-8f) continue;
             const float base = AngleTo(pivot, corner);
             for (float turn = -720.0f; turn <= 720.0f; turn += 360.0f)
@@ -127,7 +130,8 @@ void Image::PaintFilledShape(Painter& painter, const GraphicPaint& paint, float 
         }
         case FillMethod::Radial90: {
             const int o = ((fillOrigin % 4) + 4) % 4;
-            const Vector2 pivots[4] = {r.min(), Vector2(r.xMin(), r.yMax()), r.max(), Vector2(r.xMax(), r.yMin())};
+            const Vector2 pivots[4] = {r.min(), Vector2(r.xMin(), r.yMax()), r.max(),
+                                       Vector2(r.xMax(), r.yMin())};
             const float clockwiseStart[4] = {90.0f, 0.0f, -90.0f, 180.0f};
             const float start = fillClockwise ? clockwiseStart[o] : clockwiseStart[o] - 90.0f;
             const auto points = Sector(r, pivots[o], start, turn * 90.0f * amount, false);

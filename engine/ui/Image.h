@@ -13,7 +13,7 @@ namespace engine {
 class Sprite;
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     using FillMethod = engine::FillMethod;
     // The shape drawn when there is no sprite.
@@ -42,7 +42,7 @@ public:
 
     std::string TypeName() const override { return "Image"; }
 
-private:
+  private:
     void PaintShape(Painter& painter, const GraphicPaint& paint) const;
     void PaintFilledShape(Painter& painter, const GraphicPaint& paint, float amount) const;
     FillSpec fillSpec(float amount) const;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class LayoutElement : public Component {
-public:
+  public:
     bool ignoreLayout = false;
     float minWidth = -1.0f;
     float minHeight = -1.0f;

@@ -32,7 +32,9 @@ LayoutSizes LayoutSizes::Of(const RectTransform& rect, int axis) {
     return sizes;
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
@@ -57,7 +59,9 @@ void LayoutGroup::OnEnable() {
     if (std::find(groups.begin(), groups.end(), this) == groups.end()) groups.push_back(this);
 }
 
-void LayoutGroup::OnDisable() { std::erase(groups, this); }
+void LayoutGroup::OnDisable() {
+    std::erase(groups, this);
+}
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     const int a = static_cast<int>(childAlignment);
@@ -73,7 +77,8 @@ float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) cons
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
-    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                        size);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {

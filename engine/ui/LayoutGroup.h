@@ -31,7 +31,7 @@ struct LayoutSizes {
 };
 
 class LayoutGroup : public Component {
-public:
+  public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -50,7 +50,7 @@ public:
     void OnDisable() override;
     std::string TypeName() const override { return "LayoutGroup"; }
 
-protected:
+  protected:
     float AlignmentOnAxis(int axis) const;
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);

@@ -33,7 +33,9 @@ void LayoutRebuilder::RebuildAll() {
     for (LayoutGroup* g : groups) g->SetLayout();
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* /*rect*/) { RebuildAll(); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* /*rect*/) {
+    RebuildAll();
+}
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* /*rect*/) {}
 

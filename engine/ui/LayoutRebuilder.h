@@ -7,7 +7,7 @@ namespace engine {
 class RectTransform;
 
 class LayoutRebuilder {
-public:
+  public:
     static void RebuildAll();
     // Game code calls these after changing a list; the whole layout runs (it also runs every frame).
     static void ForceRebuildLayoutImmediate(RectTransform* rect);

@@ -16,7 +16,7 @@ struct RaycastResult {
 };
 
 class PointerEventData {
-public:
+  public:
     enum class InputButton { Left, Right, Middle };
 
     // The touch's finger id (0 is also the mouse).

@@ -8,12 +8,12 @@
 namespace engine {
 
 class RectMask2D : public Component {
-public:
+  public:
     std::string TypeName() const override { return "RectMask2D"; }
 };
 
 class Mask : public Component {
-public:
+  public:
     // Draw the graphic that gives the mask its shape.
     bool showMaskGraphic = true;
 

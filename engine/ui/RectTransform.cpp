@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ void RectTransform::Relayout() {
     ApplyLayout();
 }
 
-void RectTransform::OnParentChanged() { Relayout(); }
+void RectTransform::OnParentChanged() {
+    Relayout();
+}
 
 Vector2 RectTransform::anchoredPosition() const {
     AdoptLocalPosition();
@@ -108,7 +112,9 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     ApplyLayout();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition() + Mul(sizeDelta_, Vector2::one - pivot_);

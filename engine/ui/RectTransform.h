@@ -12,7 +12,7 @@
 namespace engine {
 
 class RectTransform : public Transform {
-public:
+  public:
     enum class Edge { Left, Right, Top, Bottom };
     enum class Axis { Horizontal, Vertical };
 
@@ -52,10 +52,10 @@ public:
 
     std::string TypeName() const override { return "RectTransform"; }
 
-protected:
+  protected:
     void OnParentChanged() override;
 
-private:
+  private:
     // Reads back a local position someone wrote through the plain transform calls.
     void AdoptLocalPosition() const;
     void ApplyLayout();

@@ -28,6 +28,8 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
     return ScreenQuad::Of(rect).Contains(screenPoint);
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const Vector3& world) { return Vector2(world.x, world.y); }
+Vector2 RectTransformUtility::WorldToScreenPoint(const Vector3& world) {
+    return Vector2(world.x, world.y);
+}
 
 }  // namespace engine

@@ -14,7 +14,8 @@ struct OpenTag {
 };
 
 bool IsKnownTag(std::string_view name) {
-    return name == "b" || name == "i" || name == "color" || name == "size" || name == "material" || name == "quad";
+    return name == "b" || name == "i" || name == "color" || name == "size" || name == "material" ||
+           name == "quad";
 }
 
 std::optional<Color> NamedColor(std::string_view name) {
@@ -22,17 +23,19 @@ std::optional<Color> NamedColor(std::string_view name) {
         const char* name;
         Color color;
     };
-    static const Named kNames[] = {{"white", Color::white}, {"black", Color::black}, {"red", Color::red},
-                                   {"green", Color::green}, {"blue", Color::blue},   {"yellow", Color(1, 1, 0)},
-                                   {"cyan", Color::cyan},   {"magenta", Color::magenta}, {"grey", Color::grey},
-                                   {"gray", Color::gray},   {"orange", Color(1, 0.647f, 0)}};
+    static const Named kNames[] = {
+        {"white", Color::white}, {"black", Color::black},        {"red", Color::red},
+        {"green", Color::green}, {"blue", Color::blue},          {"yellow", Color(1, 1, 0)},
+        {"cyan", Color::cyan},   {"magenta", Color::magenta},    {"grey", Color::grey},
+        {"gray", Color::gray},   {"orange", Color(1, 0.647f, 0)}};
     for (const auto& n : kNames)
         if (name == n.name) return n.color;
     return std::nullopt;
 }
 
 std::optional<Color> ParseColor(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+        value = value.substr(1, value.size() - 2);
     if (!value.empty() && value.front() == '#') return Color::FromHex(value);
     return NamedColor(value);
 }
@@ -71,7 +74,8 @@ RichText RichText::Parse(std::string_view text) {
             continue;
         }
         if (!closing) {
-            open.push_back({name, eq == std::string_view::npos ? "" : std::string(body.substr(eq + 1)), out.plain.size()});
+            open.push_back({name, eq == std::string_view::npos ? "" : std::string(body.substr(eq + 1)),
+                            out.plain.size()});
         } else {
             for (std::size_t k = open.size(); k-- > 0;) {
                 if (open[k].name != name) continue;

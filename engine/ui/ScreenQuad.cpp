@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 const Canvas* RootCanvasOf(const RectTransform& rect) {
     const Canvas* root = nullptr;
@@ -70,7 +72,9 @@ bool ScreenQuad::Contains(Vector2 point) const {
     return anyPositive || anyNegative;
 }
 
-Vector2 ScreenQuad::center() const { return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f; }
+Vector2 ScreenQuad::center() const {
+    return (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+}
 
 ScreenQuad ScreenQuad::Offset(Vector2 by) const {
     ScreenQuad moved = *this;

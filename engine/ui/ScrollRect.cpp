@@ -17,7 +17,9 @@ float RubberDelta(float overStretching, float viewSize) {
            Mathf::Sign(overStretching);
 }
 
-bool LeftButton(const PointerEventData& e) { return e.button == PointerEventData::InputButton::Left; }
+bool LeftButton(const PointerEventData& e) {
+    return e.button == PointerEventData::InputButton::Left;
+}
 
 }  // namespace
 
@@ -87,8 +89,12 @@ float ScrollRect::NormalizedPosition(int axis) const {
     return (v.min[axis] - b.min[axis]) / hidden;
 }
 
-float ScrollRect::horizontalNormalizedPosition() const { return NormalizedPosition(0); }
-float ScrollRect::verticalNormalizedPosition() const { return NormalizedPosition(1); }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return NormalizedPosition(0);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return NormalizedPosition(1);
+}
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
     SetNormalizedPosition(value.x, 0);
@@ -133,7 +139,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* c = content.get();
     if (!view || !c) return;
     pointerStartLocalCursor_ = Vector2::zero;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, pointerStartLocalCursor_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
+                                                             pointerStartLocalCursor_);
     contentStartPosition_ = c->anchoredPosition();
     dragging_ = true;
 }
@@ -172,8 +179,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity,
-                                                   Mathf::Infinity, dt);
+                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   elasticity, Mathf::Infinity, dt);
                 if (Mathf::Abs(speed) < 1.0f) speed = 0.0f;
                 velocity_[axis] = speed;
             } else if (inertia) {
@@ -184,7 +191,8 @@ void ScrollRect::LateUpdate() {
                 velocity_[axis] = 0.0f;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     const Vector2 now = c->anchoredPosition();

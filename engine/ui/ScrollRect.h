@@ -5,21 +5,20 @@
 // or bottom end).
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UnityEvent.h"
-#include "engine/core/Component.h"
 
 namespace engine {
-
 
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     using ScrollRectEvent = UnityEvent<Vector2>;
 
@@ -41,7 +40,9 @@ public:
     void SetVelocity(Vector2 value) { velocity_ = value; }
     void StopMovement() { velocity_ = Vector2::zero; }
 
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 value);
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
@@ -60,10 +61,10 @@ public:
     RectTransform* viewRect() const;
     bool dragging() const { return dragging_; }
 
-protected:
+  protected:
     void SetContentAnchoredPosition(Vector2 position);
 
-private:
+  private:
     struct Bounds2 {
         Vector2 min;
         Vector2 max;

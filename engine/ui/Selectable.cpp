@@ -66,7 +66,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { UpdateVisual(); }
+void Selectable::OnEnable() {
+    UpdateVisual();
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = false;
@@ -75,6 +77,8 @@ void Selectable::OnDisable() {
     if (graphic && transition == Transition::ColorTint) graphic->CrossFadeColor(Color::white, 0, true, true);
 }
 
-void Selectable::LateUpdate() { UpdateVisual(); }
+void Selectable::LateUpdate() {
+    UpdateVisual();
+}
 
 }  // namespace engine

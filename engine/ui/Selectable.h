@@ -11,7 +11,6 @@
 
 namespace engine {
 
-
 struct ColorBlock {
     Color normalColor = Color::white;
     Color highlightedColor{245.0f / 255.0f, 245.0f / 255.0f, 245.0f / 255.0f, 1.0f};
@@ -30,7 +29,7 @@ class Selectable : public Component,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
-public:
+  public:
     enum class Transition { None, ColorTint, SpriteSwap, Animation };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -60,11 +59,11 @@ public:
     // Applies the tint of the current state to the target graphic.
     void UpdateVisual();
 
-protected:
+  protected:
     bool isPointerInside() const { return pointerInside_; }
     bool isPointerDown() const { return pointerDown_; }
 
-private:
+  private:
     bool pointerInside_ = false;
     bool pointerDown_ = false;
 };

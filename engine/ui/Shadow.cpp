@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void Shadow::PaintCopy(Painter& painter, const Graphic& graphic, const GraphicPaint& paint, Vector2 offset) const {
+void Shadow::PaintCopy(Painter& painter, const Graphic& graphic, const GraphicPaint& paint,
+                       Vector2 offset) const {
     GraphicPaint copy = paint;
     copy.quad = paint.quad.Offset(offset * paint.scale);
     copy.color = effectColor;
@@ -18,7 +19,8 @@ void Shadow::PaintEffect(Painter& painter, const Graphic& graphic, const Graphic
 
 void Outline::PaintEffect(Painter& painter, const Graphic& graphic, const GraphicPaint& paint) const {
     const Vector2 d = effectDistance;
-    for (const Vector2 offset : {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)})
+    for (const Vector2 offset :
+         {Vector2(d.x, d.y), Vector2(d.x, -d.y), Vector2(-d.x, d.y), Vector2(-d.x, -d.y)})
         PaintCopy(painter, graphic, paint, offset);
 }
 

@@ -14,7 +14,7 @@ class Painter;
 struct GraphicPaint;
 
 class Shadow : public Component {
-public:
+  public:
     Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
     // In canvas units; y up.
     Vector2 effectDistance{1.0f, -1.0f};
@@ -25,12 +25,12 @@ public:
 
     std::string TypeName() const override { return "Shadow"; }
 
-protected:
+  protected:
     void PaintCopy(Painter& painter, const Graphic& graphic, const GraphicPaint& paint, Vector2 offset) const;
 };
 
 class Outline : public Shadow {
-public:
+  public:
     void PaintEffect(Painter& painter, const Graphic& graphic, const GraphicPaint& paint) const override;
 
     std::string TypeName() const override { return "Outline"; }

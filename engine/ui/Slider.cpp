@@ -47,14 +47,18 @@ float Slider::ClampValue(float input) const {
     return v;
 }
 
-float Slider::value() const { return wholeNumbers_ ? Mathf::Round(value_) : value_; }
+float Slider::value() const {
+    return wholeNumbers_ ? Mathf::Round(value_) : value_;
+}
 
 float Slider::normalizedValue() const {
     if (Mathf::Approximately(minValue_, maxValue_)) return 0.0f;
     return Mathf::InverseLerp(minValue_, maxValue_, value());
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(minValue_, maxValue_, value)); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, value));
+}
 
 void Slider::Set(float input, bool notify) {
     const float v = ClampValue(input);
@@ -136,7 +140,9 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();

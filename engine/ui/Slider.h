@@ -10,9 +10,8 @@
 
 namespace engine {
 
-
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     using SliderEvent = UnityEvent<float>;
 
@@ -45,14 +44,18 @@ public:
     void OnEnable() override;
     std::string TypeName() const override { return "Slider"; }
 
-private:
+  private:
     void Set(float input, bool notify);
     float ClampValue(float input) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
     bool MayDrag(const PointerEventData& eventData) const;
-    bool reverseValue() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
-    int axis() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1; }
+    bool reverseValue() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
+    int axis() const {
+        return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+    }
     // The rectangle a press is measured in: the handle's parent, else the fill's parent.
     RectTransform* clickRect() const;
 

@@ -18,7 +18,9 @@ FontStyle Combine(FontStyle base, bool bold, bool italic) {
 }  // namespace
 
 // The shade UI labels start with.
-Text::Text() { color = Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f); }
+Text::Text() {
+    color = Color(50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 1.0f);
+}
 
 void Text::Paint(Painter& painter, const GraphicPaint& paint) const {
     if (text.empty() || paint.color.a <= 0.0f) return;
@@ -54,7 +56,8 @@ void Text::Paint(Painter& painter, const GraphicPaint& paint) const {
     const bool clip = verticalOverflow == VerticalWrapMode::Truncate;
     // Truncation cuts lines below the rectangle only; a little slack keeps descenders whole.
     const float slack = static_cast<float>(style.size) * 0.25f;
-    if (clip) painter.PushClip(Rect(area.x - 1e4f, area.y - slack, area.width + 2e4f, area.height + 2.0f * slack));
+    if (clip)
+        painter.PushClip(Rect(area.x - 1e4f, area.y - slack, area.width + 2e4f, area.height + 2.0f * slack));
     painter.DrawText(rich.plain, area, style);
     if (clip) painter.PopClip();
 }

@@ -13,7 +13,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic {
-public:
+  public:
     Text();
 
     std::string text;

@@ -11,7 +11,7 @@ namespace engine {
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     using ToggleEvent = UnityEvent<bool>;
     ToggleEvent onValueChanged;
     // Shown while on.
@@ -29,7 +29,7 @@ public:
     void OnDisable() override;
     std::string TypeName() const override { return "Toggle"; }
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool value, bool notify);
     void ShowGraphic();

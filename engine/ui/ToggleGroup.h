@@ -11,7 +11,7 @@ namespace engine {
 class Toggle;
 
 class ToggleGroup : public Component {
-public:
+  public:
     // The on toggle may be clicked off, leaving none on.
     bool allowSwitchOff = false;
 
@@ -27,7 +27,7 @@ public:
 
     std::string TypeName() const override { return "ToggleGroup"; }
 
-private:
+  private:
     std::vector<Ref<Toggle>> toggles_;
 };
 

@@ -56,11 +56,12 @@ bool UiModule::PressByName(std::string_view name) {
         }
     }
     if (!target) {
-        Debug::LogError("Script: cannot press \"" + std::string(name) + "\": " +
-                        (named ? "it has no button" : "no active object has that name"));
+        Debug::LogError("Script: cannot press \"" + std::string(name) +
+                        "\": " + (named ? "it has no button" : "no active object has that name"));
         return false;
     }
-    if (const auto* selectable = target->GetComponent<Selectable>(); selectable && !selectable->IsInteractable()) {
+    if (const auto* selectable = target->GetComponent<Selectable>();
+        selectable && !selectable->IsInteractable()) {
         Debug::LogError("Script: cannot press \"" + std::string(name) + "\": it is not interactable");
         return false;
     }

@@ -9,7 +9,7 @@ namespace engine {
 class Painter;
 
 class UiModule {
-public:
+  public:
     static void Install();
     // The frame's UI event step.
     static void Step();

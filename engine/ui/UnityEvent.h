@@ -12,7 +12,7 @@ namespace engine {
 
 template <class... Args>
 class UnityEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Returns a token for RemoveListener.
@@ -32,8 +32,8 @@ public:
 
     std::size_t listenerCount() const { return entries_.size(); }
     std::size_t persistentListenerCount() const {
-        return static_cast<std::size_t>(
-            std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.kind == Kind::Persistent; }));
+        return static_cast<std::size_t>(std::count_if(
+            entries_.begin(), entries_.end(), [](const Entry& e) { return e.kind == Kind::Persistent; }));
     }
 
     void Invoke(Args... args) {
@@ -48,7 +48,7 @@ public:
         for (const Entry& e : calls) e.listener(args...);
     }
 
-private:
+  private:
     enum class Kind { Persistent, Runtime, Once };
     struct Entry {
         int token;

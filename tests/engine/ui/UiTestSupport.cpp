@@ -11,14 +11,17 @@ namespace ui_test {
 
 UiTest::UiTest() {
     Screen::SetSize(360, 640);
-    Frame::AddHook(FrameHook::Input, [] { Input::BeginFrame(); }, -100);
+    Frame::AddHook(
+        FrameHook::Input, [] { Input::BeginFrame(); }, -100);
     AppOptions options;
     options.headless = true;
     Renderer::Install(options);
     UiModule::Install();
 }
 
-UiTest::~UiTest() { Screen::SetSize(360, 640); }
+UiTest::~UiTest() {
+    Screen::SetSize(360, 640);
+}
 
 Canvas* UiTest::MakeCanvas(const std::string& name, int sortingOrder) {
     if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -31,7 +34,8 @@ Canvas* UiTest::MakeCanvas(const std::string& name, int sortingOrder) {
     return canvas;
 }
 
-RectTransform* UiTest::MakeRect(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+RectTransform* UiTest::MakeRect(const std::string& name, Transform* parent, float x, float y, float w,
+                                float h) {
     auto* rt = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
     rt->SetAnchorMin(Vector2::zero);
     rt->SetAnchorMax(Vector2::zero);

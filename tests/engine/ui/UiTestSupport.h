@@ -24,7 +24,7 @@ class EventRecorder : public engine::Component,
                       public engine::IBeginDragHandler,
                       public engine::IDragHandler,
                       public engine::IEndDragHandler {
-public:
+  public:
     explicit EventRecorder(std::vector<std::string>* log) : log_(log) {}
     void OnPointerDown(engine::PointerEventData&) override { Note("down"); }
     void OnPointerUp(engine::PointerEventData&) override { Note("up"); }
@@ -35,13 +35,13 @@ public:
     void OnDrag(engine::PointerEventData&) override { Note("drag"); }
     void OnEndDrag(engine::PointerEventData&) override { Note("enddrag"); }
 
-private:
+  private:
     void Note(const char* what) { log_->push_back(gameObject()->name + ":" + what); }
     std::vector<std::string>* log_;
 };
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest();
     ~UiTest() override;
 
@@ -49,10 +49,10 @@ protected:
     // makes the scene's event system.
     engine::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
     // A rectangle at (x, y) from its parent's lower left corner, of size (w, h), pivot lower left.
-    engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, float x, float y, float w,
-                                    float h);
-    engine::Image* MakeImage(const std::string& name, engine::Transform* parent, float x, float y, float w, float h,
-                             engine::Color color = engine::Color::white);
+    engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, float x, float y,
+                                    float w, float h);
+    engine::Image* MakeImage(const std::string& name, engine::Transform* parent, float x, float y, float w,
+                             float h, engine::Color color = engine::Color::white);
     // An image with a button that counts its clicks into `clicks` (when given).
     engine::Button* MakeButton(const std::string& name, engine::Transform* parent, float x, float y, float w,
                                float h, int* clicks = nullptr);

@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 class ControlsTest : public ui_test::UiTest {
-protected:
+  protected:
     // A 200-wide slider at (80, 300) with a fill and a handle, 0..1.
     Slider* MakeSlider(Canvas* canvas) {
         RectTransform* root = MakeRect("Slider", canvas->transform(), 80, 300, 200, 20);
@@ -76,7 +76,7 @@ TEST_F(ControlsTest, SliderValuesClampRoundAndMoveTheFill) {
 }
 
 class ScrollTest : public ui_test::UiTest {
-protected:
+  protected:
     void SetUp() override {
         Canvas* canvas = MakeCanvas();
         RectTransform* view = MakeRect("Scroll View", canvas->transform(), 80, 200, 200, 200);
@@ -93,8 +93,8 @@ protected:
         scroll->viewport = viewport;
         scroll->content = content;
         for (int i = 0; i < 6; ++i)
-            MakeButton("Item" + std::to_string(i), content, 0, 500.0f - 100.0f * static_cast<float>(i), 200, 90,
-                       &clicks[i]);
+            MakeButton("Item" + std::to_string(i), content, 0, 500.0f - 100.0f * static_cast<float>(i), 200,
+                       90, &clicks[i]);
     }
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
@@ -156,7 +156,8 @@ TEST_F(ControlsTest, TogglesFlipAndAGroupKeepsOneOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        Image* image = MakeImage("T" + std::to_string(i), canvas->transform(), 100.0f * static_cast<float>(i), 0, 90, 90);
+        Image* image = MakeImage("T" + std::to_string(i), canvas->transform(), 100.0f * static_cast<float>(i),
+                                 0, 90, 90);
         auto* toggle = image->gameObject()->AddComponent<Toggle>();
         Image* check = MakeImage("Check", image->transform(), 20, 20, 50, 50, Color::black);
         check->raycastTarget = false;

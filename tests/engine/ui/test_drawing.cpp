@@ -10,7 +10,7 @@ namespace {
 
 // Writes down every call as a line of text.
 class RecordingPainter : public Painter {
-public:
+  public:
     std::vector<std::string> calls;
 
     void FillRect(const Rect& r, const Color& c) override { Note("rect", r, c); }
@@ -27,7 +27,8 @@ public:
         Note(fill ? "sprite filled" : "sprite", r, c);
     }
     void DrawText(std::string_view text, const Rect&, const TextStyle& style) override {
-        calls.push_back("text '" + std::string(text) + "' " + std::to_string(style.size) + " " + Alpha(style.color));
+        calls.push_back("text '" + std::string(text) + "' " + std::to_string(style.size) + " " +
+                        Alpha(style.color));
     }
     Vector2 MeasureText(std::string_view text, const TextStyle& style, float) override {
         return Vector2(static_cast<float>(text.size() * static_cast<std::size_t>(style.size)) * 0.5f,
@@ -36,14 +37,15 @@ public:
     void PushClip(const Rect& r) override { Note("clip", r, Color::clear); }
     void PopClip() override { calls.push_back("unclip"); }
 
-private:
+  private:
     static std::string Alpha(const Color& c) {
         return "a" + std::to_string(static_cast<int>(c.a * 100.0f + 0.5f));
     }
     void Note(const char* what, const Rect& r, const Color& c) {
         calls.push_back(std::string(what) + " " + std::to_string(static_cast<int>(r.x)) + "," +
-                        std::to_string(static_cast<int>(r.y)) + " " + std::to_string(static_cast<int>(r.width)) +
-                        "x" + std::to_string(static_cast<int>(r.height)) + " " + Alpha(c));
+                        std::to_string(static_cast<int>(r.y)) + " " +
+                        std::to_string(static_cast<int>(r.width)) + "x" +
+                        std::to_string(static_cast<int>(r.height)) + " " + Alpha(c));
     }
 };
 

@@ -42,8 +42,12 @@ TEST_F(EventsTest, AHigherSortingOrderCanvasIsOnTopWhateverItsCreationOrder) {
 
 TEST_F(EventsTest, ACapturedPointerSendsItsUpToThePressedControlAndDoesNotClick) {
     Canvas* canvas = MakeCanvas();
-    MakeImage("A", canvas->transform(), 0, 0, 100, 100)->gameObject()->AddComponent<ui_test::EventRecorder>(&events_);
-    MakeImage("B", canvas->transform(), 200, 0, 100, 100)->gameObject()->AddComponent<ui_test::EventRecorder>(&events_);
+    MakeImage("A", canvas->transform(), 0, 0, 100, 100)
+        ->gameObject()
+        ->AddComponent<ui_test::EventRecorder>(&events_);
+    MakeImage("B", canvas->transform(), 200, 0, 100, 100)
+        ->gameObject()
+        ->AddComponent<ui_test::EventRecorder>(&events_);
     Down(0, 50, 50);
     Frames(1);
     Move(0, 250, 50);
@@ -51,8 +55,8 @@ TEST_F(EventsTest, ACapturedPointerSendsItsUpToThePressedControlAndDoesNotClick)
     Up(0, 250, 50);
     Frames(1);
     // The recorder also drags, so moving past the threshold begins a drag on A, which keeps it.
-    EXPECT_THAT(events_, ElementsAre("A:enter", "A:down", "A:exit", "B:enter", "A:begindrag", "A:drag", "A:up",
-                                     "A:enddrag", "B:exit"));
+    EXPECT_THAT(events_, ElementsAre("A:enter", "A:down", "A:exit", "B:enter", "A:begindrag", "A:drag",
+                                     "A:up", "A:enddrag", "B:exit"));
 }
 
 TEST_F(EventsTest, AButtonPressedAndReleasedElsewhereDoesNotClick) {

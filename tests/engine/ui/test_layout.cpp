@@ -8,7 +8,9 @@ using namespace engine;
 
 namespace {
 
-Rect ScreenRectOf(const RectTransform& rt) { return ScreenQuad::Of(rt).bounds(); }
+Rect ScreenRectOf(const RectTransform& rt) {
+    return ScreenQuad::Of(rt).bounds();
+}
 
 void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -33,6 +35,7 @@ struct LayoutCase {
 class LayoutTest : public ui_test::UiTest {};
 
 TEST_F(LayoutTest, AnchorsPivotsAndSizesLandWhereTheScaledCanvasPutsThem) {
+    // clang-format off
     const LayoutCase cases[] = {
         {"centred, reference screen", {360, 640}, 0, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
          {130, 295, 100, 50}},
@@ -53,13 +56,15 @@ TEST_F(LayoutTest, AnchorsPivotsAndSizesLandWhereTheScaledCanvasPutsThem) {
         {"half-way match blends the scales", {720, 640}, 0.5f, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100},
          {0, 0, 141.421f, 141.421f}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         Canvas* canvas = MakeCanvas();
         canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = c.match;
         canvas->UpdateScreenLayout();
-        auto* rt = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("R", canvas->transform())->transform());
+        auto* rt = dynamic_cast<RectTransform*>(
+            GameObject::CreateWith<RectTransform>("R", canvas->transform())->transform());
         rt->SetAnchorMin(c.anchorMin);
         rt->SetAnchorMax(c.anchorMax);
         rt->SetPivot(c.pivot);
@@ -73,7 +78,8 @@ TEST_F(LayoutTest, AnchorsPivotsAndSizesLandWhereTheScaledCanvasPutsThem) {
 
 TEST_F(LayoutTest, OffsetsSizesAndEdgeInsetsAgree) {
     Canvas* canvas = MakeCanvas();
-    auto* rt = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("R", canvas->transform())->transform());
+    auto* rt = dynamic_cast<RectTransform*>(
+        GameObject::CreateWith<RectTransform>("R", canvas->transform())->transform());
     rt->SetAnchorMin(Vector2(0, 0));
     rt->SetAnchorMax(Vector2(1, 1));
     rt->SetOffsetMin(Vector2(10, 20));
@@ -92,11 +98,13 @@ TEST_F(LayoutTest, OffsetsSizesAndEdgeInsetsAgree) {
 TEST_F(LayoutTest, AParentResizeMovesAndStretchesItsChildren) {
     Canvas* canvas = MakeCanvas();
     RectTransform* panel = MakeRect("Panel", canvas->transform(), 0, 0, 200, 100);
-    auto* fill = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Fill", panel)->transform());
+    auto* fill =
+        dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Fill", panel)->transform());
     fill->SetAnchorMin(Vector2::zero);
     fill->SetAnchorMax(Vector2::one);
     fill->SetSizeDelta(Vector2::zero);
-    auto* corner = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Corner", panel)->transform());
+    auto* corner =
+        dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Corner", panel)->transform());
     corner->SetAnchorMin(Vector2::one);
     corner->SetAnchorMax(Vector2::one);
     corner->SetSizeDelta(Vector2(10, 10));
@@ -149,7 +157,8 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndTheFitterGrowsTheContent) {
     group->spacing = 4;
     group->childForceExpandHeight = false;
     group->childControlWidth = true;
-    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     std::vector<RectTransform*> items;
     for (int i = 0; i < 3; ++i) items.push_back(MakeRect("Item" + std::to_string(i), content, 0, 0, 50, 30));
     auto* hidden = MakeRect("Hidden", content, 0, 0, 50, 30);
