@@ -1,0 +1,11 @@
+#include "ads/Runner.h"
+
+#include "ads/AdsManager.h"
+
+namespace Orvik {
+
+void Runner::Run() {
+    engine::GameObject::Create("[AdsManager]")->AddComponent<Ads::AdsManager>();
+}
+
+}  // namespace Orvik

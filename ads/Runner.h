@@ -1,0 +1,11 @@
+#pragma once
+// The SDK's load hook: run once per app run, before the first scene.
+namespace Orvik {
+
+class Runner {
+  public:
+    // Creates the object "[AdsManager]" carrying the ads facade.
+    static void Run();
+};
+
+}  // namespace Orvik
