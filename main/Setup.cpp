@@ -1,14 +1,18 @@
 #include "main/Setup.h"
 
+#include "ads/AdsInstall.h"
 #include "engine/anim/Install.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/AdService.h"
 #include "engine/ui/UiModule.h"
 
 namespace gamehub {
 
 void InstallApp(const engine::AppOptions& options) {
     engine::Renderer::Install(options);
+    engine::AdService::Install(options.ads.value_or(""));
+    Orvik::Ads::Install();
     engine::anim::Install();
     engine::UiModule::Install();
     RegisterScenes();
