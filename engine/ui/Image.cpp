@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Mathf.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -51,6 +53,26 @@ std::vector<Vector2> Sector(const Rect& r, Vector2 pivot, float startDeg, float 
 
 }  // namespace
 
+Rect Image::SpriteArea(const Rect& area) const {
+    if (!preserveAspect || !sprite) return area;
+    const Rect pixels = sprite->rect();
+    if (pixels.width <= 0.0f || pixels.height <= 0.0f || area.width <= 0.0f || area.height <= 0.0f)
+        return area;
+    const float spriteAspect = pixels.width / pixels.height;
+    const RectTransform* rt = rectTransform();
+    const Vector2 pivot = rt ? rt->pivot() : Vector2(0.5f, 0.5f);
+    Rect fitted = area;
+    // The spare room is shared out by the pivot, so the sprite stays at its anchor point.
+    if (area.width / area.height > spriteAspect) {
+        fitted.width = area.height * spriteAspect;
+        fitted.x += (area.width - fitted.width) * pivot.x;
+    } else {
+        fitted.height = area.width / spriteAspect;
+        fitted.y += (area.height - fitted.height) * pivot.y;
+    }
+    return fitted;
+}
+
 FillSpec Image::fillSpec(float amount) const {
     FillSpec spec;
     spec.method = fillMethod;
@@ -66,7 +88,8 @@ void Image::Paint(Painter& painter, const GraphicPaint& paint) const {
     if (amount <= 0.0f) return;
     if (sprite) {
         const FillSpec spec = fillSpec(amount);
-        painter.DrawSprite(*sprite, paint.quad.bounds(), paint.color, amount < 1.0f ? &spec : nullptr);
+        painter.DrawSprite(*sprite, SpriteArea(paint.quad.bounds()), paint.color,
+                           amount < 1.0f ? &spec : nullptr);
         return;
     }
     if (amount < 1.0f) {

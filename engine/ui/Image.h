@@ -46,6 +46,8 @@ class Image : public Graphic {
     void PaintShape(Painter& painter, const GraphicPaint& paint) const;
     void PaintFilledShape(Painter& painter, const GraphicPaint& paint, float amount) const;
     FillSpec fillSpec(float amount) const;
+    // Where the sprite goes inside `area`, narrowed to its aspect when asked.
+    Rect SpriteArea(const Rect& area) const;
 };
 
 }  // namespace engine

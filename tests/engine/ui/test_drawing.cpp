@@ -2,6 +2,7 @@
 // and a headless frame of a small canvas read back pixel by pixel.
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 using namespace engine;
@@ -106,6 +107,21 @@ TEST_F(DrawingTest, FilledImagesDrawTheirShare) {
     EXPECT_EQ(painter.calls[1], "rect 100,100 100x20 a100");
     // Half a radial fill from the bottom: the centre, two edge midpoints and the two corners between.
     EXPECT_EQ(painter.calls[2], "polygon 5 a100");
+}
+
+TEST_F(DrawingTest, SpriteImagesKeepTheirAspectWhenAsked) {
+    Canvas* canvas = MakeCanvas();
+    Image* wide = MakeImage("Wide", canvas->transform(), 0, 0, 100, 100);
+    wide->sprite = Sprite::Box(Vector2(2, 1));
+    wide->preserveAspect = true;
+    Image* stretched = MakeImage("Stretched", canvas->transform(), 0, 200, 100, 100);
+    stretched->sprite = Sprite::Box(Vector2(2, 1));
+    stretched->type = Image::Type::Filled;
+    stretched->fillAmount = 0.5f;
+    RecordingPainter painter;
+    UiModule::Draw(painter);
+    EXPECT_EQ(painter.calls,
+              (std::vector<std::string>{"sprite 0,0 100x50 a100", "sprite filled 0,200 100x100 a100"}));
 }
 
 TEST_F(DrawingTest, APressedButtonTakesThePressedTint) {
