@@ -7,6 +7,7 @@
 #include "ads/AdsManager.h"
 #include "ads/AdsServices.h"
 #include "engine/core/Frame.h"
+#include "engine/render/Renderer.h"
 #include "tests/ads/AdsTestSupport.h"
 
 using namespace engine;
@@ -209,6 +210,18 @@ TEST_F(FacadeTest, PauseGoesToTheService) {
     EXPECT_EQ(AdService::calls().back().argument, "true");
 }
 
+TEST(StartUp, TheLoadHookCreatesTheFacadeBeforeTheFirstSceneIsBuilt) {
+    static bool seenByScene = false;
+    seenByScene = false;
+    testing_support::TestApp app(
+        ads_test::Settings(std::nullopt, [] { seenByScene = GameObject::Find("[AdsManager]") != nullptr; }));
+    EXPECT_TRUE(seenByScene);
+    GameObject* facade = GameObject::Find("[AdsManager]");
+    ASSERT_NE(facade, nullptr);
+    EXPECT_EQ(facade->sceneHandle(), World::kPersistentScene);
+    EXPECT_EQ(Facade(), facade->GetComponent<AdsManager>());
+}
+
 TEST(PersistentSingletonRules, InstanceCreatesANamedObjectKeptAcrossLoads) {
     testing_support::BareEngine engine;
     AdsManager* created = Facade();
@@ -225,6 +238,25 @@ TEST(PersistentSingletonRules, AnExistingCopyIsFoundAndTaken) {
         GameObject::Create("Ads")->AddComponent<AdsManager>();
     }
     EXPECT_EQ(Facade()->gameObject()->name, "Ads");
+}
+
+TEST(AdOverlayDrawing, TheAdCoversTheScreenWhileItShows) {
+    testing_support::TestApp app(ads_test::Settings());
+    AdService::SetBehaviour(ads_test::Scripted());
+    ASSERT_TRUE(ads_test::WaitUntilReady(app));
+    Framebuffer frame;
+    Renderer::RenderFrame(frame);
+    const Color32 before = frame.At(frame.width() / 2, frame.height() / 4);
+    Facade()->ShowInterstitialAd(nullptr, nullptr, 0);
+    Renderer::RenderFrame(frame);
+    const Color32 page = frame.At(frame.width() / 2, frame.height() / 4);
+    EXPECT_LT(page.r + page.g + page.b, 120);
+    EXPECT_FALSE(page.r == before.r && page.g == before.g && page.b == before.b);
+    AdService::CloseAd();
+    app.Frames(1);
+    Renderer::RenderFrame(frame);
+    const Color32 after = frame.At(frame.width() / 2, frame.height() / 4);
+    EXPECT_TRUE(after.r == before.r && after.g == before.g && after.b == before.b);
 }
 
 }  // namespace
