@@ -19,11 +19,16 @@ function(gamehub_warnings target)
   endif()
 endfunction()
 
-# gamehub_library(NAME [DEPS libs...] [SOURCES extra...]): a static library from every .cpp in the
-# calling folder (and its subfolders), with the project root on the include path.
+# gamehub_library(NAME [FLAT] [DEPS libs...] [SOURCES extra...]): a static library from every .cpp in
+# the calling folder and its subfolders (only the folder itself with FLAT, when a subfolder is a
+# library of its own), with the project root on the include path.
 function(gamehub_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "FLAT" "" "DEPS;SOURCES" ${ARGN})
+  if(ARG_FLAT)
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${srcs} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
