@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "ads/AdTesting.h"
 #include "ads/AdsGameManager.h"
 #include "tests/ads/AdsTestSupport.h"
 
@@ -133,6 +134,48 @@ TEST(UnlockResource, AMissingResourceIsAnErrorAndAClosedGate) {
     AdsGameManager* manager = Manager();
     EXPECT_FALSE(manager->CheckDayToUnlockModes());
     EXPECT_FALSE(capture.texts(LogLevel::Error).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AdTestPanel, TheLabelFollowsEachRequest) {
+    testing_support::TestApp app(ads_test::Settings());
+    AdBehaviour none = ads_test::Scripted();
+    none.interstitialFill = false;
+    none.rewardedFill = false;
+    AdService::SetBehaviour(none);
+    auto recorder = ads_test::Recorder::Bind();
+    GameObject* panel = GameObject::Create("AdTesting");
+    auto* testing = panel->AddComponent<Orvik::Example::AdTesting>();
+    testing->text = GameObject::Create("Label", panel->transform())->AddComponent<Text>();
+    app.Frames(3);
+    testing->ShowInter();
+    EXPECT_EQ(testing->text->text, "Failed Inter");
+    testing->ShowBanner();
+    EXPECT_EQ(testing->text->text, "Show Banner");
+    EXPECT_EQ(AdService::calls().back().name, "displayBanner");
+    testing->HideBanner();
+    EXPECT_EQ(testing->text->text, "Hide Banner");
+    EXPECT_EQ(AdService::calls().back().name, "hideBanner");
+
+    AdService::SetBehaviour(ads_test::Scripted());
+    ASSERT_TRUE(ads_test::WaitUntilReady(app, true));
+    testing->ShowInter();
+    EXPECT_EQ(testing->text->text, "Begin Inter");
+    EXPECT_EQ(recorder->events.back(), "AdShow interstitial 1 1 'home'");
+    AdService::CloseAd();
+    app.Frames(2);
+    EXPECT_EQ(testing->text->text, "Success Inter");
+
+    ASSERT_TRUE(ads_test::WaitUntilReady(app, true));
+    testing->ShowReward();
+    EXPECT_EQ(testing->text->text, "Begin Reward");
+    EXPECT_EQ(recorder->events.back(), "AdShow rewarded_video 10 2 'home'");
+    AdService::SkipAd();
+    app.Frames(2);
+    EXPECT_EQ(testing->text->text, "Failed Reward");
 }
 
 }  // namespace
