@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Window.h"
 #include "engine/runner/App.h"
 #include "engine/runner/Options.h"
 #include "main/Setup.h"
@@ -59,8 +60,6 @@ int main(int argc, char** argv) {
             std::cout << line.text << '\n';
     });
 
-    if (!options.headless) {
-        std::cerr << program << ": this build has no window yet; running headless\n";
-    }
-    return engine::App::RunHeadless(options, gamehub::InstallApp);
+    if (options.headless) return engine::App::RunHeadless(options, gamehub::InstallApp);
+    return engine::RunWindowed(options, gamehub::InstallApp);
 }

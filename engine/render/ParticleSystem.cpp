@@ -1,0 +1,158 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Raster.h"
+
+namespace engine {
+namespace {
+
+constexpr float kGravity = -9.81f;
+
+}  // namespace
+
+void ParticleSystem::Play() {
+    if (paused_) {
+        paused_ = false;
+        return;
+    }
+    if (playing_) return;
+    playing_ = true;
+    emitting_ = true;
+    time_ = 0.0f;
+    owed_ = 0.0f;
+    // Bursts at the very start fire on play.
+    FireBursts(-1.0f, 0.0f);
+}
+
+void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
+    playing_ = false;
+    paused_ = false;
+    emitting_ = false;
+    time_ = 0.0f;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles_.clear();
+}
+
+void ParticleSystem::Pause() {
+    if (!IsAlive()) return;
+    paused_ = true;
+}
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) EmitOne();
+}
+
+void ParticleSystem::EmitOne() {
+    if (static_cast<int>(particles_.size()) >= std::max(0, main.maxParticles)) return;
+    const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
+    const float spread = Random::Range(-shape.angle, shape.angle) * Mathf::Deg2Rad;
+    const Vector3 localDirection(-std::sin(spread), std::cos(spread), 0.0f);
+    Vector3 offset = Vector3::zero;
+    if (shape.radius > 0.0f) {
+        const float along = Random::Range(-shape.radius, shape.radius);
+        offset = Vector3(along, 0.0f, 0.0f);
+    }
+    Particle p;
+    p.lifetime = std::max(main.startLifetime, 0.0f);
+    p.size = main.startSize;
+    p.color = main.startColor;
+    if (world) {
+        const Transform* t = transform();
+        p.position = t->position() + t->rotation() * offset;
+        p.velocity = t->rotation() * localDirection * main.startSpeed;
+    } else {
+        p.position = offset;
+        p.velocity = localDirection * main.startSpeed;
+    }
+    particles_.push_back(p);
+}
+
+void ParticleSystem::FireBursts(float from, float to) {
+    if (!emission.enabled) return;
+    for (const ParticleBurst& burst : emission.bursts) {
+        for (int k = 0; k < std::max(1, burst.cycleCount); ++k) {
+            const float at = burst.time + k * std::max(burst.repeatInterval, 0.0001f);
+            if (at > from && at <= to) Emit(burst.count);
+        }
+    }
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    if (paused_ || !(seconds > 0.0f)) return;
+    if (emitting_) {
+        float from = time_;
+        float to = time_ + seconds;
+        const float duration = std::max(main.duration, 0.0001f);
+        if (emission.enabled) {
+            owed_ += emission.rateOverTime * seconds;
+            const int whole = static_cast<int>(std::floor(owed_));
+            owed_ -= whole;
+            Emit(whole);
+        }
+        while (to >= duration) {
+            FireBursts(from, duration);
+            if (!main.loop) {
+                emitting_ = false;
+                break;
+            }
+            to -= duration;
+            from = -1.0f;
+            // A new cycle's bursts at time 0 fire as it begins.
+            FireBursts(from, 0.0f);
+            from = 0.0f;
+        }
+        if (emitting_) FireBursts(from, to);
+        time_ = emitting_ ? to : duration;
+    }
+    const float gravity = kGravity * main.gravityModifier * seconds;
+    for (Particle& p : particles_) {
+        p.age += seconds;
+        p.velocity.y += gravity;
+        p.position += p.velocity * seconds;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::OnEnable() {
+    if (main.playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() { Stop(ParticleSystemStopBehavior::StopEmittingAndClear); }
+
+void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+
+void ParticleSystem::Draw(const DrawContext& context) {
+    if (particles_.empty()) return;
+    const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
+    const Matrix4x4 toWorld = world ? Matrix4x4::identity : transform()->localToWorldMatrix();
+    const float pixelsPerUnit = context.pixelsPerUnit();
+    std::vector<Vector2> circle;
+    for (const Particle& p : particles_) {
+        const float radius = p.size * 0.5f * pixelsPerUnit;
+        if (!(radius > 0.0f) || p.color.a <= 0.0f) continue;
+        const Vector2 centre = context.WorldToPixel(toWorld.MultiplyPoint3x4(p.position));
+        const Color32 color(p.color);
+        if (radius < 1.5f) {
+            raster::FillRect(context.target, context.clip, centre.x - radius, centre.y - radius, centre.x + radius,
+                             centre.y + radius, color);
+            continue;
+        }
+        const int segments = raster::CircleSegments(radius);
+        circle.resize(static_cast<std::size_t>(segments));
+        for (int i = 0; i < segments; ++i) {
+            const float t = 2.0f * Mathf::PI * i / segments;
+            circle[static_cast<std::size_t>(i)] = centre + Vector2(std::cos(t), std::sin(t)) * radius;
+        }
+        raster::FillPolygon(context.target, context.clip, circle.data(), segments, color);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,367 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlKeys.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFallbackRefreshRate = 60;
+// A long stall (a debugger, a dragged window) counts as at most this much real time.
+constexpr float kLongestFrame = 1.0f;
+
+// Where the logical screen sits in the window's pixels.
+struct Letterbox {
+    float scale = 1.0f;
+    SDL_Rect area{0, 0, 0, 0};
+};
+
+Letterbox Fit(int outW, int outH, int logicalW, int logicalH) {
+    Letterbox box;
+    box.scale = std::max(0.01f, std::min(static_cast<float>(outW) / logicalW, static_cast<float>(outH) / logicalH));
+    box.area.w = std::max(1, static_cast<int>(std::lround(logicalW * box.scale)));
+    box.area.h = std::max(1, static_cast<int>(std::lround(logicalH * box.scale)));
+    box.area.x = (outW - box.area.w) / 2;
+    box.area.y = (outH - box.area.h) / 2;
+    return box;
+}
+
+class WindowRun {
+public:
+    ~WindowRun() { Close(); }
+
+    bool Open() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError() +
+                            " (run with --headless to play without a display)");
+            return false;
+        }
+        videoStarted_ = true;
+        if (!OnADisplay()) {
+            Debug::LogError("Cannot open a window: no display is available (run with --headless to play without one)");
+            return false;
+        }
+        logicalW_ = Screen::width();
+        logicalH_ = Screen::height();
+        const float scale = StartScale();
+        window_ = SDL_CreateWindow("Game Hub", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(logicalW_ * scale), static_cast<int>(logicalH_ * scale),
+                                   SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, logicalW_ / 2, logicalH_ / 2);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            Debug::LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    void Close() {
+        Renderer::SetLiveTarget(nullptr, 1.0f);
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        videoStarted_ = false;
+    }
+
+    int RefreshRate() const {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            return mode.refresh_rate;
+        return kFallbackRefreshRate;
+    }
+
+    // Polls every waiting event; false once the window was closed.
+    bool PollEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+        return !closed_;
+    }
+
+    bool minimized() const { return minimized_; }
+
+    // Sizes the frame to the window and turns the window when the game turned the screen.
+    void PrepareFrame() {
+        if (Screen::width() != logicalW_ || Screen::height() != logicalH_) Turn();
+        int outW = 0;
+        int outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        box_ = Fit(std::max(outW, 1), std::max(outH, 1), logicalW_, logicalH_);
+        Renderer::SetLiveTarget(&frame_, box_.scale);
+    }
+
+    void Present() {
+        if (frame_.width() <= 0 || frame_.height() <= 0) return;
+        if (!texture_ || textureW_ != frame_.width() || textureH_ != frame_.height()) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                         frame_.width(), frame_.height());
+            textureW_ = frame_.width();
+            textureH_ = frame_.height();
+            if (!texture_) return;
+        }
+        SDL_UpdateTexture(texture_, nullptr, frame_.pixels().data(), frame_.width() * 4);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_Rect area = box_.area;
+        area.w = frame_.width();
+        area.h = frame_.height();
+        SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    // SDL falls back to drivers that show nothing when there is no display; those count as no
+    // display unless asked for by name.
+    static bool OnADisplay() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver) return false;
+        const std::string name = driver;
+        if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+        const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+        return requested && name == requested;
+    }
+
+    float StartScale() const {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1.0f;
+        const float fit = std::min(usable.w * 0.9f / logicalW_, usable.h * 0.9f / logicalH_);
+        // Quarter steps keep the pixels of the first frame even.
+        return std::clamp(std::floor(fit * 4.0f) / 4.0f, 0.5f, 3.0f);
+    }
+
+    void Turn() {
+        const bool wasPortrait = logicalH_ >= logicalW_;
+        logicalW_ = Screen::width();
+        logicalH_ = Screen::height();
+        const bool isPortrait = logicalH_ >= logicalW_;
+        if (wasPortrait == isPortrait) return;
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_SetWindowMinimumSize(window_, 1, 1);
+        SDL_SetWindowSize(window_, h, w);
+        SDL_SetWindowMinimumSize(window_, logicalW_ / 2, logicalH_ / 2);
+    }
+
+    // Window coordinates to logical screen pixels (y up); false over the bars.
+    bool ToLogical(float wx, float wy, Vector2& out) const {
+        int winW = 1;
+        int winH = 1;
+        int outW = 1;
+        int outH = 1;
+        SDL_GetWindowSize(window_, &winW, &winH);
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        const float px = wx * outW / std::max(winW, 1) - box_.area.x;
+        const float py = wy * outH / std::max(winH, 1) - box_.area.y;
+        const float lx = px / box_.scale;
+        const float ly = static_cast<float>(logicalH_) - py / box_.scale;
+        out = {std::clamp(lx, 0.0f, static_cast<float>(logicalW_)), std::clamp(ly, 0.0f, static_cast<float>(logicalH_))};
+        return lx >= 0 && ly >= 0 && lx <= logicalW_ && ly <= logicalH_;
+    }
+
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        Frame::SetApplicationPaused(paused);
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closed_ = true;
+                Application::Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindow(e.window);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat) break;
+                if (const KeyCode key = KeyFromSdl(e.key.keysym.sym); key != KeyCode::None)
+                    Input::FeedKey(key, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                HandleButton(e.button);
+                break;
+            case SDL_MOUSEMOTION: {
+                Vector2 p;
+                if (ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), p) || mouseDown_)
+                    Input::FeedPointerMove(0, p);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                HandleFinger(e.tfinger);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                closed_ = true;
+                Application::Quit();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                mouseDown_ = false;
+                fingers_.clear();
+                Input::ReleaseAll();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimized_ = true;
+                SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                minimized_ = false;
+                SetPaused(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& b) {
+        if (b.button != SDL_BUTTON_LEFT) return;
+        Vector2 p;
+        const bool inside = ToLogical(static_cast<float>(b.x), static_cast<float>(b.y), p);
+        if (b.type == SDL_MOUSEBUTTONDOWN) {
+            if (!inside) return;
+            mouseDown_ = true;
+            Input::FeedPointerMove(0, p);
+            Input::FeedPointerDown(0, p);
+            return;
+        }
+        if (!mouseDown_) return;
+        mouseDown_ = false;
+        Input::FeedPointerUp(0, p);
+    }
+
+    // The first finger reaches the game as the mouse (SDL turns it into mouse events); further
+    // fingers are extra pointers.
+    void HandleFinger(const SDL_TouchFingerEvent& f) {
+        int winW = 1;
+        int winH = 1;
+        SDL_GetWindowSize(window_, &winW, &winH);
+        Vector2 p;
+        const bool inside = ToLogical(f.x * winW, f.y * winH, p);
+        if (f.type == SDL_FINGERDOWN) {
+            if (fingers_.empty()) {
+                fingers_[f.fingerId] = 0;
+                return;
+            }
+            if (!inside) return;
+            int id = 1;
+            while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& kv) { return kv.second == id; })) ++id;
+            fingers_[f.fingerId] = id;
+            Input::FeedPointerDown(id, p);
+            return;
+        }
+        const auto it = fingers_.find(f.fingerId);
+        if (it == fingers_.end()) return;
+        const int id = it->second;
+        if (f.type == SDL_FINGERUP) fingers_.erase(it);
+        if (id == 0) return;
+        if (f.type == SDL_FINGERMOTION) Input::FeedPointerMove(id, p);
+        if (f.type == SDL_FINGERUP) Input::FeedPointerUp(id, p);
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureW_ = 0;
+    int textureH_ = 0;
+    bool videoStarted_ = false;
+    Framebuffer frame_;
+    Letterbox box_;
+    int logicalW_ = 360;
+    int logicalH_ = 640;
+    bool closed_ = false;
+    bool minimized_ = false;
+    bool paused_ = false;
+    // The left button went down over the screen (not the bars) and is still held.
+    bool mouseDown_ = false;
+    // Touch fingers to pointer ids (0: the finger SDL also reports as the mouse).
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options, const App::Installer& install) {
+    WindowRun window;
+    if (!window.Open()) return 1;
+    if (!App::Start(options, install)) {
+        App::Shutdown();
+        return 1;
+    }
+    const int refresh = window.RefreshRate();
+    long frames = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    float delta = 1.0f / static_cast<float>(refresh);
+    while (window.PollEvents()) {
+        if (window.minimized()) {
+            // A minimised app is paused, as on the device: no frames until it comes back.
+            SDL_Delay(50);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        window.PrepareFrame();
+        App::Step(delta);
+        ++frames;
+        window.Present();
+        if (Application::quitRequested()) break;
+        if (App::script() && App::script()->quitRequested()) break;
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && Time::unscaledTimeAsDouble() >= *options.seconds) break;
+
+        const int target = Application::targetFrameRate();
+        const int fps = target > 0 ? std::min(target, refresh) : refresh;
+        const double budget = 1.0 / fps;
+        const double spent = Seconds(SDL_GetPerformanceCounter() - last);
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        delta = std::min(static_cast<float>(Seconds(now - last)), kLongestFrame);
+        last = now;
+    }
+    App::Shutdown();
+    window.Close();
+    return 0;
+}
+
+}  // namespace engine
