@@ -45,7 +45,13 @@ std::optional<DateText::Moment> DateText::Parse(std::string_view text) {
     if (!d || !m || !y || !hour || !minute) return std::nullopt;
     const year_month_day date{year{*y}, month{static_cast<unsigned>(*m)}, day{static_cast<unsigned>(*d)}};
     if (*y < 1 || !date.ok() || *hour > 23 || *minute > 59) return std::nullopt;
-    return Moment(sys_days(date)) + hours(*hour) + minutes(*minute);
+    const sys_seconds moment = sys_days(date) + hours(*hour) + minutes(*minute);
+    // The clock holds about 292 years either side of 1970; a moment it cannot hold, with a day to
+    // spare for the cooldown arithmetic, counts as no date.
+    const auto first = ceil<seconds>(Moment::min()) + days(1);
+    const auto last = floor<seconds>(Moment::max()) - days(1);
+    if (moment < first || moment > last) return std::nullopt;
+    return Moment(moment);
 }
 
 std::int64_t DateText::DayNumber(Moment moment) {

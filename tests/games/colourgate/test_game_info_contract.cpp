@@ -262,3 +262,24 @@ TEST(GameInfoContract, TreatsOtherDocumentsAsDamage) {
         EXPECT_FALSE(GameInfoContract::Read(c.bytes).ok()) << c.what;
     }
 }
+
+TEST(GameInfoContract, ReadsEveryDamagedCopyAsDamageOrARecord) {
+    GameInfo record = SmallRecord();
+    record.currentCharId.reset();
+    const ByteList good = GameInfoContract::Write(record);
+    int records = 0;
+    for (std::size_t length = 0; length < good.size(); ++length) {
+        records += GameInfoContract::Read(ByteList(good.begin(), good.begin() + length)).ok();
+    }
+    EXPECT_EQ(records, 0) << "a cut file never ends its root element";
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        for (const std::uint8_t flip : {0x01, 0x80, 0xFF}) {
+            ByteList changed = good;
+            changed[at] ^= flip;
+            const auto read = GameInfoContract::Read(changed);
+            if (!read.ok()) continue;
+            const auto again = GameInfoContract::Read(GameInfoContract::Write(*read));
+            EXPECT_TRUE(again.ok() && *again == *read) << at;
+        }
+    }
+}
