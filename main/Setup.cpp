@@ -2,7 +2,6 @@
 
 #include "ads/AdsInstall.h"
 #include "engine/anim/Install.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
@@ -12,7 +11,6 @@ namespace gamehub {
 
 void InstallApp(const engine::AppOptions& options) {
     engine::Renderer::Install(options);
-    engine::AudioSystem::Install(options);
     engine::AdService::Install(options.ads.value_or(""));
     Orvik::Ads::Install();
     engine::anim::Install();

@@ -1,0 +1,215 @@
+#include "engine/physics2d/ContactTracker2D.h"
+
+#include <algorithm>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Collision2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+Collider2D* ColliderOf(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+Vector2 VelocityOf(const b2Fixture* fixture) {
+    const b2Vec2 v = fixture->GetBody()->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+bool Receives(const GameObject* object, const std::unordered_set<std::int64_t>& blocked) {
+    if (object == nullptr || !object->activeInHierarchy() || blocked.contains(object->GetInstanceID()))
+        return false;
+    for (const Transform* t = object->transform(); t != nullptr; t = t->parent())
+        if (t->gameObject()->IsDestroyRequested()) return false;
+    return true;
+}
+
+enum class Phase { Enter, Stay, Exit };
+
+}  // namespace
+
+struct ContactTracker2D::Event {
+    Phase phase;
+    bool trigger;
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    // What each side receives for a collision.
+    Collision2D forA;
+    Collision2D forB;
+};
+
+std::pair<std::int64_t, std::int64_t> ContactTracker2D::KeyOf(const Collider2D* x, const Collider2D* y) {
+    const std::int64_t a = x->GetInstanceID();
+    const std::int64_t b = y->GetInstanceID();
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+void ContactTracker2D::BeginContact(b2Contact* contact) {
+    Collider2D* x = ColliderOf(contact->GetFixtureA());
+    Collider2D* y = ColliderOf(contact->GetFixtureB());
+    if (x == nullptr || y == nullptr) return;
+    auto [it, inserted] = pairs_.try_emplace(KeyOf(x, y));
+    Pair& pair = it->second;
+    const bool xIsOlder = x->GetInstanceID() < y->GetInstanceID();
+    if (inserted) {
+        pair.a = xIsOlder ? x : y;
+        pair.b = xIsOlder ? y : x;
+    }
+    pair.touching.push_back(contact);
+    const Vector2 vx = VelocityOf(contact->GetFixtureA());
+    const Vector2 vy = VelocityOf(contact->GetFixtureB());
+    pair.enterVelocity = xIsOlder ? vy - vx : vx - vy;
+}
+
+void ContactTracker2D::EndContact(b2Contact* contact) {
+    const Collider2D* x = ColliderOf(contact->GetFixtureA());
+    const Collider2D* y = ColliderOf(contact->GetFixtureB());
+    if (x == nullptr || y == nullptr) return;
+    const auto it = pairs_.find(KeyOf(x, y));
+    if (it == pairs_.end()) return;
+    std::erase(it->second.touching, contact);
+}
+
+void ContactTracker2D::Clear() {
+    pairs_.clear();
+    blocked_.clear();
+    dispatching_ = false;
+}
+
+void ContactTracker2D::NoteDeactivated(const GameObject* object) {
+    if (dispatching_ && object != nullptr) blocked_.insert(object->GetInstanceID());
+}
+
+Vector2 ContactTracker2D::BodyVelocity(const Collider2D* collider) {
+    const Rigidbody2D* body = collider->attached_;
+    return body != nullptr ? body->velocity() : Vector2::zero;
+}
+
+// The collision as `own` sees it, from the touching contacts of the pair.
+Collision2D ContactTracker2D::Describe(Collider2D* own, Collider2D* other,
+                                       const std::vector<b2Contact*>& touching,
+                                       const Vector2& relativeVelocity) {
+    Collision2D c;
+    c.collider = other;
+    c.otherCollider = own;
+    c.rigidbody = other->attached_;
+    c.otherRigidbody = own->attached_;
+    c.gameObject = c.rigidbody != nullptr ? c.rigidbody->gameObject() : other->gameObject();
+    c.transform = c.gameObject->transform();
+    c.relativeVelocity = relativeVelocity;
+    for (const b2Contact* contact : touching) {
+        b2WorldManifold world;
+        contact->GetWorldManifold(&world);
+        const b2Manifold* manifold = contact->GetManifold();
+        // The library's normal points from fixture A to B; the receiver's points from the other side to it.
+        const float sign = ColliderOf(contact->GetFixtureA()) == own ? -1.0f : 1.0f;
+        for (int i = 0; i < manifold->pointCount; ++i) {
+            ContactPoint2D point;
+            point.point = {world.points[i].x, world.points[i].y};
+            point.normal = {sign * world.normal.x, sign * world.normal.y};
+            point.separation = world.separations[i];
+            point.normalImpulse = manifold->points[i].normalImpulse;
+            point.tangentImpulse = manifold->points[i].tangentImpulse;
+            point.collider = other;
+            point.otherCollider = own;
+            c.contacts.push_back(point);
+        }
+    }
+    return c;
+}
+
+void ContactTracker2D::Dispatch() {
+    std::vector<Event> events;
+    events.reserve(pairs_.size());
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& pair = it->second;
+        Collider2D* a = pair.a.get();
+        Collider2D* b = pair.b.get();
+        if (a == nullptr || b == nullptr) {
+            it = pairs_.erase(it);
+            continue;
+        }
+        const bool now = !pair.touching.empty();
+        const bool trigger = a->isTrigger() || b->isTrigger();
+        const bool continues = now && pair.wasTouching && trigger == pair.wasTrigger;
+        auto add = [&](Phase phase, bool isTrigger) {
+            Event event{phase, isTrigger, a, b, {}, {}};
+            if (!isTrigger) {
+                const std::vector<b2Contact*> none;
+                const std::vector<b2Contact*>& touching = phase == Phase::Exit ? none : pair.touching;
+                const Vector2 relative =
+                    phase == Phase::Enter ? pair.enterVelocity : BodyVelocity(b) - BodyVelocity(a);
+                event.forA = Describe(a, b, touching, relative);
+                event.forB = Describe(b, a, touching, -relative);
+            }
+            events.push_back(std::move(event));
+        };
+        if (pair.wasTouching && !continues) add(Phase::Exit, pair.wasTrigger);
+        if (now) add(continues ? Phase::Stay : Phase::Enter, trigger);
+        pair.wasTouching = now;
+        pair.wasTrigger = trigger;
+        if (now)
+            ++it;
+        else
+            it = pairs_.erase(it);
+    }
+
+    dispatching_ = true;
+    for (const Event& event : events) Deliver(event);
+    dispatching_ = false;
+    blocked_.clear();
+}
+
+void ContactTracker2D::Deliver(const Event& event) {
+    for (int side = 0; side < 2; ++side) {
+        const Ref<Collider2D>& ownRef = side == 0 ? event.a : event.b;
+        const Ref<Collider2D>& otherRef = side == 0 ? event.b : event.a;
+        Collider2D* own = ownRef.get();
+        if (own == nullptr || own->IsDestroyRequested()) return;
+        const Ref<GameObject> object(own->gameObject());
+        if (!Receives(object.get(), blocked_)) {
+            blocked_.insert(own->gameObject()->GetInstanceID());
+            continue;
+        }
+        const Collision2D& collision = side == 0 ? event.forA : event.forB;
+        // Handlers may add or remove components; the list as it was when delivery began is used.
+        const std::size_t first = targets_.size();
+        for (const auto& component : object->components()) targets_.emplace_back(component.get());
+        const std::size_t last = targets_.size();
+        for (std::size_t i = first; i < last; ++i) {
+            const Ref<Component> target = targets_[i];
+            GameObject* receiver = object.get();
+            Collider2D* other = otherRef.get();
+            if (!Receives(receiver, blocked_)) {
+                if (receiver != nullptr) blocked_.insert(receiver->GetInstanceID());
+                break;
+            }
+            if (other == nullptr || other->IsDestroyRequested() || ownRef.get() == nullptr) {
+                targets_.resize(first);
+                return;
+            }
+            Component* component = target.get();
+            if (component == nullptr || component->IsDestroyRequested()) continue;
+            if (event.trigger) {
+                if (event.phase == Phase::Enter) component->OnTriggerEnter2D(other);
+                if (event.phase == Phase::Stay) component->OnTriggerStay2D(other);
+                if (event.phase == Phase::Exit) component->OnTriggerExit2D(other);
+            } else {
+                if (event.phase == Phase::Enter) component->OnCollisionEnter2D(collision);
+                if (event.phase == Phase::Stay) component->OnCollisionStay2D(collision);
+                if (event.phase == Phase::Exit) component->OnCollisionExit2D(collision);
+            }
+        }
+        targets_.resize(first);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// Shared set-up of the 2D physics tests: a bare engine with the physics step installed, object
+// builders, and a component that journals every contact callback it receives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics2d/Physics2D.h"
+#include "tests/support/TestApp.h"
+
+namespace test_physics2d {
+
+inline std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+inline int JournalCount(const std::string& line) {
+    int n = 0;
+    for (const auto& l : Journal()) n += l == line ? 1 : 0;
+    return n;
+}
+
+// Writes "label:Phase:other object" for each callback, then runs `react` with the phase.
+class ContactLog : public engine::Component {
+  public:
+    explicit ContactLog(std::string l) : label(std::move(l)) {}
+    std::string label;
+    std::function<void(const std::string& phase)> react;
+    engine::Collision2D lastCollision;
+
+    void OnCollisionEnter2D(const engine::Collision2D& c) override { Note("CollisionEnter", c); }
+    void OnCollisionStay2D(const engine::Collision2D& c) override { Note("CollisionStay", c); }
+    void OnCollisionExit2D(const engine::Collision2D& c) override { Note("CollisionExit", c); }
+    void OnTriggerEnter2D(engine::Collider2D* other) override { Note("TriggerEnter", other); }
+    void OnTriggerStay2D(engine::Collider2D* other) override { Note("TriggerStay", other); }
+    void OnTriggerExit2D(engine::Collider2D* other) override { Note("TriggerExit", other); }
+
+  private:
+    void Note(const std::string& phase, const engine::Collision2D& c) {
+        lastCollision = c;
+        Note(phase, c.collider);
+    }
+    void Note(const std::string& phase, engine::Collider2D* other) {
+        Journal().push_back(label + ":" + phase + ":" + other->gameObject()->name);
+        if (react) react(phase);
+    }
+};
+
+class PhysicsTest : public ::testing::Test {
+  protected:
+    PhysicsTest() {
+        engine::Physics2D::Install();
+        Journal().clear();
+    }
+
+    static engine::GameObject* StaticBox(const std::string& name, engine::Vector2 center,
+                                         engine::Vector2 size) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(center);
+        go->AddComponent<engine::BoxCollider2D>(size);
+        return go;
+    }
+
+    static engine::Rigidbody2D* BodyBox(const std::string& name, engine::Vector2 center, engine::Vector2 size,
+                                        engine::RigidbodyType2D type = engine::RigidbodyType2D::Dynamic) {
+        engine::GameObject* go = StaticBox(name, center, size);
+        auto* body = go->AddComponent<engine::Rigidbody2D>();
+        body->SetBodyType(type);
+        return body;
+    }
+
+    // Runs frames and returns how many fixed steps they held.
+    std::int64_t Frames(int count) {
+        const std::int64_t before = engine::Time::fixedStepCount();
+        engine.Frames(count);
+        return engine::Time::fixedStepCount() - before;
+    }
+
+    testing_support::BareEngine engine;
+};
+
+}  // namespace test_physics2d
