@@ -2,7 +2,9 @@
 
 #include "ads/AdsInstall.h"
 #include "engine/anim/Install.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/UiModule.h"
@@ -11,6 +13,8 @@ namespace gamehub {
 
 void InstallApp(const engine::AppOptions& options) {
     engine::Renderer::Install(options);
+    engine::Physics2D::Install();
+    engine::AudioSystem::Install(options);
     engine::AdService::Install(options.ads.value_or(""));
     Orvik::Ads::Install();
     engine::anim::Install();
