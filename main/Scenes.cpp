@@ -1,6 +1,9 @@
 // The app's scene table: every scene by build index and name. Indices 0 to 9 are fixed by NumScene;
-// the colour-gate and train games' further scenes follow, loaded by name.
+// the colour-gate game's further scenes take 10 to 18 and the train game's 20 to 22 (its play scene
+// must sit at 22, where its loading scene looks for it). A game not built yet has no entry: loading
+// it logs and changes nothing.
 #include "app/NumScene.h"
+#include "app/shell/ShellScenes.h"
 #include "engine/core/SceneManager.h"
 #include "main/Setup.h"
 
@@ -14,7 +17,8 @@ void Add(NumScene index, const char* name, engine::SceneManager::Builder builder
 
 void RegisterScenes() {
     engine::SceneManager::ClearTable();
-    Add(NumScene::IntroScene, "IntroScene", [] {});
+    Add(NumScene::IntroScene, "IntroScene", AppShell::BuildIntroScene);
+    Add(NumScene::MainScene, "MainScene", AppShell::BuildMainScene);
 }
 
 }  // namespace gamehub

@@ -1,0 +1,14 @@
+#pragma once
+// The consent re-prompt menu: a panel with a button that forgets the consent answer and reloads the
+// start scene, so it asks again.
+#include "engine/core/Engine.h"
+
+class UIManager : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> panelMenu;
+
+    void Awake() override;
+    void ShowMenu();
+    void HideMenu();
+    void OnUserClickAdsSettings();
+};
