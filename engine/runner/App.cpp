@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "engine/runner/DesktopLinks.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -44,6 +45,8 @@ bool App::Start(const AppOptions& options, const Installer& install) {
     run.script.reset();
 
     Application::SetHeadless(options.headless);
+    // Headless runs only record the links they are asked to open.
+    if (!options.headless) Application::SetUrlOpener([](const std::string& url) { OpenWithDesktop(url); });
     if (options.seed) Random::InitState(*options.seed);
     if (options.now) {
         if (auto moment = Clock::ParseIso8601(*options.now)) Clock::FixAt(*moment);
