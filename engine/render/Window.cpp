@@ -20,6 +20,9 @@ namespace engine {
 namespace {
 
 constexpr int kFallbackRefreshRate = 60;
+// Frames are drawn at most this many pixels per logical pixel; a bigger window stretches them, which
+// keeps a maximised window on a large screen at full frame rate.
+constexpr float kMaxDrawScale = 2.0f;
 // A long stall (a debugger, a dragged window) counts as at most this much real time.
 constexpr float kLongestFrame = 1.0f;
 
@@ -65,6 +68,7 @@ public:
             return false;
         }
         SDL_SetWindowMinimumSize(window_, logicalW_ / 2, logicalH_ / 2);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
@@ -110,7 +114,7 @@ public:
         int outH = 0;
         SDL_GetRendererOutputSize(renderer_, &outW, &outH);
         box_ = Fit(std::max(outW, 1), std::max(outH, 1), logicalW_, logicalH_);
-        Renderer::SetLiveTarget(&frame_, box_.scale);
+        Renderer::SetLiveTarget(&frame_, std::min(box_.scale, kMaxDrawScale));
     }
 
     void Present() {
@@ -126,10 +130,7 @@ public:
         SDL_UpdateTexture(texture_, nullptr, frame_.pixels().data(), frame_.width() * 4);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_Rect area = box_.area;
-        area.w = frame_.width();
-        area.h = frame_.height();
-        SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &box_.area);
         SDL_RenderPresent(renderer_);
     }
 

@@ -1,5 +1,6 @@
 // The window smoke test: under a virtual X display the window opens, draws frames, and a scripted
 // shot of it shows the scene. The test re-runs this binary under xvfb-run for the window part.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -28,9 +30,58 @@ std::string SelfPath() {
 
 bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
+// Pushes window events as a person would cause them and records what reaches the game's input.
+class InputProbe : public Component {
+public:
+    static inline Vector3 pressedAt{-1, -1, -1};
+    static inline bool spaceDown = false;
+    static inline bool releasedOnFocusLoss = false;
+
+    void Update() override {
+        ++frame_;
+        if (Input::GetMouseButtonDown(0) && pressedAt.x < 0) pressedAt = Input::mousePosition();
+        if (Input::GetKeyDown(KeyCode::Space)) spaceDown = true;
+        if (frame_ == 3) PushClickAndKey();
+        if (frame_ == 6) Push(Button(SDL_MOUSEBUTTONDOWN, 10, 10));
+        if (frame_ == 8) PushFocusLoss();
+        if (frame_ == 10) releasedOnFocusLoss = !Input::GetMouseButton(0);
+    }
+
+private:
+    static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    static SDL_Event Button(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    void PushClickAndKey() {
+        // A quarter down the window from the top: three quarters up the logical screen.
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(1), &w, &h);
+        Push(Button(SDL_MOUSEBUTTONDOWN, w / 2, h / 4));
+        Push(Button(SDL_MOUSEBUTTONUP, w / 2, h / 4));
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_SPACE;
+        Push(key);
+    }
+    void PushFocusLoss() {
+        SDL_Event focus{};
+        focus.type = SDL_WINDOWEVENT;
+        focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        Push(focus);
+    }
+    int frame_ = 0;
+};
+
 void BuildSmokeScene() {
     MakeCamera(5.0f, Color(0.2f, 0.3f, 0.5f));
     MakeBox("Box", {0, 0, 0}, {2, 2}, Color::red);
+    GameObject::Create("Probe")->AddComponent<InputProbe>();
 }
 
 TEST(WindowSmoke, OpensDrawsAndTakesAShotUnderXvfb) {
@@ -38,7 +89,11 @@ TEST(WindowSmoke, OpensDrawsAndTakesAShotUnderXvfb) {
     testing_support::TempFolder folder;
     const std::string self = SelfPath();
     ASSERT_FALSE(self.empty());
-    const std::string command = std::string(kChildFolder) + "='" + folder.path().string() +
+    // The X and GL client libraries keep allocations to the end of the process; the sanitizer build
+    // would report them as leaks of the child.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions = std::string(asan ? asan : "") + ":detect_leaks=0";
+    const std::string command = "ASAN_OPTIONS='" + asanOptions + "' " + kChildFolder + "='" + folder.path().string() +
                                 "' xvfb-run -a -s '-screen 0 1024x768x24' '" + self +
                                 "' --gtest_filter=WindowSmokeChild.* > '" + (folder.path() / "child.log").string() +
                                 "' 2>&1";
@@ -70,6 +125,10 @@ TEST(WindowSmokeChild, RunsTheWindow) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_GE(Renderer::framesDrawn(), 20);
+    EXPECT_NEAR(InputProbe::pressedAt.x, 180.0f, 1.0f);
+    EXPECT_NEAR(InputProbe::pressedAt.y, 480.0f, 1.0f);
+    EXPECT_TRUE(InputProbe::spaceDown);
+    EXPECT_TRUE(InputProbe::releasedOnFocusLoss);
 }
 
 TEST(WindowWithoutDisplay, IsAClearErrorNotACrash) {
