@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ads/AdAudioPause.h"
 #include "ads/IronSourceController.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/services/AdService.h"
 
 namespace {
@@ -16,14 +16,14 @@ struct PausedRequest {
 
     void Resume() const {
         engine::Time::SetTimeScale(timeScale);
-        AdAudioPause::Set(false);
+        engine::AudioListener::SetPause(false);
     }
 };
 
 std::shared_ptr<PausedRequest> Pause(std::function<void()> onComplete, std::function<void()> onFail) {
     auto request = std::make_shared<PausedRequest>(
         PausedRequest{engine::Time::timeScale(), std::move(onComplete), std::move(onFail)});
-    AdAudioPause::Set(true);
+    engine::AudioListener::SetPause(true);
     engine::Time::SetTimeScale(0.0f);
     return request;
 }

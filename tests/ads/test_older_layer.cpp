@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ads/AdAssignment.h"
-#include "ads/AdAudioPause.h"
 #include "ads/AdsManager.h"
 #include "ads/IronSourceController.h"
 #include "ads/tools/AdsServices.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/store/PlayerPrefs.h"
 #include "tests/ads/AdsTestSupport.h"
 
@@ -41,7 +41,7 @@ class OlderLayerTest : public ::testing::Test {
         return [this, what] {
             answers.push_back(std::to_string(Time::frameCount()) + " " + what + " at scale " +
                               std::to_string(static_cast<int>(Time::timeScale() * 10)) +
-                              (AdAudioPause::paused() ? " paused" : ""));
+                              (AudioListener::pause() ? " paused" : ""));
         };
     }
 
@@ -97,7 +97,7 @@ TEST_F(OlderLayerTest, NothingReadyRestoresTimeAndSoundBeforeTheCallReturns) {
     Time::SetTimeScale(0.5f);
     Assignment()->ShowInterstitial();
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
-    EXPECT_FALSE(AdAudioPause::paused());
+    EXPECT_FALSE(AudioListener::pause());
     EXPECT_EQ(AdService::CountCalls("loadInterstitial"), loads + 1);
     EXPECT_TRUE(app.log().Contains("Show interstitial"));
 
@@ -117,7 +117,7 @@ TEST_F(OlderLayerTest, RewardedFallsBackToAnInterstitialAndItsCloseCompletesWith
     Assignment()->ShowRewardedVideo(Note("complete"), Note("fail"), "retry");
     EXPECT_EQ(AdService::showing(), AdKind::Interstitial);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(AdAudioPause::paused());
+    EXPECT_TRUE(AudioListener::pause());
     EXPECT_TRUE(app.log().Contains("[IronSource] RewardedAd automatically load"));
     AdService::CloseAd();
     app.Frames(1);
@@ -133,7 +133,7 @@ TEST_F(OlderLayerTest, ARequestMadeWhilePausedRestoresThePause) {
     AdService::CloseAd();
     app.Frames(3);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_FALSE(AdAudioPause::paused());
+    EXPECT_FALSE(AudioListener::pause());
     Time::SetTimeScale(1);
 }
 
@@ -146,7 +146,7 @@ TEST_F(OlderLayerTest, AShowThatFailsIsAnsweredWithTheFailureAndRestoresTimeAndS
     const int failedFrame = Time::frameCount();
     app.Frames(2);
     EXPECT_EQ(answers, (std::vector<std::string>{std::to_string(failedFrame + 1) + " fail at scale 10"}));
-    EXPECT_FALSE(AdAudioPause::paused());
+    EXPECT_FALSE(AudioListener::pause());
 
     ASSERT_TRUE(ads_test::WaitUntilReady(app));
     answers.clear();
