@@ -26,6 +26,9 @@ public:
     // An ellipse filling `size` (a circle when square).
     static std::shared_ptr<Sprite> Circle(Vector2 size, Vector2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = kDefaultPixelsPerUnit);
+    static std::shared_ptr<Sprite> Circle(float diameter, float pixelsPerUnit = kDefaultPixelsPerUnit) {
+        return Circle(Vector2(diameter, diameter), {0.5f, 0.5f}, pixelsPerUnit);
+    }
     static std::shared_ptr<Sprite> RoundedBox(Vector2 size, float cornerRadius, Vector2 pivot = {0.5f, 0.5f},
                                               float pixelsPerUnit = kDefaultPixelsPerUnit);
     // An isosceles triangle pointing up.
