@@ -12,10 +12,10 @@ endif()
 
 function(gamehub_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
-  # GCC 12 reports false -Wrestrict, -Wstringop-overflow and -Warray-bounds hits inside libstdc++'s string code at -O2
+  # GCC 12 reports false -Wrestrict, -Wstringop-overflow/overread and -Warray-bounds hits inside libstdc++'s string code at -O2
   # (GCC bugs 105329, 105651 and 107852); they are not about our code.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
   endif()
 endfunction()
 
