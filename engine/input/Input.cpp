@@ -219,10 +219,20 @@ void Input::FeedPointerUp(int id, Vector2 position) {
 }
 
 void Input::ReleaseAll() {
+    // Held keys and pointers, and presses fed since the last frame, all end.
+    std::array<bool, kKeys> down = state.held;
+    for (const auto& [key, isDown] : state.keyEvents) down[Index(key)] = isDown;
     for (std::size_t i = 0; i < kKeys; ++i)
-        if (state.held[i]) state.keyEvents.emplace_back(static_cast<KeyCode>(i), false);
+        if (down[i]) state.keyEvents.emplace_back(static_cast<KeyCode>(i), false);
+    std::vector<std::pair<int, Vector2>> open;
     for (const auto& p : state.pointers)
-        if (!p.ended) state.pointerEvents.push_back({PointerEvent::Kind::Up, p.id, p.position});
+        if (!p.ended) open.emplace_back(p.id, p.position);
+    for (const auto& e : state.pointerEvents) {
+        auto it = std::find_if(open.begin(), open.end(), [&](const auto& o) { return o.first == e.id; });
+        if (e.kind == PointerEvent::Kind::Down && it == open.end()) open.emplace_back(e.id, e.position);
+        if (e.kind == PointerEvent::Kind::Up && it != open.end()) open.erase(it);
+    }
+    for (const auto& [id, position] : open) state.pointerEvents.push_back({PointerEvent::Kind::Up, id, position});
 }
 
 void Input::BeginFrame() {
