@@ -5,6 +5,7 @@
 #include "app/NumScene.h"
 #include "app/shell/ShellScenes.h"
 #include "engine/core/SceneManager.h"
+#include "games/arcade/wingtap/WingtapScene.h"
 #include "main/Setup.h"
 
 namespace gamehub {
@@ -19,6 +20,7 @@ void RegisterScenes() {
     engine::SceneManager::ClearTable();
     Add(NumScene::IntroScene, "IntroScene", AppShell::BuildIntroScene);
     Add(NumScene::MainScene, "MainScene", AppShell::BuildMainScene);
+    Add(NumScene::WingtapScene, "WingtapScene", Wingtap::BuildWingtapScene);
 }
 
 }  // namespace gamehub

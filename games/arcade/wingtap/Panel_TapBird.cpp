@@ -1,0 +1,19 @@
+#include "games/arcade/wingtap/Panel_TapBird.h"
+
+#include "framework/KVXWindow.h"
+#include "games/arcade/wingtap/Panel_InGameBird.h"
+#include "games/arcade/wingtap/ViewButtons.h"
+
+namespace Wingtap {
+
+void Panel_TapBird::Start() {
+    if (!gameManager) gameManager = engine::FindObjectOfType<GameManagerBird>();
+    Wire(buttonTap, this, [this] { IsTapBird(); });
+}
+
+void Panel_TapBird::IsTapBird() {
+    if (auto* top = KVXUIManagerV2::KVXWindow::FindTopWindow()) top->ShowSubView<Panel_InGameBird>();
+    Hide();
+}
+
+}  // namespace Wingtap

@@ -1,0 +1,26 @@
+#pragma once
+// The bird's animation switcher: maps a state word ("die", "run") to a skeletal animation on track 0,
+// and leaves an animation that already plays running.
+#include <string_view>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+
+class WTPlayerAnimation : public engine::Component {
+  public:
+    // The skeleton on this object, taken on the first frame.
+    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+    engine::AnimationReferenceAsset die;
+    engine::AnimationReferenceAsset run;
+    // Declared with the states; nothing reads them.
+    bool isDie = false;
+    bool isRun = false;
+
+    void Start() override;
+    // Plays the animation of the first state named `state`, unless it already plays; other words
+    // change nothing.
+    void SetCharacterState(std::string_view state);
+    void SetAnimation(const engine::AnimationReferenceAsset& animation, bool loop, float timeScale);
+
+    std::string TypeName() const override { return "WTPlayerAnimation"; }
+};
