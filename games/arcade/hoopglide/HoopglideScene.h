@@ -1,0 +1,7 @@
+#pragma once
+// The hoop game's scene (build index 4).
+namespace Hoopglide {
+
+void BuildHoopglideScene();
+
+}  // namespace Hoopglide

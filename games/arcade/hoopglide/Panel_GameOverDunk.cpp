@@ -1,0 +1,63 @@
+#include "games/arcade/hoopglide/Panel_GameOverDunk.h"
+
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "app/NumScene.h"
+#include "engine/store/PlayerPrefs.h"
+#include "games/arcade/hoopglide/DunkButtons.h"
+#include "games/arcade/hoopglide/Panel_InGameDunk.h"
+#include "games/arcade/hoopglide/PlayerDunk.h"
+#include "games/arcade/hoopglide/ScoreDunk.h"
+
+using namespace engine;
+
+namespace Hoopglide {
+
+void Panel_GameOverDunk::Start() {
+    Wire(buttonReplay, this, [this] { RePlayGameDunk(); });
+    Wire(buttonHome, this, [this] { BackHomeMain(); });
+    Wire(buttonReshowAds, this, [this] { ReplayShowAdsReward(); });
+    FindPlayer();
+    ShowHighScoreDunk();
+    ShowScoreDunk();
+}
+
+void Panel_GameOverDunk::FindPlayer() {
+    if (player) return;
+    if (GameObject* tagged = GameObject::FindWithTag("Player")) player = tagged->GetComponent<PlayerDunk>();
+    if (!player) Debug::LogError("Panel_GameOverDunk: no object tagged \"Player\" with a PlayerDunk");
+}
+
+void Panel_GameOverDunk::RePlayGameDunk() {
+    SceneManager::LoadScene(static_cast<int>(NumScene::HoopglideScene));
+}
+
+void Panel_GameOverDunk::BackHomeMain() { LeaveForHub(); }
+
+void Panel_GameOverDunk::ReplayShowAdsReward() {
+    Orvik::Ads::AdsManager* ads = Orvik::Ads::AdsManager::Instance();
+    if (ads == nullptr) {
+        Debug::LogError("Panel_GameOverDunk: no ads manager; no continue");
+        return;
+    }
+    ads->ShowRewardedAd(Orvik::Ads::OwnedAction(this,
+                                                [this] {
+                                                    Hide();
+                                                    FindPlayer();
+                                                    if (player) player->ReplayGameDunk();
+                                                    Debug::Log("Show Ads Reward");
+                                                }),
+                        nullptr, 0, Orvik::LevelDifficulty::Normal, "");
+}
+
+void Panel_GameOverDunk::ShowHighScoreDunk() {
+    if (highScore) highScore->text = std::to_string(PlayerPrefs::GetInt(ScoreDunk::kHighScoreKey, 0));
+}
+
+void Panel_GameOverDunk::ShowScoreDunk() {
+    FindPlayer();
+    if (score && player) score->text = std::to_string(player->score);
+}
+
+}  // namespace Hoopglide

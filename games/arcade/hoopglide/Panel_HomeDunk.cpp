@@ -1,0 +1,23 @@
+#include "games/arcade/hoopglide/Panel_HomeDunk.h"
+
+#include "games/arcade/hoopglide/DunkButtons.h"
+#include "games/arcade/hoopglide/Panel_InGameDunk.h"
+#include "games/arcade/hoopglide/Panel_ShopDunk.h"
+#include "games/arcade/hoopglide/Panel_StageDunk.h"
+
+using namespace Hoopglide;
+
+void Panel_HomeDunk::Start() {
+    Wire(buttonPlay, this, [this] { ShowPanelInGame(); });
+    Wire(buttonShop, this, [this] { ShowShopDunk(); });
+    Wire(buttonStage, this, [this] { ShowStageDunk(); });
+}
+
+void Panel_HomeDunk::ShowPanelInGame() {
+    ShowOnTopWindow<Panel_InGameDunk>();
+    Hide();
+}
+
+void Panel_HomeDunk::ShowShopDunk() { ShowOnTopWindow<Panel_ShopDunk>(); }
+
+void Panel_HomeDunk::ShowStageDunk() { ShowOnTopWindow<Panel_StageDunk>(); }
