@@ -5,6 +5,7 @@
 #include "app/NumScene.h"
 #include "app/shell/ShellScenes.h"
 #include "engine/core/SceneManager.h"
+#include "games/arcade/hoopglide/HoopglideScene.h"
 #include "games/arcade/wingtap/WingtapScene.h"
 #include "main/Setup.h"
 
@@ -21,6 +22,7 @@ void RegisterScenes() {
     Add(NumScene::IntroScene, "IntroScene", AppShell::BuildIntroScene);
     Add(NumScene::MainScene, "MainScene", AppShell::BuildMainScene);
     Add(NumScene::WingtapScene, "WingtapScene", Wingtap::BuildWingtapScene);
+    Add(NumScene::HoopglideScene, "HoopglideScene", Hoopglide::BuildHoopglideScene);
 }
 
 }  // namespace gamehub
