@@ -1,0 +1,372 @@
+#include "games/arcade/polewalker/GameManager.h"
+
+#include <string>
+
+#include "ads/AdsGameManager.h"
+#include "ads/AdsManager.h"
+#include "app/NumScene.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/store/PlayerPrefs.h"
+#include "framework/KVXSoundManagement.h"
+#include "games/arcade/polewalker/PWPlayingPanel.h"
+#include "games/arcade/polewalker/StateManager.h"
+
+using namespace engine;
+
+namespace Polewalker {
+
+namespace {
+
+constexpr const char* kHighScoreKey = "HighScore";
+constexpr const char* kDiamondsKey = "Diamonds";
+// Where the camera intro ends.
+const Vector3 kCameraPlace(2.0f, 0.0f, -10.0f);
+
+void SetShown(const Ref<GameObject>& panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
+// An instance of `original` under `parent`, first at the template's own position, which the caller
+// reads to place it.
+GameObject* Spawn(const Template& original, Transform* parent) {
+    if (!original) return nullptr;
+    return Instantiate(original, parent, true);
+}
+
+}  // namespace
+
+void PlaySound(const std::string& key) {
+    KVXSoundManagement* sounds = KVXSoundManagement::instance();
+    if (sounds == nullptr) {
+        Debug::LogWarning("Polewalker: no sound manager, \"" + key + "\" not played");
+        return;
+    }
+    sounds->Play(key);
+}
+
+float PillarWidth(const GameObject* pillar) {
+    return pillar ? pillar->transform()->localScale().x : 0.0f;
+}
+
+GameManager* GameManager::instance() {
+    return instance_.get();
+}
+
+void GameManager::Awake() {
+    [[maybe_unused]] static const bool registered = Statics::Register(&instance_, [] { instance_.reset(); });
+    if (instance_ && instance_.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    instance_ = this;
+    currentState = GameState::START;
+    SetShown(endPanel, false);
+    SetShown(scorePanel, false);
+    SetShown(startPanel, true);
+    score = 0;
+    diamonds = PlayerPrefs::GetInt(kDiamondsKey);
+    highScore = PlayerPrefs::GetInt(kHighScoreKey);
+    ShowNumber(scoreText, score);
+    ShowNumber(diamondsText, diamonds);
+    ShowNumber(highScoreText, highScore);
+    CreateStartObjects();
+    if (SceneStarted()) GameStart();
+}
+
+void GameManager::Start() {
+    playerAnimation = FindObjectOfType<PWPlayerAnimation>();
+    if (playerAnimation) {
+        playerAnimation->SetCharacterState("idle");
+    } else {
+        Debug::LogWarning("Polewalker: the hero has no PWPlayerAnimation");
+    }
+    playerEffects = FindObjectOfType<PWPlayerEfffects>();
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+}
+
+void GameManager::Update() {
+    ReadInput();
+}
+
+void GameManager::CreateStartObjects() {
+    CreatePlatform();
+    const float edge = PillarWidth(currentPillar) * 0.5f;
+    if (GameObject* hero = Spawn(heroTemplate, transPlayerManager)) {
+        const Vector3 at = hero->transform()->position();
+        hero->transform()->SetPosition(Vector3(at.x + edge - 0.35f, at.y, at.z));
+        hero->name = "Player";
+        player = hero;
+    } else {
+        Debug::LogError("Polewalker: no hero template");
+    }
+    if (GameObject* stick = Spawn(stickTemplate, transStickManager)) {
+        const Vector3 at = stick->transform()->position();
+        stick->transform()->SetPosition(Vector3(at.x + edge - 0.05f, at.y, at.z));
+        currentStick = stick;
+    } else {
+        Debug::LogError("Polewalker: no stick template");
+    }
+}
+
+void GameManager::CreatePlatform() {
+    GameObject* pillar = Spawn(pillarTemplate, flatformPos);
+    if (pillar == nullptr) {
+        Debug::LogError("Polewalker: no pillar template");
+        return;
+    }
+    currentPillar = nextPillar ? nextPillar.get() : pillar;
+    nextPillar = pillar;
+    const Vector3 place = pillar->transform()->position() + startPos;
+    pillar->transform()->SetPosition(place);
+    startPos.x += Random::Range(spawnRange.x, spawnRange.y) + PillarWidth(currentPillar) * 0.5f;
+    if (Random::Range(0, 10) != 0) return;
+    if (GameObject* diamond = Spawn(diamondTemplate, nullptr)) {
+        const float y = diamond->transform()->position().y;
+        diamond->transform()->SetPosition(Vector3(place.x, y, place.z));
+    }
+}
+
+void GameManager::SetRandomSize(GameObject* pillar) {
+    if (pillar == nullptr || !currentPillar || !nextPillar) return;
+    const float current = currentPillar->transform()->position().x;
+    const float gap =
+        nextPillar->transform()->position().x - current - PillarWidth(currentPillar) * 0.5f - 0.4f;
+    const float drawn = Random::Range(minMaxRange.x, Mathf::Min(gap, minMaxRange.y));
+    const Vector3 scale = pillar->transform()->localScale();
+    pillar->transform()->SetLocalScale(Vector3(Mathf::Max(minMaxRange.x, drawn), scale.y, scale.z));
+}
+
+void GameManager::ScaleStick() {
+    if (!currentStick) return;
+    const Vector3 scale = currentStick->transform()->localScale();
+    const float grown = Mathf::Min(maxStickSize, scale.y + Time::deltaTime() * stickIncreaseSpeed);
+    currentStick->transform()->SetLocalScale(Vector3(scale.x, grown, scale.z));
+}
+
+void GameManager::GameStart() {
+    SetShown(startPanel, false);
+    SetShown(scorePanel, true);
+    PlaySound("Button");
+    CreatePlatform();
+    SetRandomSize(nextPillar);
+    currentState = GameState::INPUT;
+    StartCoroutine(CameraLerpTrans());
+}
+
+Routine GameManager::CameraLerpTrans() {
+    if (!currentCamera) {
+        Debug::LogWarning("Polewalker: no camera to move; input opens at once");
+        isTouchMB = true;
+        co_return;
+    }
+    const Vector3 from = transform()->position();
+    float elapsed = 0.0f;
+    while (true) {
+        elapsed += Time::deltaTime();
+        if (!currentCamera) co_return;
+        currentCamera->transform()->SetPosition(Vector3::Lerp(from, kCameraPlace, elapsed / 1.0f));
+        if (elapsed >= 1.0f) break;
+        co_await NextFrame{};
+    }
+    isTouchMB = true;
+    co_await NextFrame{};
+    if (currentCamera) currentCamera->transform()->SetPosition(kCameraPlace);
+}
+
+void GameManager::ReadInput() {
+    if (!isTouchMB) return;
+    if (currentState == GameState::INPUT) {
+        if (Input::touchCount() > 0) {
+            theTouch = Input::GetTouch(0);
+            isTouch = true;
+            StartGrowing();
+        } else if (isTouch || !Input::GetMouseButton(0)) {
+            isTouch = false;
+        } else {
+            StartGrowing();
+        }
+    }
+    if (currentState != GameState::GROWING) return;
+    if (Input::touchCount() > 0) {
+        isTouch = true;
+        theTouch = Input::GetTouch(0);
+        if (theTouch.phase != TouchPhase::Began) ScaleStick();
+    } else if (isTouch || !Input::GetMouseButton(0)) {
+        isTouch = false;
+        StartCoroutine(FallStick());
+    } else {
+        ScaleStick();
+    }
+}
+
+void GameManager::StartGrowing() {
+    currentState = GameState::GROWING;
+    ScaleStick();
+    PlaySound("Stick_Grow_Loop");
+}
+
+Routine GameManager::FallStick() {
+    RequestState("run");
+    currentState = GameState::NONE;
+    const Ref<GameObject> stick = currentStick;
+    if (!stick || !player) {
+        Debug::LogError("Polewalker: no stick or hero to walk");
+        co_return;
+    }
+    co_await Rotate(stick->transform(), rotateTransform, 0.4f);
+    if (!stick || !player) co_return;
+    const float length = stick->transform()->localScale().y;
+    const Vector3 stickAt = stick->transform()->position();
+    const Vector3 heroAt = player->transform()->position();
+    co_await Move(player->transform(), Vector3(stickAt.x + length, heroAt.y, stickAt.z), length * 0.5f);
+    if (!player) co_return;
+    if (!LandsOnNextPillar()) {
+        if (auto* body = player->GetComponent<Rigidbody2D>()) body->SetGravityScale(1.0f);
+        co_await Rotate(stick->transform(), endRotateTransform, 0.5f);
+        GameOver();
+        co_return;
+    }
+    UpdateScore();
+    const float width = PillarWidth(nextPillar);
+    const Vector3 walker = player->transform()->position();
+    const float edge = nextPillar ? nextPillar->transform()->position().x + width * 0.5f - 0.35f : walker.x;
+    co_await Move(player->transform(), Vector3(edge, walker.y, walker.z), width * 0.5f);
+    if (!player || !currentCamera) co_return;
+    const Vector3 camera = currentCamera->transform()->position();
+    const Vector3 lead(player->transform()->position().x + cameraOffsetX + 2.0f, camera.y, camera.z);
+    co_await Move(currentCamera->transform(), lead, width * 0.5f);
+    CreatePlatform();
+    SetRandomSize(nextPillar);
+    currentState = GameState::INPUT;
+    const float from =
+        currentPillar ? currentPillar->transform()->position().x + PillarWidth(currentPillar) * 0.5f : 0;
+    const Vector3 place(from - 0.05f, stickAt.y, stickAt.z);
+    currentStick =
+        stickTemplate ? Instantiate(stickTemplate, place, Quaternion::identity, transStickManager) : nullptr;
+}
+
+bool GameManager::LandsOnNextPillar() const {
+    const Vector3 at = player->transform()->position();
+    const Vector2 origin(at.x, at.y);
+    RaycastHit2D result = Physics2D::Raycast(origin, Vector2::down);
+    for (const RaycastHit2D& hit : Physics2D::RaycastAll(origin, Vector2::down))
+        if (hit.collider != nullptr && hit.collider->CompareTag("Platform")) result = hit;
+    if (result.collider == nullptr || !result.collider->CompareTag("Platform")) return false;
+    // The current pillar is tagged too: only the one ahead counts as a crossing.
+    if (!nextPillar) return false;
+    const Transform* hitTransform = result.collider->transform();
+    return hitTransform == nextPillar->transform() || hitTransform->IsChildOf(nextPillar->transform());
+}
+
+void GameManager::UpdateScore() {
+    PlaySound("ScoreStick");
+    ++score;
+    ShowNumber(scoreText, score);
+}
+
+void GameManager::UpdateDiamonds() {
+    ++diamonds;
+    PlayerPrefs::SetInt(kDiamondsKey, diamonds);
+    ShowNumber(diamondsText, diamonds);
+    PlaySound("Diamond");
+}
+
+void GameManager::GameOver() {
+    RequestState("die");
+    if (playerEffects) {
+        playerEffects->DieEffect();
+    } else {
+        Debug::LogWarning("Polewalker: no PWPlayerEfffects; no death effect");
+    }
+    PlaySound("GameOverStick");
+    SetShown(endPanel, true);
+    SetShown(scorePanel, false);
+    if (highScore < score) {
+        highScore = score;
+        PlayerPrefs::SetInt(kHighScoreKey, highScore);
+    }
+    ShowNumber(scoreEndText, score);
+    ShowNumber(highScoreText, highScore);
+    if (AdsGameManager* pacing = AdsGameManager::Instance()) {
+        pacing->ShowAdsInterGame();
+    } else {
+        Debug::LogWarning("Polewalker: no AdsGameManager in the scene; no interstitial pacing");
+    }
+}
+
+Routine GameManager::Move(Ref<Transform> target, Vector3 point, float time) {
+    RequestState("run");
+    if (!target) co_return;
+    const Vector3 start = target->position();
+    float elapsed = 0.0f;
+    while (true) {
+        elapsed += Time::deltaTime();
+        if (!target) co_return;
+        // A zero time (no stick, no pillar width) goes straight to the end.
+        const float t = time > 0.0f ? Mathf::Clamp01(elapsed / time) : 1.0f;
+        target->SetPosition(start + (point - start) * t);
+        if (elapsed >= time) break;
+        co_await NextFrame{};
+    }
+    RequestState("idle");
+    co_await NextFrame{};
+}
+
+Routine GameManager::Rotate(Ref<Transform> target, Ref<Transform> goal, float time) {
+    RequestState("run");
+    if (!target || !goal) co_return;
+    const Quaternion start = target->rotation();
+    float elapsed = 0.0f;
+    while (true) {
+        elapsed += Time::deltaTime();
+        if (!target || !goal) co_return;
+        const float t = time > 0.0f ? Mathf::Clamp01(elapsed / time) : 1.0f;
+        target->SetRotation(Quaternion::Slerp(start, goal->rotation(), t));
+        if (elapsed >= time) break;
+        co_await NextFrame{};
+    }
+    RequestState("idle");
+    co_await NextFrame{};
+}
+
+void GameManager::GameRestart() {
+    Orvik::Ads::AdsManager* ads = Orvik::Ads::AdsManager::Instance();
+    if (ads == nullptr) {
+        Debug::LogWarning("Polewalker: no ads facade; no rewarded restart");
+        return;
+    }
+    ads->ShowRewardedAd(
+        Orvik::Ads::OwnedAction(this,
+                                [] {
+                                    PlaySound("Button");
+                                    SetSceneStarted(true);
+                                    SceneManager::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
+                                }),
+        nullptr, 0, Orvik::LevelDifficulty::Normal, "");
+}
+
+void GameManager::SceneRestart() {
+    PlaySound("Button");
+    SetSceneStarted(false);
+    SceneManager::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
+}
+
+void GameManager::GameHomeMain() {
+    SetSceneStarted(false);
+    SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    DestroyKeptObjects();
+}
+
+void GameManager::RestShowAdsPolewalker() {
+    SetSceneStarted(true);
+}
+
+void GameManager::RequestState(const std::string& state) {
+    if (playerAnimation) playerAnimation->SetCharacterState(state);
+}
+
+void GameManager::ShowNumber(const Ref<Text>& label, int value) const {
+    if (label) label->text = std::to_string(value);
+}
+
+}  // namespace Polewalker

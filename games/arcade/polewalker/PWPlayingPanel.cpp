@@ -1,0 +1,36 @@
+#include "games/arcade/polewalker/PWPlayingPanel.h"
+
+#include "app/NumScene.h"
+#include "games/arcade/polewalker/PWAudioManager.h"
+#include "games/arcade/polewalker/StateManager.h"
+
+using namespace engine;
+
+namespace Polewalker {
+
+void DestroyKeptObjects() {
+    if (StateManager* state = StateManager::instance()) Destroy(state->gameObject());
+    if (auto* audio = FindObjectOfType<PWAudioManager>()) Destroy(audio->gameObject());
+}
+
+void PWPlayingPanel::Start() {
+    if (HomeButton) {
+        HomeButton->onClick.RemoveAllListeners();
+        HomeButton->onClick.AddListener([this] { HomeMainScene(); });
+    }
+    if (RePlayButton) {
+        RePlayButton->onClick.RemoveAllListeners();
+        RePlayButton->onClick.AddListener([this] { RePlayPresent(); });
+    }
+}
+
+void PWPlayingPanel::HomeMainScene() {
+    DestroyKeptObjects();
+    SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+}
+
+void PWPlayingPanel::RePlayPresent() {
+    SceneManager::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
+}
+
+}  // namespace Polewalker
