@@ -300,7 +300,7 @@ void BuildSounds() {
 
 void BuildInterface() {
     Canvas* hud = UiFactory::MakeCanvas("CanvasScore", 0);
-    Text* label = UiFactory::MakeText("textScore", hud->transform(), Vector2(0.5f, 1), Vector2(0, -92),
+    Text* label = UiFactory::MakeText("textScore", hud->transform(), Vector2(0.5f, 1), Vector2(0, -22),
                                       Vector2(200, 70), "0", 56, Palette::kText);
     label->fontStyle = FontStyle::Bold;
     auto* shadow = label->gameObject()->AddComponent<Shadow>();

@@ -67,8 +67,8 @@ GameObject* HomeView() {
     Panel_HomeBird* view = nullptr;
     GameObject* root = ViewRoot("Panel_HomeBird", view);
     Transform* t = root->transform();
-    Outline(Title("Title", t, Vector2(0, 170), "WINGTAP", 52));
-    Outline(Title("Subtitle", t, Vector2(0, 122), "Flap through the pipes", 18));
+    Outline(Title("Title", t, Vector2(0, 150), "WINGTAP", 52));
+    Outline(Title("Subtitle", t, Vector2(0, 104), "Flap through the pipes", 18));
     view->buttonPlay = Action("buttonPlay", t, Vector2(0, -90), Vector2(190, 58), "PLAY", Palette::kPlay);
     view->buttonHighScore =
         Action("buttonHighScore", t, Vector2(0, -160), Vector2(190, 46), "BEST SCORE", Palette::kCalm);
@@ -131,7 +131,7 @@ GameObject* GameOverView() {
     GameObject* root = ViewRoot("Panel_GameOverBird", view);
     Transform* t = root->transform();
     UiFactory::MakeImage("Dim", t, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(360, 640), Palette::kDim);
-    Outline(Title("Title", t, Vector2(0, 200), "GAME OVER", 44, Palette::kPlay));
+    Outline(Title("Title", t, Vector2(0, 178), "GAME OVER", 44, Palette::kPlay));
     Image* card = Card("Card", t, Vector2(0, 70), Vector2(270, 170));
     Title("ScoreLabel", card->transform(), Vector2(-62, 48), "SCORE", 18, Palette::kCardEdge);
     view->score = Title("score", card->transform(), Vector2(-62, 2), "0", 44, Palette::kInk);
