@@ -8,6 +8,8 @@
 #include "games/arcade/hoopglide/HoopglideScene.h"
 #include "games/arcade/polewalker/PolewalkerScene.h"
 #include "games/arcade/wingtap/WingtapScene.h"
+#include "games/colourgate/course/PlayScenes.h"
+#include "games/colourgate/menus/StartMenuScene.h"
 #include "main/Setup.h"
 
 namespace gamehub {
@@ -25,6 +27,13 @@ void RegisterScenes() {
     Add(NumScene::WingtapScene, "WingtapScene", Wingtap::BuildWingtapScene);
     Add(NumScene::HoopglideScene, "HoopglideScene", Hoopglide::BuildHoopglideScene);
     Add(NumScene::PolewalkerScene, "PolewalkerScene", Polewalker::BuildPolewalkerScene);
+    Add(NumScene::OB_StartMenu, "OB_StartMenu", Lumora::Modules::Orbshift::BuildStartMenuScene);
+    engine::SceneManager::Register(10, "OB_Game", Lumora::Modules::Orbshift::BuildGameScene);
+    engine::SceneManager::Register(14, "OB_GameChallenge", Lumora::Modules::Orbshift::BuildGameChallengeScene);
+    engine::SceneManager::Register(15, "OB_GameReserved", Lumora::Modules::Orbshift::BuildGameReservedScene);
+    engine::SceneManager::Register(16, "OB_GameCave", Lumora::Modules::Orbshift::BuildGameCaveScene);
+    engine::SceneManager::Register(17, "OB_GameColorFly", Lumora::Modules::Orbshift::BuildGameColorFlyScene);
+    engine::SceneManager::Register(18, "OB_GameSplit", Lumora::Modules::Orbshift::BuildGameSplitScene);
 }
 
 }  // namespace gamehub

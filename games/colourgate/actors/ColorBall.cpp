@@ -1,0 +1,30 @@
+#include "games/colourgate/actors/ColorBall.h"
+
+#include "engine/physics2d/Collider2D.h"
+
+using namespace engine;
+
+namespace Lumora::Modules::Orbshift {
+
+void ColorBall::Start() { StartCoroutine(SwitchColor()); }
+
+Routine ColorBall::SwitchColor() {
+    co_await WaitForSeconds(2.0f);
+    for (;;) {
+        if (!possibleColors.empty()) {
+            index = index + 1 >= static_cast<int>(possibleColors.size()) ? 0 : index + 1;
+            colorIndex = possibleColors[static_cast<std::size_t>(index)];
+        }
+        co_await WaitForSeconds(switchColorTime);
+    }
+}
+
+void ColorBall::OnTriggerEnter2D(Collider2D* other) {
+    if (isTouched || !other || !other->CompareTag(touchTargetTag)) return;
+    isTouched = true;
+    other->gameObject()->SendMessage("RandomColor", possibleColors);
+    gameObject()->SetActive(false);
+    if (pickupEffect) Instantiate(pickupEffect, transform()->position(), Quaternion::identity);
+}
+
+}  // namespace Lumora::Modules::Orbshift

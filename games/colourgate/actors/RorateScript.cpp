@@ -1,0 +1,7 @@
+#include "games/colourgate/actors/RorateScript.h"
+
+namespace Lumora::Modules::Orbshift {
+
+void RorateScript::FixedUpdate() { transform()->Rotate(0, 0, speed * engine::Time::fixedDeltaTime()); }
+
+}  // namespace Lumora::Modules::Orbshift

@@ -1,0 +1,12 @@
+#include "games/colourgate/menus/SelectButton.h"
+
+#include "engine/ui/EventSystem.h"
+
+namespace Lumora::Modules::Orbshift {
+
+void SelectButton::OnEnable() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (events && selectedButton) events->SetSelectedGameObject(selectedButton.get());
+}
+
+}  // namespace Lumora::Modules::Orbshift

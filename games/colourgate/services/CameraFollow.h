@@ -1,0 +1,21 @@
+#pragma once
+// Follows a target in the physics step, closing the gap at five times its length per second.
+#include "engine/core/Engine.h"
+
+namespace Lumora::Modules::Orbshift {
+
+class CameraFollow : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> target;
+    engine::Vector3 offset;
+    float interpVelocity = 0;
+    engine::Vector3 targetPos;
+    // Kept; not used.
+    float minDistance = 0;
+    float followDistance = 0;
+
+    void FixedUpdate() override;
+    std::string TypeName() const override { return "CameraFollow"; }
+};
+
+}  // namespace Lumora::Modules::Orbshift
