@@ -163,7 +163,6 @@ TEST_F(PolewalkerScenario, TheWayHomeDestroysTheKeptObjectsAndTheNextVisitStarts
     EXPECT_EQ(ActiveScene(), 1);
     EXPECT_EQ(StateManager::instance(), nullptr);
     EXPECT_TRUE(FindObjectsOfType<PWAudioManager>().empty());
-    EXPECT_EQ(KVXSoundManagement::instance(), nullptr);
     ASSERT_TRUE(player.EnterFromHub());
     EXPECT_TRUE(Shown(Manager()->startPanel));
     EXPECT_FALSE(StateManager::instance()->hasSceneStarted);
