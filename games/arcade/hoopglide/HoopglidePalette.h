@@ -13,7 +13,6 @@ inline const engine::Color kGrass{0.32f, 0.24f, 0.42f, 1.0f};
 inline const engine::Color kSoil{0.22f, 0.16f, 0.30f, 1.0f};
 inline const engine::Color kHoop{0.98f, 0.42f, 0.16f, 1.0f};
 inline const engine::Color kHoopBack{0.78f, 0.28f, 0.12f, 1.0f};
-inline const engine::Color kHoopLight{1.0f, 0.78f, 0.36f, 1.0f};
 inline const engine::Color kBody{0.16f, 0.70f, 0.70f, 1.0f};
 inline const engine::Color kBelly{0.70f, 0.94f, 0.86f, 1.0f};
 inline const engine::Color kWing{0.96f, 0.98f, 1.0f, 1.0f};

@@ -49,11 +49,11 @@ constexpr float kForwardForce = 3.6f;
 constexpr float kLinearDamping = 0.8f;
 constexpr float kGravityScale = 1.3f;
 constexpr float kJumpForce = 6.5f;
-constexpr float kPlayerRadius = 0.3f;
-// Hoop heights keep the whole rim on screen (y -6..6) and clear of the ground; the angle about y
+constexpr float kPlayerRadius = 0.33f;
+// Hoop heights keep the whole rim on screen (y -7..7) and clear of the ground; the angle about y
 // only narrows the ring's look.
-constexpr float kHoopLowest = -2.0f;
-constexpr float kHoopHighest = 2.4f;
+constexpr float kHoopLowest = -2.6f;
+constexpr float kHoopHighest = 3.2f;
 constexpr float kHoopTurnMin = 0.0f;
 constexpr float kHoopTurnMax = 35.0f;
 // The ring: outer and inner half-axes, the two solid rim circles and the opening between them.
@@ -64,10 +64,10 @@ constexpr float kRingInnerY = 1.05f;
 constexpr float kRimY = 1.2f;
 constexpr float kRimRadius = 0.16f;
 constexpr float kOpeningHeight = 2.0f;
-constexpr float kGroundTop = -4.6f;
+constexpr float kGroundTop = -5.6f;
 // The camera keeps the character near the left edge so the next hoop shows early.
 const Vector3 kPlayerStart{0.0f, 0.5f, 0.0f};
-constexpr float kCameraLead = 2.3f;
+constexpr float kCameraLead = 2.8f;
 
 Color Shade(const Color& c, float factor) { return Color(c.r * factor, c.g * factor, c.b * factor, c.a); }
 
@@ -170,8 +170,6 @@ Template HoopTemplate() {
         GameObject* hoop = GameObject::Create("Torus");
         Part("Back", hoop->transform(), back, Palette::kHoopBack, Vector3::zero, 5);
         Part("Front", hoop->transform(), front, Palette::kHoop, Vector3::zero, 30);
-        Part("Shine", hoop->transform(), Sprite::Circle({0.08f, 0.5f}), Palette::kHoopLight,
-             Vector3(kRingOuterX - 0.08f, 0.35f, 0), 31);
         for (float side : {-1.0f, 1.0f}) {
             auto* rim = hoop->AddComponent<CircleCollider2D>(kRimRadius);
             rim->SetOffset(Vector2(0, side * kRimY));
@@ -254,13 +252,13 @@ PlayerDunk* BuildCharacter(GameManagerDunk* manager) {
     character->AddComponent<CircleCollider2D>(kPlayerRadius);
 
     Transform* t = character->transform();
-    Part("Body", t, Sprite::Circle(0.66f), Palette::kBody, Vector3::zero, 20);
-    Part("Belly", t, Sprite::Circle({0.44f, 0.3f}), Palette::kBelly, Vector3(0.03f, -0.15f, 0), 21);
-    GameObject* eye = Part("Eye", t, Sprite::Circle(0.24f), Color::white, Vector3(0.14f, 0.12f, 0), 22);
-    Part("Pupil", eye->transform(), Sprite::Circle(0.11f), Palette::kInk, Vector3(0.05f, 0, 0), 23);
-    GameObject* beak = Part("Beak", t, Sprite::Triangle({0.2f, 0.26f}), Palette::kBeak, Vector3(0.36f, -0.04f, 0), 22);
+    Part("Body", t, Sprite::Circle(0.74f), Palette::kBody, Vector3::zero, 20);
+    Part("Belly", t, Sprite::Circle({0.5f, 0.32f}), Palette::kBelly, Vector3(0.03f, -0.17f, 0), 21);
+    GameObject* eye = Part("Eye", t, Sprite::Circle(0.27f), Color::white, Vector3(0.16f, 0.13f, 0), 22);
+    Part("Pupil", eye->transform(), Sprite::Circle(0.12f), Palette::kInk, Vector3(0.05f, 0, 0), 23);
+    GameObject* beak = Part("Beak", t, Sprite::Triangle({0.22f, 0.28f}), Palette::kBeak, Vector3(0.4f, -0.04f, 0), 22);
     beak->transform()->SetLocalEulerAngles(Vector3(0, 0, -90));
-    Part("Wing", t, Sprite::Circle({0.5f, 0.26f}, {0.85f, 0.5f}), Palette::kWing, Vector3(0.02f, 0.0f, 0), 24);
+    Part("Wing", t, Sprite::Circle({0.56f, 0.28f}, {0.85f, 0.5f}), Palette::kWing, Vector3(0.02f, 0.0f, 0), 24);
 
     ParticleSystem* hit = Particles("HitEffect", t, Color(1, 1, 1, 1), 0.13f, 3.2f, 0.5f, 26);
     hit->shape.angle = 180;
@@ -296,18 +294,18 @@ GameObject* BuildCamera(GameManagerDunk* manager) {
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition(Vector3(kPlayerStart.x + kCameraLead, 0, -10));
     auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographicSize = 6.0f;
+    camera->orthographicSize = 7.0f;
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = Palette::kSky;
     cameraObject->AddComponent<CameraDunk>()->gameManager = manager;
     // The sun rides with the camera, far behind everything.
-    Part("Sun", cameraObject->transform(), Sprite::Circle(1.6f), Palette::kSun, Vector3(1.3f, 3.6f, 10), -40);
+    Part("Sun", cameraObject->transform(), Sprite::Circle(1.6f), Palette::kSun, Vector3(1.4f, 4.2f, 10), -40);
     return cameraObject;
 }
 
 void BuildWorld(GameManagerDunk* manager) {
     GameObject* camera = BuildCamera(manager);
-    Layer("Clouds", Clouds(), Vector3(0, 3.2f, 0), -30, 0.9f, camera);
+    Layer("Clouds", Clouds(), Vector3(0, 4.0f, 0), -30, 0.9f, camera);
     Layer("FarHills", Hills(10.0f, 3.4f, 1.4f, 1.6f, 2, Palette::kFarHills), Vector3(0, kGroundTop, 0), -20, 0.75f,
           camera);
     Layer("NearHills", Hills(8.0f, 2.2f, 0.5f, 1.2f, 3, Palette::kNearHills), Vector3(0, kGroundTop, 0), -10, 0.45f,

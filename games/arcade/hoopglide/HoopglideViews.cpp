@@ -78,13 +78,13 @@ void Bind(Button* button, View* view, void (View::*operation)()) {
 GameObject* HomeView() {
     RectTransform* root = ViewRoot("Panel_HomeDunk");
     auto* view = root->gameObject()->AddComponent<Panel_HomeDunk>();
-    Text* title = UiFactory::MakeText("Title", root, kTop, Vector2(0, -120), Vector2(340, 70), "Hoopglide", 50,
+    Text* title = UiFactory::MakeText("Title", root, kTop, Vector2(0, -150), Vector2(340, 70), "Hoopglide", 50,
                                       Palette::kText);
     title->fontStyle = FontStyle::Bold;
     auto* shadow = title->gameObject()->AddComponent<Shadow>();
     shadow->effectColor = Color(0.42f, 0.22f, 0.46f, 0.8f);
     shadow->effectDistance = Vector2(3, -3);
-    UiFactory::MakeText("Hint", root, kTop, Vector2(0, -180), Vector2(320, 48),
+    UiFactory::MakeText("Hint", root, kTop, Vector2(0, -212), Vector2(320, 48),
                         "Tap to flap. Glide through the hoops;\nclean passes in a row score more.", 15,
                         Palette::kTitle);
     view->buttonPlay = Action("buttonPlay", root, kCentre, Vector2(0, -90), Vector2(200, 64), "PLAY", Palette::kPlay,

@@ -278,9 +278,9 @@ TEST(Hoopglide, ARewardedContinueAfterAMissHoldsTheWorldForASecondThenFliesOnPas
     StartRun(app);
     // One clean pass first, so the continue is seen to keep the score and combo.
     ASSERT_TRUE(hoopglide_test::FlyUntil([] { return Player()->score > 0; }, 10));
+    FlyOverAHoop(app);
     const int points = Player()->score;
     const int combo = Player()->combo;
-    FlyOverAHoop(app);
     TorusDunk* missed = hoopglide_test::NextHoop(X(Player()) - 3.0f);
     ASSERT_NE(missed, nullptr);
     ASSERT_FALSE(missed->gotPoint);
