@@ -6,6 +6,7 @@
 #include "app/shell/ShellScenes.h"
 #include "engine/core/SceneManager.h"
 #include "games/arcade/hoopglide/HoopglideScene.h"
+#include "games/arcade/nightpilfer/NightpilferScene.h"
 #include "games/arcade/polewalker/PolewalkerScene.h"
 #include "games/arcade/wingtap/WingtapScene.h"
 #include "games/colourgate/course/PlayScenes.h"
@@ -24,6 +25,7 @@ void RegisterScenes() {
     engine::SceneManager::ClearTable();
     Add(NumScene::IntroScene, "IntroScene", AppShell::BuildIntroScene);
     Add(NumScene::MainScene, "MainScene", AppShell::BuildMainScene);
+    Add(NumScene::NightpilferScene, "NightpilferScene", Nightpilfer::BuildNightpilferScene);
     Add(NumScene::WingtapScene, "WingtapScene", Wingtap::BuildWingtapScene);
     Add(NumScene::HoopglideScene, "HoopglideScene", Hoopglide::BuildHoopglideScene);
     Add(NumScene::PolewalkerScene, "PolewalkerScene", Polewalker::BuildPolewalkerScene);

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/UiModule.h"
+#include "games/arcade/nightpilfer/NightpilferInstall.h"
 
 namespace gamehub {
 
@@ -17,6 +18,7 @@ void InstallApp(const engine::AppOptions& options) {
     engine::AudioSystem::Install(options);
     engine::AdService::Install(options.ads.value_or(""));
     Orvik::Ads::Install();
+    Nightpilfer::Install();
     engine::anim::Install();
     engine::UiModule::Install();
     RegisterScenes();

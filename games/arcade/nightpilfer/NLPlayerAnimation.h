@@ -1,0 +1,31 @@
+#pragma once
+// The thief's animation switcher: maps a state word ("idle", "run", "die", "fly", "jump") to a
+// skeletal animation on track 0, never restarting the one already playing.
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+
+class NLPlayerAnimation : public engine::Component {
+  public:
+    // The skeleton on the same object, taken on the first frame.
+    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+    engine::AnimationReferenceAsset idle;
+    engine::AnimationReferenceAsset run;
+    engine::AnimationReferenceAsset die;
+    engine::AnimationReferenceAsset jump;
+    engine::AnimationReferenceAsset fly;
+    // Declared state flags; nothing reads them.
+    bool isIdle = false;
+    bool isRun = false;
+    bool isDie = false;
+    bool isJumb = false;
+    bool isFly = false;
+
+    void Start() override;
+
+    void SetCharacterState(const std::string& state);
+    void SetAnimation(const engine::AnimationReferenceAsset& animation, bool loop, float timeScale);
+
+    std::string TypeName() const override { return "NLPlayerAnimation"; }
+};
