@@ -364,7 +364,7 @@ void BuildGameSplitScene() {
     setup.firstAt = Vector3(0, 0, 0);
     setup.gravityScale = 0;
     setup.jumpPower = 9;
-    setup.velocityX = -35;
+    setup.velocityX = -60;
     setup.sections = {art.splitCenter, art.splitSides};
     setup.finish = art.finishLine;
     BuildPlayScene(setup);
