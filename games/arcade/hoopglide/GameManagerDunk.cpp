@@ -4,6 +4,8 @@ using namespace engine;
 
 namespace Hoopglide {
 
-void GameManagerDunk::Start() { Screen::SetOrientation(ScreenOrientation::Portrait); }
+void GameManagerDunk::Start() {
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+}
 
 }  // namespace Hoopglide

@@ -21,7 +21,8 @@ void HGPlayerAnimation::SetCharacterState(const std::string& state) {
     const std::array<Entry, 2> states{{{"die", &die, false}, {"jumb", &jumb, true}}};
     for (const Entry& entry : states) {
         if (state != entry.word) continue;
-        if (skeletonAnimation->AnimationName() != entry.word) SetAnimation(*entry.animation, entry.loop, 1.0f);
+        if (skeletonAnimation->AnimationName() != entry.word)
+            SetAnimation(*entry.animation, entry.loop, 1.0f);
         return;
     }
 }

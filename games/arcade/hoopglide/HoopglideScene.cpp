@@ -69,7 +69,9 @@ constexpr float kGroundTop = -5.6f;
 const Vector3 kPlayerStart{0.0f, 0.5f, 0.0f};
 constexpr float kCameraLead = 2.8f;
 
-Color Shade(const Color& c, float factor) { return Color(c.r * factor, c.g * factor, c.b * factor, c.a); }
+Color Shade(const Color& c, float factor) {
+    return Color(c.r * factor, c.g * factor, c.b * factor, c.a);
+}
 
 // A picture drawn pixel by pixel: `paint` gets the pixel's position in units from the lower left.
 std::shared_ptr<Sprite> Picture(Vector2 size, float pixelsPerUnit, Vector2 pivot,
@@ -94,7 +96,8 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 }
 
 // Rolling hills that meet themselves at both ends, so copies side by side join without a seam.
-std::shared_ptr<Sprite> Hills(float width, float height, float base, float amplitude, int waves, Color color) {
+std::shared_ptr<Sprite> Hills(float width, float height, float base, float amplitude, int waves,
+                              Color color) {
     return Picture({width, height}, 24, {0.5f, 0.0f}, [=](float x, float y) {
         const float phase = x / width * 2.0f * kPi * static_cast<float>(waves);
         const float top = base + amplitude * (0.5f + 0.5f * std::sin(phase)) +
@@ -105,8 +108,9 @@ std::shared_ptr<Sprite> Hills(float width, float height, float base, float ampli
 
 std::shared_ptr<Sprite> Clouds() {
     return Picture({9.0f, 2.0f}, 24, {0.5f, 0.5f}, [](float x, float y) {
-        const float puffs[][4] = {{1.2f, 0.8f, 0.7f, 0.35f}, {1.9f, 0.95f, 0.6f, 0.45f}, {2.6f, 0.8f, 0.5f, 0.3f},
-                                  {5.6f, 1.3f, 0.55f, 0.3f}, {6.2f, 1.42f, 0.5f, 0.38f}, {6.8f, 1.3f, 0.4f, 0.26f}};
+        const float puffs[][4] = {{1.2f, 0.8f, 0.7f, 0.35f},  {1.9f, 0.95f, 0.6f, 0.45f},
+                                  {2.6f, 0.8f, 0.5f, 0.3f},   {5.6f, 1.3f, 0.55f, 0.3f},
+                                  {6.2f, 1.42f, 0.5f, 0.38f}, {6.8f, 1.3f, 0.4f, 0.26f}};
         for (const auto& p : puffs)
             if (InEllipse(x, y, p[0], p[1], p[2], p[3])) return Palette::kCloud;
         return kClear;
@@ -116,7 +120,8 @@ std::shared_ptr<Sprite> Clouds() {
 std::shared_ptr<Sprite> GroundStrip() {
     return Picture({8.0f, 1.4f}, 24, {0.5f, 1.0f}, [](float x, float y) {
         const float depth = 1.4f - y;
-        if (depth < 0.12f) return std::fmod(x, 0.5f) < 0.25f ? Palette::kGrass : Shade(Palette::kGrass, 1.15f);
+        if (depth < 0.12f)
+            return std::fmod(x, 0.5f) < 0.25f ? Palette::kGrass : Shade(Palette::kGrass, 1.15f);
         if (depth < 0.18f) return Shade(Palette::kSoil, 0.8f);
         return std::fmod(x + depth * 0.6f, 1.0f) < 0.08f ? Shade(Palette::kSoil, 1.2f) : Palette::kSoil;
     });
@@ -139,8 +144,8 @@ void Layer(const char* name, const std::shared_ptr<Sprite>& strip, Vector3 posit
     parallax->parallaxEffect = effect;
 }
 
-GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color, Vector3 local,
-                 int order) {
+GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
+                 Vector3 local, int order) {
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->SetLocalPosition(local);
     go->AddComponent<SpriteRenderer>(std::move(sprite), color)->sortingOrder = order;
@@ -180,7 +185,9 @@ Template HoopTemplate() {
     });
 }
 
-float Wave(float t, float period) { return std::sin(t / period * 2.0f * kPi); }
+float Wave(float t, float period) {
+    return std::sin(t / period * 2.0f * kPi);
+}
 
 std::shared_ptr<SkeletonData> CharacterSkeleton() {
     auto data = SkeletonData::Create();
@@ -222,8 +229,8 @@ std::shared_ptr<AnimatorController> CharacterController() {
     return controller;
 }
 
-ParticleSystem* Particles(const char* name, Transform* parent, Color color, float size, float speed, float lifetime,
-                          int burst) {
+ParticleSystem* Particles(const char* name, Transform* parent, Color color, float size, float speed,
+                          float lifetime, int burst) {
     GameObject* go = GameObject::Create(name, parent);
     auto* particles = go->AddComponent<ParticleSystem>();
     particles->main.loop = false;
@@ -256,9 +263,11 @@ PlayerDunk* BuildCharacter(GameManagerDunk* manager) {
     Part("Belly", t, Sprite::Circle({0.5f, 0.32f}), Palette::kBelly, Vector3(0.03f, -0.17f, 0), 21);
     GameObject* eye = Part("Eye", t, Sprite::Circle(0.27f), Color::white, Vector3(0.16f, 0.13f, 0), 22);
     Part("Pupil", eye->transform(), Sprite::Circle(0.12f), Palette::kInk, Vector3(0.05f, 0, 0), 23);
-    GameObject* beak = Part("Beak", t, Sprite::Triangle({0.22f, 0.28f}), Palette::kBeak, Vector3(0.4f, -0.04f, 0), 22);
+    GameObject* beak =
+        Part("Beak", t, Sprite::Triangle({0.22f, 0.28f}), Palette::kBeak, Vector3(0.4f, -0.04f, 0), 22);
     beak->transform()->SetLocalEulerAngles(Vector3(0, 0, -90));
-    Part("Wing", t, Sprite::Circle({0.56f, 0.28f}, {0.85f, 0.5f}), Palette::kWing, Vector3(0.02f, 0.0f, 0), 24);
+    Part("Wing", t, Sprite::Circle({0.56f, 0.28f}, {0.85f, 0.5f}), Palette::kWing, Vector3(0.02f, 0.0f, 0),
+         24);
 
     ParticleSystem* hit = Particles("HitEffect", t, Color(1, 1, 1, 1), 0.13f, 3.2f, 0.5f, 26);
     hit->shape.angle = 180;
@@ -306,10 +315,10 @@ GameObject* BuildCamera(GameManagerDunk* manager) {
 void BuildWorld(GameManagerDunk* manager) {
     GameObject* camera = BuildCamera(manager);
     Layer("Clouds", Clouds(), Vector3(0, 4.0f, 0), -30, 0.9f, camera);
-    Layer("FarHills", Hills(10.0f, 3.4f, 1.4f, 1.6f, 2, Palette::kFarHills), Vector3(0, kGroundTop, 0), -20, 0.75f,
-          camera);
-    Layer("NearHills", Hills(8.0f, 2.2f, 0.5f, 1.2f, 3, Palette::kNearHills), Vector3(0, kGroundTop, 0), -10, 0.45f,
-          camera);
+    Layer("FarHills", Hills(10.0f, 3.4f, 1.4f, 1.6f, 2, Palette::kFarHills), Vector3(0, kGroundTop, 0), -20,
+          0.75f, camera);
+    Layer("NearHills", Hills(8.0f, 2.2f, 0.5f, 1.2f, 3, Palette::kNearHills), Vector3(0, kGroundTop, 0), -10,
+          0.45f, camera);
     Layer("GroundStrip", GroundStrip(), Vector3(0, kGroundTop, 0), 40, 0.0f, camera);
 
     // One long static box under the whole flight (the character covers about 4.5 units a second).
@@ -334,22 +343,25 @@ void BuildWorld(GameManagerDunk* manager) {
 
 void BuildSounds() {
     auto* audio = GameObject::Create("HGAudioManager")->AddComponent<HGAudioManager>();
-    audio->sounds.push_back({"Wings",
-                             AudioClip::Synth("Wings", {SynthTone{Waveform::Noise, 0, 0, 0.08f, 0.22f, 0.01f, 0.06f},
-                                                        SynthTone{Waveform::Triangle, 300, 520, 0.05f, 0.18f}}),
-                             0.6f});
-    audio->sounds.push_back({"ScoreX2",
-                             AudioClip::Synth("ScoreX2", {SynthTone{Waveform::Sine, 880, 880, 0.06f, 0.4f},
-                                                          SynthTone{Waveform::Sine, 1320, 1320, 0.07f, 0.4f},
-                                                          SynthTone{Waveform::Sine, 1760, 1760, 0.14f, 0.35f}}),
-                             0.8f});
-    audio->sounds.push_back({"HopDunk",
-                             AudioClip::Synth("HopDunk", {SynthTone{Waveform::Triangle, 260, 120, 0.14f, 0.55f}}),
-                             0.9f});
-    audio->sounds.push_back({"DeathDunk",
-                             AudioClip::Synth("DeathDunk", {SynthTone{Waveform::Noise, 0, 0, 0.08f, 0.45f},
-                                                            SynthTone{Waveform::Square, 440, 110, 0.45f, 0.25f}}),
-                             0.9f});
+    audio->sounds.push_back(
+        {"Wings",
+         AudioClip::Synth("Wings", {SynthTone{Waveform::Noise, 0, 0, 0.08f, 0.22f, 0.01f, 0.06f},
+                                    SynthTone{Waveform::Triangle, 300, 520, 0.05f, 0.18f}}),
+         0.6f});
+    audio->sounds.push_back(
+        {"ScoreX2",
+         AudioClip::Synth("ScoreX2", {SynthTone{Waveform::Sine, 880, 880, 0.06f, 0.4f},
+                                      SynthTone{Waveform::Sine, 1320, 1320, 0.07f, 0.4f},
+                                      SynthTone{Waveform::Sine, 1760, 1760, 0.14f, 0.35f}}),
+         0.8f});
+    audio->sounds.push_back(
+        {"HopDunk", AudioClip::Synth("HopDunk", {SynthTone{Waveform::Triangle, 260, 120, 0.14f, 0.55f}}),
+         0.9f});
+    audio->sounds.push_back(
+        {"DeathDunk",
+         AudioClip::Synth("DeathDunk", {SynthTone{Waveform::Noise, 0, 0, 0.08f, 0.45f},
+                                        SynthTone{Waveform::Square, 440, 110, 0.45f, 0.25f}}),
+         0.9f});
 }
 
 void BuildInterface() {
@@ -365,8 +377,10 @@ void BuildInterface() {
 
     Canvas* views = UiFactory::MakeCanvas("Canvas", 1);
     UiFactory::MakeFill("UisManagerDunk", views->transform())->gameObject()->AddComponent<UisManagerDunk>();
-    UiFactory::MakeFill("Window", views->transform())->gameObject()->AddComponent<KVXUIManagerV2::KVXWindow>()->level =
-        0;
+    UiFactory::MakeFill("Window", views->transform())
+        ->gameObject()
+        ->AddComponent<KVXUIManagerV2::KVXWindow>()
+        ->level = 0;
 
     auto* maker = GameObject::Create("KVXInitView")->AddComponent<KVXUIManagerV2::KVXInitView>();
     maker->ViewInfoSystem = KVXUIManagerV2::KVXViewInfoSystem::Load(kViewTable);

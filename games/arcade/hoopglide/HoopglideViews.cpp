@@ -53,16 +53,16 @@ Image* Card(Transform* root, Vector2 position, Vector2 size) {
 }
 
 Text* Title(Transform* parent, const std::string& text, float y, int size, Color color) {
-    Text* label = UiFactory::MakeText("Title", parent, kTop, Vector2(0, y), Vector2(300, size + 16.0f), text, size,
-                                      color);
+    Text* label = UiFactory::MakeText("Title", parent, kTop, Vector2(0, y), Vector2(300, size + 16.0f), text,
+                                      size, color);
     label->fontStyle = FontStyle::Bold;
     return label;
 }
 
 Button* Action(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                const std::string& label, Color color, int fontSize = 20) {
-    Button* button = UiFactory::MakeButton(name, parent, anchor, position, size, label, color, Palette::kText,
-                                           fontSize);
+    Button* button =
+        UiFactory::MakeButton(name, parent, anchor, position, size, label, color, Palette::kText, fontSize);
     if (auto* image = button->GetComponent<Image>()) image->cornerRadius = size.y / 2.0f;
     return button;
 }
@@ -78,8 +78,8 @@ void Bind(Button* button, View* view, void (View::*operation)()) {
 GameObject* HomeView() {
     RectTransform* root = ViewRoot("Panel_HomeDunk");
     auto* view = root->gameObject()->AddComponent<Panel_HomeDunk>();
-    Text* title = UiFactory::MakeText("Title", root, kTop, Vector2(0, -150), Vector2(340, 70), "Hoopglide", 50,
-                                      Palette::kText);
+    Text* title = UiFactory::MakeText("Title", root, kTop, Vector2(0, -150), Vector2(340, 70), "Hoopglide",
+                                      50, Palette::kText);
     title->fontStyle = FontStyle::Bold;
     auto* shadow = title->gameObject()->AddComponent<Shadow>();
     shadow->effectColor = Color(0.42f, 0.22f, 0.46f, 0.8f);
@@ -87,10 +87,10 @@ GameObject* HomeView() {
     UiFactory::MakeText("Hint", root, kTop, Vector2(0, -212), Vector2(320, 48),
                         "Tap to flap. Glide through the hoops;\nclean passes in a row score more.", 15,
                         Palette::kTitle);
-    view->buttonPlay = Action("buttonPlay", root, kCentre, Vector2(0, -90), Vector2(200, 64), "PLAY", Palette::kPlay,
-                              28);
-    view->buttonShop = Action("buttonShop", root, kCentre, Vector2(-58, -170), Vector2(104, 44), "Shop",
-                              Palette::kCalm, 18);
+    view->buttonPlay =
+        Action("buttonPlay", root, kCentre, Vector2(0, -90), Vector2(200, 64), "PLAY", Palette::kPlay, 28);
+    view->buttonShop =
+        Action("buttonShop", root, kCentre, Vector2(-58, -170), Vector2(104, 44), "Shop", Palette::kCalm, 18);
     view->buttonStage = Action("buttonStage", root, kCentre, Vector2(58, -170), Vector2(104, 44), "Stage",
                                Palette::kCalm, 18);
     return root->gameObject();
@@ -102,15 +102,16 @@ GameObject* InGameView() {
     view->duration = 1.0f;
     view->buttonMain = Action("buttonMain", root, Vector2(0, 1), Vector2(14, -14), Vector2(78, 34), "Home",
                               Palette::kCalm, 15);
-    view->buttonReplay = Action("buttonReplay", root, Vector2(1, 1), Vector2(-14, -14), Vector2(78, 34), "Restart",
-                                Palette::kCalm, 15);
+    view->buttonReplay = Action("buttonReplay", root, Vector2(1, 1), Vector2(-14, -14), Vector2(78, 34),
+                                "Restart", Palette::kCalm, 15);
     return root->gameObject();
 }
 
 Text* ScoreLine(Transform* card, const char* name, const char* caption, float y) {
-    UiFactory::MakeText(std::string(name) + "Caption", card, kTop, Vector2(-60, y), Vector2(120, 30), caption, 18,
-                        Palette::kMuted);
-    Text* value = UiFactory::MakeText(name, card, kTop, Vector2(60, y), Vector2(120, 40), "0", 30, Palette::kTitle);
+    UiFactory::MakeText(std::string(name) + "Caption", card, kTop, Vector2(-60, y), Vector2(120, 30), caption,
+                        18, Palette::kMuted);
+    Text* value =
+        UiFactory::MakeText(name, card, kTop, Vector2(60, y), Vector2(120, 40), "0", 30, Palette::kTitle);
     value->fontStyle = FontStyle::Bold;
     return value;
 }
@@ -123,8 +124,8 @@ GameObject* GameOverView() {
     Title(card, "Game Over", -24, 32, Palette::kTitle);
     view->score = ScoreLine(card, "score", "Score", -84);
     view->highScore = ScoreLine(card, "highScore", "Best", -128);
-    view->buttonReshowAds = Action("buttonReshowAds", card, Vector2(0.5f, 0), Vector2(0, 134), Vector2(240, 50),
-                                   "Continue (ad)", Palette::kAd, 20);
+    view->buttonReshowAds = Action("buttonReshowAds", card, Vector2(0.5f, 0), Vector2(0, 134),
+                                   Vector2(240, 50), "Continue (ad)", Palette::kAd, 20);
     view->buttonReplay = Action("buttonReplay", card, Vector2(0.5f, 0), Vector2(-62, 62), Vector2(116, 46),
                                 "Replay", Palette::kPlay, 19);
     view->buttonHome = Action("buttonHome", card, Vector2(0.5f, 0), Vector2(62, 62), Vector2(116, 46), "Home",
@@ -135,8 +136,8 @@ GameObject* GameOverView() {
 GameObject* TapView() {
     RectTransform* root = ViewRoot("Panel_TapDunk");
     auto* view = root->gameObject()->AddComponent<Panel_TapDunk>();
-    Button* tap = UiFactory::MakeButton("buttonTap", root, kCentre, Vector2::zero, Vector2(360, 640), "Tap to start",
-                                        Color(1, 1, 1, 0), Palette::kTitle, 24);
+    Button* tap = UiFactory::MakeButton("buttonTap", root, kCentre, Vector2::zero, Vector2(360, 640),
+                                        "Tap to start", Color(1, 1, 1, 0), Palette::kTitle, 24);
     view->buttonTap = tap;
     return root->gameObject();
 }
@@ -150,7 +151,8 @@ GameObject* PlaceholderView(const char* name, const char* heading, View*& out) {
     Dim(root);
     Transform* card = Card(root, Vector2::zero, Vector2(280, 300))->transform();
     Title(card, heading, -24, 28, Palette::kTitle);
-    UiFactory::MakeText("Soon", card, kTop, Vector2(0, -76), Vector2(240, 30), "Coming soon", 16, Palette::kMuted);
+    UiFactory::MakeText("Soon", card, kTop, Vector2(0, -76), Vector2(240, 30), "Coming soon", 16,
+                        Palette::kMuted);
     Button* close = Action("buttonClose", card, Vector2(0.5f, 0), Vector2(0, 22), Vector2(200, 42), "Close",
                            Palette::kPlay, 18);
     Bind<KVXUIManagerV2::KVXView>(close, out, &KVXUIManagerV2::KVXView::Hide);
@@ -161,8 +163,8 @@ GameObject* ShopView() {
     Panel_ShopDunk* view = nullptr;
     GameObject* go = PlaceholderView("Panel_ShopDunk", "Shop", view);
     Transform* card = go->transform()->Find("Card");
-    Bind(Action("buttonTestShop", card, Vector2(0.5f, 0), Vector2(-56, 84), Vector2(100, 40), "Shop", Palette::kCalm,
-                16),
+    Bind(Action("buttonTestShop", card, Vector2(0.5f, 0), Vector2(-56, 84), Vector2(100, 40), "Shop",
+                Palette::kCalm, 16),
          view, &Panel_ShopDunk::ShowTestShop);
     Bind(Action("buttonTestStage", card, Vector2(0.5f, 0), Vector2(56, 84), Vector2(100, 40), "Stage",
                 Palette::kCalm, 16),
@@ -174,8 +176,8 @@ GameObject* StageView() {
     Panel_StageDunk* view = nullptr;
     GameObject* go = PlaceholderView("Panel_StageDunk", "Stage", view);
     Transform* card = go->transform()->Find("Card");
-    Bind(Action("buttonTestShop", card, Vector2(0.5f, 0), Vector2(0, 84), Vector2(140, 40), "Shop", Palette::kCalm,
-                16),
+    Bind(Action("buttonTestShop", card, Vector2(0.5f, 0), Vector2(0, 84), Vector2(140, 40), "Shop",
+                Palette::kCalm, 16),
          view, &Panel_StageDunk::ShowTestShop);
     return go;
 }
@@ -184,11 +186,11 @@ GameObject* TestViewTemplate() {
     TestView* view = nullptr;
     GameObject* go = PlaceholderView("TestView", "Test", view);
     Transform* card = go->transform()->Find("Card");
-    Bind(Action("buttonTestView", card, Vector2(0.5f, 0), Vector2(-84, 84), Vector2(76, 40), "Test", Palette::kCalm,
-                15),
+    Bind(Action("buttonTestView", card, Vector2(0.5f, 0), Vector2(-84, 84), Vector2(76, 40), "Test",
+                Palette::kCalm, 15),
          view, &TestView::ShowTestView);
-    Bind(Action("buttonPanelShop", card, Vector2(0.5f, 0), Vector2(0, 84), Vector2(76, 40), "Shop", Palette::kCalm,
-                15),
+    Bind(Action("buttonPanelShop", card, Vector2(0.5f, 0), Vector2(0, 84), Vector2(76, 40), "Shop",
+                Palette::kCalm, 15),
          view, &TestView::ShowPanelShop);
     Bind(Action("buttonPanelStage", card, Vector2(0.5f, 0), Vector2(84, 84), Vector2(76, 40), "Stage",
                 Palette::kCalm, 15),

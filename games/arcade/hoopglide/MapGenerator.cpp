@@ -7,7 +7,9 @@ using namespace engine;
 namespace Hoopglide {
 namespace {
 
-float XOf(const Ref<GameObject>& hoop) { return hoop ? hoop->transform()->position().x : 0.0f; }
+float XOf(const Ref<GameObject>& hoop) {
+    return hoop ? hoop->transform()->position().x : 0.0f;
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ void MapGenerator::SetTransform(GameObject* hoop, float x) {
     const float y = Random::Range(minObstacleY, maxObstacleY);
     t->SetPosition(Vector3(x + 6.0f, y, z));
     const Vector3 angles = t->localEulerAngles();
-    t->SetLocalEulerAngles(Vector3(angles.x, Random::Range(minObstacleRotation, maxObstacleRotation), angles.z));
+    t->SetLocalEulerAngles(
+        Vector3(angles.x, Random::Range(minObstacleRotation, maxObstacleRotation), angles.z));
 }
 
 void MapGenerator::Update() {

@@ -33,7 +33,9 @@ void Panel_GameOverDunk::RePlayGameDunk() {
     SceneManager::LoadScene(static_cast<int>(NumScene::HoopglideScene));
 }
 
-void Panel_GameOverDunk::BackHomeMain() { LeaveForHub(); }
+void Panel_GameOverDunk::BackHomeMain() {
+    LeaveForHub();
+}
 
 void Panel_GameOverDunk::ReplayShowAdsReward() {
     Orvik::Ads::AdsManager* ads = Orvik::Ads::AdsManager::Instance();

@@ -18,6 +18,10 @@ void Panel_HomeDunk::ShowPanelInGame() {
     Hide();
 }
 
-void Panel_HomeDunk::ShowShopDunk() { ShowOnTopWindow<Panel_ShopDunk>(); }
+void Panel_HomeDunk::ShowShopDunk() {
+    ShowOnTopWindow<Panel_ShopDunk>();
+}
 
-void Panel_HomeDunk::ShowStageDunk() { ShowOnTopWindow<Panel_StageDunk>(); }
+void Panel_HomeDunk::ShowStageDunk() {
+    ShowOnTopWindow<Panel_StageDunk>();
+}

@@ -39,8 +39,12 @@ void Panel_InGameDunk::PlayGameDunk() {
     if (player && player->thisRigidbody) player->thisRigidbody->SetBodyType(RigidbodyType2D::Dynamic);
 }
 
-void Panel_InGameDunk::LoadMainScene() { LeaveForHub(); }
+void Panel_InGameDunk::LoadMainScene() {
+    LeaveForHub();
+}
 
-void Panel_InGameDunk::LoadBirdScene() { SceneManager::LoadScene(static_cast<int>(NumScene::HoopglideScene)); }
+void Panel_InGameDunk::LoadBirdScene() {
+    SceneManager::LoadScene(static_cast<int>(NumScene::HoopglideScene));
+}
 
 }  // namespace Hoopglide

@@ -5,8 +5,12 @@
 
 namespace Hoopglide {
 
-void Panel_ShopDunk::ShowTestShop() { ShowOnTopWindow<Panel_ShopDunk>(); }
+void Panel_ShopDunk::ShowTestShop() {
+    ShowOnTopWindow<Panel_ShopDunk>();
+}
 
-void Panel_ShopDunk::ShowTestStage() { ShowOnTopWindow<Panel_StageDunk>(); }
+void Panel_ShopDunk::ShowTestStage() {
+    ShowOnTopWindow<Panel_StageDunk>();
+}
 
 }  // namespace Hoopglide

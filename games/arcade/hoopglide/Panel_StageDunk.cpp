@@ -5,6 +5,8 @@
 
 namespace Hoopglide {
 
-void Panel_StageDunk::ShowTestShop() { ShowOnTopWindow<Panel_ShopDunk>(); }
+void Panel_StageDunk::ShowTestShop() {
+    ShowOnTopWindow<Panel_ShopDunk>();
+}
 
 }  // namespace Hoopglide

@@ -5,7 +5,9 @@
 
 namespace Hoopglide {
 
-void Panel_TapDunk::Start() { Wire(buttonTap, this, [this] { ShowPanelInGame(); }); }
+void Panel_TapDunk::Start() {
+    Wire(buttonTap, this, [this] { ShowPanelInGame(); });
+}
 
 void Panel_TapDunk::ShowPanelInGame() {
     ShowOnTopWindow<Panel_InGameDunk>();

@@ -9,7 +9,8 @@ namespace Hoopglide {
 
 void Parallax::Start() {
     gameManager = FindObjectOfType<GameManagerDunk>();
-    if (!gameManager) Debug::LogWarning("Parallax: no GameManagerDunk in the scene; " + name() + " never stops");
+    if (!gameManager)
+        Debug::LogWarning("Parallax: no GameManagerDunk in the scene; " + name() + " never stops");
     startPos = transform()->position().x;
     if (auto* renderer = GetComponent<SpriteRenderer>()) {
         length = renderer->bounds().size().x;

@@ -6,10 +6,16 @@
 
 namespace Hoopglide {
 
-void TestView::ShowTestView() { ShowOnTopWindow<TestView>(); }
+void TestView::ShowTestView() {
+    ShowOnTopWindow<TestView>();
+}
 
-void TestView::ShowPanelShop() { ShowOnTopWindow<Panel_ShopDunk>(); }
+void TestView::ShowPanelShop() {
+    ShowOnTopWindow<Panel_ShopDunk>();
+}
 
-void TestView::ShowPanelStage() { ShowOnTopWindow<Panel_StageDunk>(); }
+void TestView::ShowPanelStage() {
+    ShowOnTopWindow<Panel_StageDunk>();
+}
 
 }  // namespace Hoopglide

@@ -16,7 +16,8 @@ namespace Hoopglide {
 void TorusDunk::Start() {
     playerObject = GameObject::FindWithTag("Player");
     if (playerObject) player = playerObject->GetComponent<PlayerDunk>();
-    if (!player) Debug::LogError("TorusDunk: no object tagged \"Player\" with a PlayerDunk; " + name() + " is idle");
+    if (!player)
+        Debug::LogError("TorusDunk: no object tagged \"Player\" with a PlayerDunk; " + name() + " is idle");
     gameManager = FindObjectOfType<GameManagerDunk>();
     if (!gameManager) Debug::LogError("TorusDunk: no GameManagerDunk in the scene; " + name() + " is idle");
     scoreDunk = FindObjectOfType<ScoreDunk>();

@@ -5,8 +5,12 @@
 
 namespace Hoopglide {
 
-void UisManagerDunk::Start() { ShowPanelHome(); }
+void UisManagerDunk::Start() {
+    ShowPanelHome();
+}
 
-void UisManagerDunk::ShowPanelHome() { ShowOnTopWindow<Panel_HomeDunk>(); }
+void UisManagerDunk::ShowPanelHome() {
+    ShowOnTopWindow<Panel_HomeDunk>();
+}
 
 }  // namespace Hoopglide

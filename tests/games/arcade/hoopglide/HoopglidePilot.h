@@ -17,8 +17,12 @@ namespace hoopglide_test {
 // Where taps land: the middle of the screen, clear of the in-game view's buttons.
 inline const engine::Vector2 kTapPoint{180.0f, 320.0f};
 
-inline Hoopglide::PlayerDunk* Player() { return engine::FindObjectOfType<Hoopglide::PlayerDunk>(); }
-inline Hoopglide::GameManagerDunk* Manager() { return engine::FindObjectOfType<Hoopglide::GameManagerDunk>(); }
+inline Hoopglide::PlayerDunk* Player() {
+    return engine::FindObjectOfType<Hoopglide::PlayerDunk>();
+}
+inline Hoopglide::GameManagerDunk* Manager() {
+    return engine::FindObjectOfType<Hoopglide::GameManagerDunk>();
+}
 
 // The nearest hoop whose opening is still ahead of the character (or around it).
 inline Hoopglide::TorusDunk* NextHoop(float playerX) {

@@ -58,7 +58,9 @@ void ScriptedAds() {
     AdService::SetBehaviour(behaviour);
 }
 
-int ActiveScene() { return SceneManager::GetActiveScene().buildIndex; }
+int ActiveScene() {
+    return SceneManager::GetActiveScene().buildIndex;
+}
 
 template <class V>
 V* Shown() {
@@ -78,7 +80,9 @@ std::vector<TorusDunk*> Hoops() {
             map->obstacle3->GetComponent<TorusDunk>(), map->obstacle4->GetComponent<TorusDunk>()};
 }
 
-float X(const Component* c) { return c->transform()->position().x; }
+float X(const Component* c) {
+    return c->transform()->position().x;
+}
 
 // From the home view to a live run.
 void StartRun(TestApp& app) {
@@ -119,7 +123,9 @@ Collision2D RimContact() {
     return contact;
 }
 
-void Pass(TorusDunk* hoop) { hoop->OnTriggerEnter2D(Player()->GetComponent<CircleCollider2D>()); }
+void Pass(TorusDunk* hoop) {
+    hoop->OnTriggerEnter2D(Player()->GetComponent<CircleCollider2D>());
+}
 
 }  // namespace
 
@@ -146,7 +152,8 @@ TEST(Hoopglide, FromTheHubThroughTheHomeViewToAScoringRunAndBackHome) {
     ASSERT_TRUE(app.Until([] { return Manager()->isPlay; }, 0.2f));
     EXPECT_FALSE(Player()->thisRigidbody->isKinematic());
 
-    ASSERT_TRUE(hoopglide_test::FlyUntil([] { return Player()->score >= 6; }, 30)) << "the scripted player scores";
+    ASSERT_TRUE(hoopglide_test::FlyUntil([] { return Player()->score >= 6; }, 30))
+        << "the scripted player scores";
     const int points = Player()->score;
     EXPECT_EQ(PlayerPrefs::GetInt(ScoreDunk::kHighScoreKey), points);
     EXPECT_EQ(FindObjectOfType<ScoreDunk>()->textScore->text, std::to_string(points));
@@ -260,7 +267,8 @@ TEST(Hoopglide, FlyingPastAHoopWithoutEnteringItEndsTheRunInMidAir) {
     FlyOverAHoop(app);
     EXPECT_EQ(app.log().Count("Game Over!"), 1);
     int misses = 0;
-    for (const std::string& line : app.log().texts()) misses += line.rfind("gotPoint False player ", 0) == 0 ? 1 : 0;
+    for (const std::string& line : app.log().texts())
+        misses += line.rfind("gotPoint False player ", 0) == 0 ? 1 : 0;
     EXPECT_EQ(misses, 1);
     EXPECT_TRUE(Player()->GameOver());
     EXPECT_TRUE(Manager()->isPlay) << "only the ground clears the play flag";
@@ -353,7 +361,8 @@ TEST(Hoopglide, EveryThirdGameOverBeforeTheUnlockDateShowsAnInterstitial) {
         const int shows = AdService::CountCalls("showInterstitial");
         FallToTheGround(app);
         EXPECT_EQ(AdsGameManager::countAds, before + run);
-        EXPECT_EQ(AdService::CountCalls("showInterstitial"), shows + ((before + run) % 3 == 0 ? 1 : 0)) << run;
+        EXPECT_EQ(AdService::CountCalls("showInterstitial"), shows + ((before + run) % 3 == 0 ? 1 : 0))
+            << run;
         if (run < 3) {
             ASSERT_TRUE(app.Press("buttonReplay"));
             ASSERT_TRUE(app.Until([] { return Showing<Panel_HomeDunk>(); }, 1));
@@ -416,8 +425,8 @@ TEST(Hoopglide, TheTiltFollowsTheFallAndNeverPointsUp) {
         float vy;
         float degrees;
     };
-    const Case cases[] = {{6.0f, 0.0f}, {-2.0f, 0.0f}, {-4.0f, -2.0f}, {-10.0f, -32.0f}, {-20.0f, -90.0f},
-                          {-40.0f, -90.0f}};
+    const Case cases[] = {{6.0f, 0.0f},     {-2.0f, 0.0f},    {-4.0f, -2.0f},
+                          {-10.0f, -32.0f}, {-20.0f, -90.0f}, {-40.0f, -90.0f}};
     for (const Case& c : cases) {
         Player()->thisRigidbody->SetVelocity(Vector2(0, c.vy));
         Player()->RotationBird();
