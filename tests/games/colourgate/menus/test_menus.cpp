@@ -1,0 +1,161 @@
+// The colour-gate menus: the lives refill when a period is over, the share for lives, pausing, and
+// the way from a play scene through the start menu back to the hub.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Ui.h"
+#include "games/colourgate/menus/GUIManager.h"
+#include "games/colourgate/menus/PauseScript.h"
+#include "games/colourgate/menus/StartManager.h"
+#include "games/colourgate/pool/TrashMan.h"
+#include "games/colourgate/save/SaveLoad.h"
+#include "games/colourgate/services/GPServices.h"
+#include "games/colourgate/services/ServiceManager.h"
+#include "tests/support/TestApp.h"
+
+using namespace engine;
+using namespace Lumora::Modules::Orbshift;
+using testing_support::TestApp;
+
+namespace {
+
+TestApp::Settings At(const char* now) {
+    TestApp::Settings settings;
+    settings.options.now = now;
+    return settings;
+}
+
+// A start manager as a menu holds it, with lives on and a period of `days`.
+StartManager* MakeStartManager(int days) {
+    BuildScope scope;
+    auto* start = GameObject::Create("StartManager")->AddComponent<StartManager>();
+    start->isSetLivesEngine = true;
+    start->daysInLives = days;
+    start->livesInNMode = 10;
+    start->livesInLMode = 5;
+    return start;
+}
+
+void SpendLives(int normal, int level, int bonus) {
+    SaveLoad::LoadSavedGame(10, 5);
+    SaveLoad::savedGame->normalLives = normal;
+    SaveLoad::savedGame->levelLives = level;
+    SaveLoad::savedGame->bonusNormalLives = bonus;
+    SaveLoad::savedGame->bonusLevelLives = bonus;
+    SaveLoad::SaveGame();
+}
+
+struct RefillCase {
+    const char* lastGameOver;
+    const char* now;
+    int days;
+    bool refilled;
+};
+
+class LivesRefill : public ::testing::TestWithParam<RefillCase> {};
+
+}  // namespace
+
+TEST_P(LivesRefill, LivesComeBackOnlyOnceThePeriodIsOver) {
+    const RefillCase& c = GetParam();
+    TestApp app(At(c.now));
+    SpendLives(0, 1, 2);
+    SaveLoad::SaveLimitedLivesDate(*Clock::ParseIso8601(c.lastGameOver));
+    MakeStartManager(c.days);
+    app.Frames(2);
+    EXPECT_EQ(SaveLoad::savedGame->normalLives, c.refilled ? 12 : 0);
+    EXPECT_EQ(SaveLoad::savedGame->levelLives, c.refilled ? 7 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, LivesRefill,
+                         ::testing::Values(RefillCase{"2025-03-03T18:00:00Z", "2025-03-03T23:00:00Z", 0, false},
+                                           RefillCase{"2025-03-03T18:00:00Z", "2025-03-04T00:30:00Z", 0, true},
+                                           RefillCase{"2025-03-03T18:00:00Z", "2025-03-04T12:00:00Z", 1, false},
+                                           RefillCase{"2025-03-03T18:00:00Z", "2025-03-05T00:01:00Z", 1, true}));
+
+TEST(StartMenu, SharingForLivesAddsOneOfEachSavesThemAndSharesAScreenshot) {
+    struct Recorder : IShareService {
+        std::vector<ShareIntent> shares;
+        void share(const ShareIntent& intent) override { shares.push_back(intent); }
+    };
+    TestApp app;
+    auto recorder = std::make_shared<Recorder>();
+    GPServices::Instance().SetShareService(recorder);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("OB_StartMenu"));
+    app.Frames(2);
+    const int lives = SaveLoad::savedGame->normalLives;
+    auto* gui = FindObjectOfType<GUIManager>();
+    ASSERT_NE(gui, nullptr);
+    gui->OpenShareUIForLives();
+    // A second press while the share runs adds nothing.
+    gui->OpenShareUIForLives();
+    EXPECT_FALSE(gui->buttonShare->interactable);
+    app.Frames(2);
+    EXPECT_TRUE(gui->buttonShare->interactable);
+    EXPECT_EQ(SaveLoad::savedGame->normalLives, lives + 1);
+    EXPECT_EQ(SaveLoad::savedGame->bonusLevelLives, 1);
+    ASSERT_EQ(recorder->shares.size(), 1u);
+    const ShareIntent& intent = recorder->shares[0];
+    EXPECT_EQ(intent.type, "image/png");
+    EXPECT_EQ(intent.subject, "Prismhop");
+    ASSERT_TRUE(intent.stream.has_value());
+    const std::string path = intent.stream->substr(std::string("file://").size());
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(std::filesystem::path(path).extension(), ".png");
+    // The lives are in the file before the menu reads it again.
+    SaveLoad::LoadSavedGame(10, 5);
+    EXPECT_EQ(SaveLoad::savedGame->normalLives, lives + 1);
+    GPServices::Instance().SetShareService(nullptr);
+}
+
+TEST(StartMenu, TheWayHomeDestroysThePoolAndTheServiceManagerAndLoadsTheHub) {
+    TestApp app;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("OB_StartMenu"));
+    app.Frames(2);
+    EXPECT_NE(ServiceManager::instance(), nullptr);
+    ASSERT_TRUE(app.Press("buttonPlay"));
+    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_Game"; }, 2.0f));
+    app.Frames(2);
+    EXPECT_NE(TrashMan::instance(), nullptr);
+    EXPECT_NE(ServiceManager::instance(), nullptr) << "kept across the game's scenes";
+    ASSERT_TRUE(app.Press("buttonPause"));
+    app.Frames(1);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(app.Press("buttonMenu"));
+    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_StartMenu"; }, 2.0f));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_NE(TrashMan::instance(), nullptr);
+    ASSERT_TRUE(app.Press("buttonHome"));
+    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().buildIndex == 1; }, 1.0f));
+    app.Frames(1);
+    EXPECT_EQ(TrashMan::instance(), nullptr);
+    EXPECT_EQ(ServiceManager::instance(), nullptr);
+    EXPECT_EQ(FindObjectOfType<TrashMan>(true), nullptr);
+}
+
+TEST(StartMenu, EachLevelModeOpensItsNextLevel) {
+    TestApp app;
+    SaveLoad::LoadSavedGame(10, 5);
+    SaveLoad::SaveCurrentLevel("Split", 3);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("OB_StartMenu"));
+    app.Frames(2);
+    ASSERT_TRUE(app.Press("buttonSplit"));
+    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_GameSplit"; }, 1.0f));
+    EXPECT_EQ(SaveLoad::GetActiveLevel(), 4);
+    EXPECT_EQ(SaveLoad::savedGame->lastGameMode, GameMode::SplitMode);
+}
+
+TEST(PauseScript, ASecondPauseKeepsTheScaleToReturnTo) {
+    testing_support::BareEngine engine;
+    GameObject* object = GameObject::Create("Pause");
+    auto* pause = object->AddComponent<PauseScript>();
+    pause->pauseOnStart = false;
+    Time::SetTimeScale(0.5f);
+    pause->Pause();
+    pause->Pause();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    pause->Resume();
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    Time::SetTimeScale(1);
+}
