@@ -56,10 +56,10 @@ bool IsAxisAlignedBox(const Vector2* p, int count) {
 
 bool FillMask::Keep(float px, float py) const {
     const Vector2 p(px / scale, (static_cast<float>(targetHeight) - py) / scale);
-    const float amount = std::clamp(spec.amount, 0.0f, 1.0f);
+    const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount >= 1.0f) return true;
-    const int origin = spec.origin;
-    switch (spec.method) {
+    const int origin = fill.origin;
+    switch (fill.method) {
         case FillMethod::Horizontal:
             return origin == 1 ? p.x >= rect.xMax() - amount * rect.width : p.x <= rect.x + amount * rect.width;
         case FillMethod::Vertical:
@@ -70,8 +70,8 @@ bool FillMask::Keep(float px, float py) const {
             const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()},
                                         {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
             const int o = std::clamp(origin, 0, 3);
-            const float start = kBisector[o] + (spec.clockwise ? 45.0f : -45.0f);
-            return InSweep(corners[o], p, start, 90.0f * amount, spec.clockwise);
+            const float start = kBisector[o] + (fill.clockwise ? 45.0f : -45.0f);
+            return InSweep(corners[o], p, start, 90.0f * amount, fill.clockwise);
         }
         case FillMethod::Radial180: {
             // Edges bottom, left, top, right: the sweep's centre is the edge's middle.
@@ -79,12 +79,12 @@ bool FillMask::Keep(float px, float py) const {
             const Vector2 mids[4] = {{rect.center().x, rect.yMin()}, {rect.xMin(), rect.center().y},
                                      {rect.center().x, rect.yMax()}, {rect.xMax(), rect.center().y}};
             const int o = std::clamp(origin, 0, 3);
-            const float start = kInward[o] + (spec.clockwise ? 90.0f : -90.0f);
-            return InSweep(mids[o], p, start, 180.0f * amount, spec.clockwise);
+            const float start = kInward[o] + (fill.clockwise ? 90.0f : -90.0f);
+            return InSweep(mids[o], p, start, 180.0f * amount, fill.clockwise);
         }
         case FillMethod::Radial360: {
             static constexpr float kStart[4] = {270.0f, 0.0f, 90.0f, 180.0f};
-            return InSweep(rect.center(), p, kStart[std::clamp(origin, 0, 3)], 360.0f * amount, spec.clockwise);
+            return InSweep(rect.center(), p, kStart[std::clamp(origin, 0, 3)], 360.0f * amount, fill.clockwise);
         }
     }
     return true;

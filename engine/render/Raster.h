@@ -13,9 +13,9 @@
 
 namespace engine {
 
-// Keeps the share of `rect` (logical pixels, y up) that a fill spec says, tested at pixel centres.
+// Keeps the share of `rect` (logical pixels, y up) that a fill says, tested at pixel centres.
 struct FillMask {
-    FillSpec spec;
+    FillSpec fill;
     Rect rect;
     // Logical-to-pixel scale and the target's height in pixels, to undo the pixel mapping.
     float scale = 1.0f;

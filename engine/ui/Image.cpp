@@ -74,12 +74,12 @@ Rect Image::SpriteArea(const Rect& area) const {
 }
 
 FillSpec Image::fillSpec(float amount) const {
-    FillSpec spec;
-    spec.method = fillMethod;
-    spec.amount = amount;
-    spec.origin = fillOrigin;
-    spec.clockwise = fillClockwise;
-    return spec;
+    FillSpec fill;
+    fill.method = fillMethod;
+    fill.amount = amount;
+    fill.origin = fillOrigin;
+    fill.clockwise = fillClockwise;
+    return fill;
 }
 
 void Image::Paint(Painter& painter, const GraphicPaint& paint) const {
@@ -87,9 +87,9 @@ void Image::Paint(Painter& painter, const GraphicPaint& paint) const {
     const float amount = type == Type::Filled ? Mathf::Clamp01(fillAmount) : 1.0f;
     if (amount <= 0.0f) return;
     if (sprite) {
-        const FillSpec spec = fillSpec(amount);
+        const FillSpec fill = fillSpec(amount);
         painter.DrawSprite(*sprite, SpriteArea(paint.quad.bounds()), paint.color,
-                           amount < 1.0f ? &spec : nullptr);
+                           amount < 1.0f ? &fill : nullptr);
         return;
     }
     if (amount < 1.0f) {
