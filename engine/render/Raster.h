@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// Keeps the share of `rect` (logical pixels, y up) that a fill says, tested at pixel centres.
+// Keeps the share of `rect` (logical pixels, y up) that the fill keeps, tested at pixel centres.
 struct FillMask {
     FillSpec fill;
     Rect rect;
