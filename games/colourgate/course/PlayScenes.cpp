@@ -141,12 +141,14 @@ Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 
 GameObject* MakeGameCanvas(GameController* round, const ModeSetup& setup) {
     Canvas* canvas = UiFactory::MakeCanvas("GameCanvas", 1);
     Transform* root = canvas->transform();
-    round->scoreText = Label("ScoreText", root, Vector2(0, 1), Vector2(70, -62), Vector2(120, 56), "0", 40,
+    round->scoreText = Label("ScoreText", root, Vector2(0, 1), Vector2(20, -58), Vector2(160, 56), "0", 40,
                              CourseArt::kText, true);
+    round->scoreText->alignment = TextAnchor::MiddleLeft;
     if (setup.mode != GameMode::NormalMode) {
         const int level = std::max(1, SaveLoad::GetActiveLevel());
-        Label("LevelLabel", root, Vector2(0, 1), Vector2(120, -100), Vector2(220, 24),
-              setup.title + "  LEVEL " + std::to_string(level), 14, CourseArt::kMuted);
+        Label("LevelLabel", root, Vector2(0, 1), Vector2(20, -110), Vector2(240, 24),
+              setup.title + "  LEVEL " + std::to_string(level), 14, CourseArt::kMuted)
+            ->alignment = TextAnchor::MiddleLeft;
     }
     MakeButton("buttonPause", root, Vector2(1, 1), Vector2(-34, -68), Vector2(44, 44), "II", CourseArt::kPanel,
                [ref = Ref<GameController>(round)] {
@@ -217,7 +219,7 @@ void MakeStartCanvas(PlayerController* ball, PlayerController2* second) {
     RectTransform* fill = UiFactory::MakeFill("buttonStart", root);
     fill->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.01f);
     auto* button = fill->gameObject()->AddComponent<Button>();
-    Text* hint = Label("StartText", root, Vector2(0.5f, 0), Vector2(0, 150), Vector2(300, 34), "", 22, CourseArt::kText,
+    Text* hint = Label("StartText", root, Vector2(0.5f, 0), Vector2(0, 84), Vector2(300, 34), "", 22, CourseArt::kText,
                        true);
     hint->gameObject()->AddComponent<TextByPlatform>();
     button->onClick.AddPersistentListener([pause = Ref<PauseScript>(pause), canvas = Ref<GameObject>(canvas->gameObject()),
@@ -348,7 +350,8 @@ void BuildGameColorFlyScene() {
     const SectionTemplates& art = SectionTemplates::Get();
     ModeSetup setup{GameMode::FlyMode, std::string(Constants::COLOR_FLY_TITLE)};
     setup.ballStart = Vector3(-1.5f, 0, 0);
-    setup.firstAt = Vector3(-1.5f, 0, 0);
+    // Behind the ball, so the first column is placed as the flight begins.
+    setup.firstAt = Vector3(-4, 0, 0);
     setup.gravityScale = 1.2f;
     setup.velocityX = 2.6f;
     setup.velocityY = 5;

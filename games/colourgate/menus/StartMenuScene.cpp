@@ -95,8 +95,8 @@ void BuildStartMenuScene() {
     camera->clearFlags = CameraClearFlags::SolidColor;
     camera->backgroundColor = CourseArt::kBackground;
     GameObject* world = GameObject::Create("MenuArt");
-    Decoration(world->transform(), Vector3(0, 2.9f, 0), 0.95f, 60);
-    Decoration(world->transform(), Vector3(0, 2.9f, 0), 0.7f, -90);
+    Decoration(world->transform(), Vector3(0, 1.75f, 0), 0.85f, 60);
+    Decoration(world->transform(), Vector3(0, 1.75f, 0), 0.62f, -90);
 
     GameObject* sound = GameObject::Create("MenuSound");
     sound->tag = "GameController";
@@ -118,9 +118,10 @@ void BuildStartMenuScene() {
     Label("Tagline", root, Vector2(0.5f, 1), Vector2(0, -102), Vector2(320, 22), "Pass the gates of your colour", 14,
           CourseArt::kMuted);
     const int best = SaveLoad::GetHighcore();
-    Label("BestText", root, Vector2(0.5f, 0.5f), Vector2(0, 42), Vector2(320, 26), "BEST " + std::to_string(best), 18,
+    Label("BestLabel", root, Vector2(0.5f, 0.5f), Vector2(0, 130), Vector2(120, 18), "BEST", 11, CourseArt::kMuted);
+    Label("BestText", root, Vector2(0.5f, 0.5f), Vector2(0, 110), Vector2(120, 28), std::to_string(best), 24,
           CourseArt::kGateColors[2], true);
-    Label("CoinText", root, Vector2(0.5f, 0.5f), Vector2(0, 16), Vector2(320, 22),
+    Label("CoinText", root, Vector2(0.5f, 0.5f), Vector2(0, 6), Vector2(320, 22),
           "COINS " + std::to_string(SaveLoad::GetCoin()), 14, CourseArt::kMuted);
 
     Button* play = UiFactory::MakeButton("buttonPlay", root, Vector2(0.5f, 0.5f), Vector2(0, -36), Vector2(220, 60),
@@ -141,8 +142,8 @@ void BuildStartMenuScene() {
     Button* about = UiFactory::MakeButton("buttonAbout", root, Vector2(0.5f, 0), Vector2(80, 70), Vector2(140, 42),
                                           "ABOUT", CourseArt::kPanel, CourseArt::kText, 14);
     about->onClick.AddPersistentListener(Call(gui, &GUIManager::OpenCanvasAbout));
-    Button* home = UiFactory::MakeButton("buttonHome", root, Vector2(0, 1), Vector2(44, -66), Vector2(60, 36), "HUB",
-                                         CourseArt::kPanel, CourseArt::kText, 13);
+    Button* home = UiFactory::MakeButton("buttonHome", root, Vector2(0.5f, 0), Vector2(0, 22), Vector2(120, 34),
+                                         "GAME HUB", CourseArt::kPanel, CourseArt::kText, 12);
     home->onClick.AddPersistentListener(Call(gui, &GUIManager::LoadMenuHomeGame));
 
     Canvas* aboutCanvas = UiFactory::MakeCanvas("CanvasAbout", 2);
