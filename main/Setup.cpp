@@ -16,11 +16,11 @@ void InstallApp(const engine::AppOptions& options) {
     engine::Renderer::Install(options);
     engine::Physics2D::Install();
     engine::AudioSystem::Install(options);
+    engine::anim::Install();
+    engine::UiModule::Install();
     engine::AdService::Install(options.ads.value_or(""));
     Orvik::Ads::Install();
     Nightpilfer::Install();
-    engine::anim::Install();
-    engine::UiModule::Install();
     RegisterScenes();
 }
 
