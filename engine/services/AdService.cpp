@@ -149,31 +149,30 @@ void TakeOffScreen() {
 
 void CloseRewarded(AdRewardOrder order) {
     TakeOffScreen();
-    AdEvents& e = state.events;
     switch (order) {
         case AdRewardOrder::RewardThenClose:
-            Queue([&e] {
-                e.rewardedVideoEnded();
-                e.rewardedVideoRewarded(AdPlacement{});
-                e.rewardedVideoClosed();
+            Queue([] {
+                state.events.rewardedVideoEnded();
+                state.events.rewardedVideoRewarded(AdPlacement{});
+                state.events.rewardedVideoClosed();
             });
             break;
         case AdRewardOrder::CloseThenReward:
-            Queue([&e] {
-                e.rewardedVideoEnded();
-                e.rewardedVideoClosed();
-                e.rewardedVideoRewarded(AdPlacement{});
+            Queue([] {
+                state.events.rewardedVideoEnded();
+                state.events.rewardedVideoClosed();
+                state.events.rewardedVideoRewarded(AdPlacement{});
             });
             break;
         case AdRewardOrder::RewardLate:
-            Queue([&e] {
-                e.rewardedVideoEnded();
-                e.rewardedVideoClosed();
+            Queue([] {
+                state.events.rewardedVideoEnded();
+                state.events.rewardedVideoClosed();
             });
-            Queue([&e] { e.rewardedVideoRewarded(AdPlacement{}); }, 2);
+            Queue([] { state.events.rewardedVideoRewarded(AdPlacement{}); }, 2);
             break;
         case AdRewardOrder::NoReward:
-            Queue([&e] { e.rewardedVideoClosed(); });
+            Queue([] { state.events.rewardedVideoClosed(); });
             break;
     }
     StartRewardedLoad(state.behaviour.loadSeconds);
