@@ -111,23 +111,22 @@ GameObject* MakeBall(const std::string& name, Vector3 at, const ModeSetup& setup
     return ball;
 }
 
-void MakePool(const ModeSetup& setup) {
+// Every mode's sections get a bin, not only this scene's: the first play scene of a visit sets up
+// the pool that the later scenes share, whichever mode the player opens next.
+void MakePool() {
+    const SectionTemplates& art = SectionTemplates::Get();
     GameObject* poolObject = GameObject::Create("TrashMan");
     auto* pool = poolObject->AddComponent<TrashMan>();
-    std::vector<Template> seen;
-    auto add = [&](const Spawn& entry) {
-        for (const Template& t : seen)
-            if (t == entry.spawnObject) return;
-        seen.push_back(entry.spawnObject);
+    for (const Spawn* entry : {&art.ringGate, &art.ringGateFast, &art.crossGate, &art.barGate, &art.finishLine,
+                               &art.flyWall, &art.flyWallTight, &art.flyObstacle, &art.finishWall, &art.splitCenter,
+                               &art.splitSides}) {
         TrashManRecycleBin bin;
-        bin.templateObject = entry.spawnObject;
+        bin.templateObject = entry->spawnObject;
         bin.instancesToPreallocate = 2;
         // The level scenes of one visit share the pool that came first.
         bin.persistBetweenScenes = true;
         pool->recycleBinCollection.push_back(std::move(bin));
-    };
-    for (const Spawn& entry : setup.sections) add(entry);
-    if (setup.finish) add(*setup.finish);
+    }
 }
 
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -249,7 +248,7 @@ void PlaceFirst(const ModeSetup& setup, GameController* round, Transform* parent
 void BuildPlayScene(const ModeSetup& setup) {
     const SectionTemplates& art = SectionTemplates::Get();
     GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
-    MakePool(setup);
+    MakePool();
 
     GameObject* ball = MakeBall("Ball", setup.ballStart, setup, false);
     GameObject* ball2 = nullptr;
