@@ -199,4 +199,17 @@ const Texture2D& Sprite::texture() const {
     return *texture_;
 }
 
+std::shared_ptr<Sprite> Sprite::Painted(Vector2 size, float pixelsPerUnit, Vector2 pivot,
+                                        const std::function<Color(float, float)>& paint) {
+    const int w = std::max(1, static_cast<int>(size.x * pixelsPerUnit));
+    const int h = std::max(1, static_cast<int>(size.y * pixelsPerUnit));
+    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
+                Color32(paint((static_cast<float>(x) + 0.5f) / pixelsPerUnit,
+                              (static_cast<float>(y) + 0.5f) / pixelsPerUnit));
+    return FromPixels(w, h, pixels, pixelsPerUnit, pivot);
+}
+
 }  // namespace engine

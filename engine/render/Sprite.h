@@ -3,6 +3,7 @@
 // sprites (box, circle, rounded box, triangle, polygon, capsule) stand in for art and stay crisp at
 // any scale; a sprite may also show pixel data from a texture. Sprites are shared by the renderers
 // and images that show them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     static std::shared_ptr<Sprite> FromPixels(int width, int height, const std::vector<Color32>& pixels,
                                               float pixelsPerUnit = kDefaultPixelsPerUnit,
                                               Vector2 pivot = {0.5f, 0.5f});
+    // A picture drawn pixel by pixel: `paint` gets each pixel's centre in units from the lower left.
+    static std::shared_ptr<Sprite> Painted(Vector2 size, float pixelsPerUnit, Vector2 pivot,
+                                           const std::function<Color(float, float)>& paint);
 
     std::string name;
 

@@ -1,21 +1,9 @@
 #pragma once
-// Button wiring of the hoop game's views: on a view's first frame every listener code added is
-// removed and one is added, bound to the view so it does nothing once the view is gone.
-#include <functional>
-
-#include "engine/ui/Button.h"
+// Helpers of the hoop game's views: their buttons are wired with engine::WireButton on the view's
+// first frame, and panels open on the top window.
+#include "engine/ui/ButtonWiring.h"
 
 namespace Hoopglide {
-
-template <class Owner>
-void Wire(const engine::Ref<engine::Button>& button, Owner* owner, std::function<void()> action) {
-    engine::Button* target = button.get();
-    if (target == nullptr) return;
-    target->onClick.RemoveAllListeners();
-    target->onClick.AddListener([ref = engine::Ref<Owner>(owner), action = std::move(action)] {
-        if (ref) action();
-    });
-}
 
 // Opens view T on the top window; a scene without a window logs and opens nothing.
 template <class T>

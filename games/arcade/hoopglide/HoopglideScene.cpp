@@ -73,20 +73,6 @@ Color Shade(const Color& c, float factor) {
     return Color(c.r * factor, c.g * factor, c.b * factor, c.a);
 }
 
-// A picture drawn pixel by pixel: `paint` gets the pixel's position in units from the lower left.
-std::shared_ptr<Sprite> Picture(Vector2 size, float pixelsPerUnit, Vector2 pivot,
-                                const std::function<Color(float, float)>& paint) {
-    const int w = static_cast<int>(size.x * pixelsPerUnit);
-    const int h = static_cast<int>(size.y * pixelsPerUnit);
-    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                Color32(paint((static_cast<float>(x) + 0.5f) / pixelsPerUnit,
-                              (static_cast<float>(y) + 0.5f) / pixelsPerUnit));
-    return Sprite::FromPixels(w, h, pixels, pixelsPerUnit, pivot);
-}
-
 const Color kClear{0, 0, 0, 0};
 
 bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
@@ -98,7 +84,7 @@ bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
 // Rolling hills that meet themselves at both ends, so copies side by side join without a seam.
 std::shared_ptr<Sprite> Hills(float width, float height, float base, float amplitude, int waves,
                               Color color) {
-    return Picture({width, height}, 24, {0.5f, 0.0f}, [=](float x, float y) {
+    return Sprite::Painted({width, height}, 24, {0.5f, 0.0f}, [=](float x, float y) {
         const float phase = x / width * 2.0f * kPi * static_cast<float>(waves);
         const float top = base + amplitude * (0.5f + 0.5f * std::sin(phase)) +
                           amplitude * 0.25f * std::sin(phase * 2.3f + 1.0f) * std::sin(phase * 0.5f);
@@ -107,7 +93,7 @@ std::shared_ptr<Sprite> Hills(float width, float height, float base, float ampli
 }
 
 std::shared_ptr<Sprite> Clouds() {
-    return Picture({9.0f, 2.0f}, 24, {0.5f, 0.5f}, [](float x, float y) {
+    return Sprite::Painted({9.0f, 2.0f}, 24, {0.5f, 0.5f}, [](float x, float y) {
         const float puffs[][4] = {{1.2f, 0.8f, 0.7f, 0.35f},  {1.9f, 0.95f, 0.6f, 0.45f},
                                   {2.6f, 0.8f, 0.5f, 0.3f},   {5.6f, 1.3f, 0.55f, 0.3f},
                                   {6.2f, 1.42f, 0.5f, 0.38f}, {6.8f, 1.3f, 0.4f, 0.26f}};
@@ -118,7 +104,7 @@ std::shared_ptr<Sprite> Clouds() {
 }
 
 std::shared_ptr<Sprite> GroundStrip() {
-    return Picture({8.0f, 1.4f}, 24, {0.5f, 1.0f}, [](float x, float y) {
+    return Sprite::Painted({8.0f, 1.4f}, 24, {0.5f, 1.0f}, [](float x, float y) {
         const float depth = 1.4f - y;
         if (depth < 0.12f)
             return std::fmod(x, 0.5f) < 0.25f ? Palette::kGrass : Shade(Palette::kGrass, 1.15f);

@@ -15,9 +15,9 @@ using namespace engine;
 namespace Hoopglide {
 
 void Panel_GameOverDunk::Start() {
-    Wire(buttonReplay, this, [this] { RePlayGameDunk(); });
-    Wire(buttonHome, this, [this] { BackHomeMain(); });
-    Wire(buttonReshowAds, this, [this] { ReplayShowAdsReward(); });
+    engine::WireButton(buttonReplay, this, [this] { RePlayGameDunk(); });
+    engine::WireButton(buttonHome, this, [this] { BackHomeMain(); });
+    engine::WireButton(buttonReshowAds, this, [this] { ReplayShowAdsReward(); });
     FindPlayer();
     ShowHighScoreDunk();
     ShowScoreDunk();

@@ -8,9 +8,9 @@
 using namespace Hoopglide;
 
 void Panel_HomeDunk::Start() {
-    Wire(buttonPlay, this, [this] { ShowPanelInGame(); });
-    Wire(buttonShop, this, [this] { ShowShopDunk(); });
-    Wire(buttonStage, this, [this] { ShowStageDunk(); });
+    engine::WireButton(buttonPlay, this, [this] { ShowPanelInGame(); });
+    engine::WireButton(buttonShop, this, [this] { ShowShopDunk(); });
+    engine::WireButton(buttonStage, this, [this] { ShowStageDunk(); });
 }
 
 void Panel_HomeDunk::ShowPanelInGame() {

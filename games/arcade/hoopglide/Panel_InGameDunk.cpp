@@ -20,8 +20,8 @@ void Panel_InGameDunk::Start() {
     if (GameObject* tagged = GameObject::FindWithTag("Player")) player = tagged->GetComponent<PlayerDunk>();
     if (!gameManager) Debug::LogError("Panel_InGameDunk: no GameManagerDunk in the scene");
     if (!player) Debug::LogError("Panel_InGameDunk: no object tagged \"Player\" with a PlayerDunk");
-    Wire(buttonMain, this, [this] { LoadMainScene(); });
-    Wire(buttonReplay, this, [this] { LoadBirdScene(); });
+    engine::WireButton(buttonMain, this, [this] { LoadMainScene(); });
+    engine::WireButton(buttonReplay, this, [this] { LoadBirdScene(); });
     StartCoroutine(CountDown());
 }
 

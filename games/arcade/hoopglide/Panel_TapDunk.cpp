@@ -6,7 +6,7 @@
 namespace Hoopglide {
 
 void Panel_TapDunk::Start() {
-    Wire(buttonTap, this, [this] { ShowPanelInGame(); });
+    engine::WireButton(buttonTap, this, [this] { ShowPanelInGame(); });
 }
 
 void Panel_TapDunk::ShowPanelInGame() {

@@ -3,11 +3,11 @@
 #include "ads/AdsManager.h"
 #include "app/NumScene.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/ButtonWiring.h"
 #include "framework/KVXWindow.h"
 #include "games/arcade/wingtap/Panel_InGameBird.h"
 #include "games/arcade/wingtap/ScoreBird.h"
 #include "games/arcade/wingtap/UIsManager.h"
-#include "games/arcade/wingtap/ViewButtons.h"
 
 namespace Wingtap {
 namespace {
@@ -19,9 +19,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
 }  // namespace
 
 void Panel_GameOverBird::Start() {
-    Wire(homeButton, this, [this] { HomeGameBird(); });
-    Wire(resetButton, this, [this] { ResetGameBird(); });
-    Wire(replayButton, this, [this] { ReplayAdsBird(); });
+    engine::WireButton(homeButton, this, [this] { HomeGameBird(); });
+    engine::WireButton(resetButton, this, [this] { ResetGameBird(); });
+    engine::WireButton(replayButton, this, [this] { ReplayAdsBird(); });
     player = engine::FindObjectOfType<PlayerBird>();
     RefreshLabels();
     SetActive(countdown, false);

@@ -1,18 +1,18 @@
 #include "games/arcade/wingtap/Panel_HomeBird.h"
 
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/ButtonWiring.h"
 #include "framework/KVXWindow.h"
 #include "games/arcade/wingtap/Panel_TapBird.h"
 #include "games/arcade/wingtap/ScoreBird.h"
-#include "games/arcade/wingtap/ViewButtons.h"
 
 void Panel_HomeBird::Start() {
     if (engine::GameObject* card = highScore.get()) card->SetActive(false);
     if (engine::Text* label = textHighScore.get())
         label->text = std::to_string(engine::PlayerPrefs::GetInt(Wingtap::ScoreBird::kHighScoreKey, 0));
-    Wingtap::Wire(buttonPlay, this, [this] { PlayBird(); });
-    Wingtap::Wire(buttonHighScore, this, [this] { ShowHighScore(); });
-    Wingtap::Wire(buttonHide, this, [this] { HideHighScore(); });
+    engine::WireButton(buttonPlay, this, [this] { PlayBird(); });
+    engine::WireButton(buttonHighScore, this, [this] { ShowHighScore(); });
+    engine::WireButton(buttonHide, this, [this] { HideHighScore(); });
 }
 
 void Panel_HomeBird::PlayBird() {

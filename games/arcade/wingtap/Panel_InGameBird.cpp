@@ -1,15 +1,15 @@
 #include "games/arcade/wingtap/Panel_InGameBird.h"
 
 #include "app/NumScene.h"
+#include "engine/ui/ButtonWiring.h"
 #include "games/arcade/wingtap/UIsManager.h"
-#include "games/arcade/wingtap/ViewButtons.h"
 
 namespace Wingtap {
 
 void Panel_InGameBird::Start() {
     gameManager = engine::FindObjectOfType<GameManagerBird>();
-    Wire(buttonMain, this, [this] { LoadMainScene(); });
-    Wire(buttonReplay, this, [this] { LoadBirdScene(); });
+    engine::WireButton(buttonMain, this, [this] { LoadMainScene(); });
+    engine::WireButton(buttonReplay, this, [this] { LoadBirdScene(); });
     StartCoroutine(StartRun());
 }
 

@@ -1,14 +1,14 @@
 #include "games/arcade/wingtap/Panel_TapBird.h"
 
+#include "engine/ui/ButtonWiring.h"
 #include "framework/KVXWindow.h"
 #include "games/arcade/wingtap/Panel_InGameBird.h"
-#include "games/arcade/wingtap/ViewButtons.h"
 
 namespace Wingtap {
 
 void Panel_TapBird::Start() {
     if (!gameManager) gameManager = engine::FindObjectOfType<GameManagerBird>();
-    Wire(buttonTap, this, [this] { IsTapBird(); });
+    engine::WireButton(buttonTap, this, [this] { IsTapBird(); });
 }
 
 void Panel_TapBird::IsTapBird() {

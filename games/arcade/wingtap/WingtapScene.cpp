@@ -56,27 +56,13 @@ Color Shade(const Color& c, float factor) {
     return Color(c.r * factor, c.g * factor, c.b * factor, c.a);
 }
 
-// A picture drawn pixel by pixel: `paint` gets the pixel's position in units from the lower left.
-std::shared_ptr<Sprite> Picture(Vector2 size, float pixelsPerUnit, Vector2 pivot,
-                                const std::function<Color(float, float)>& paint) {
-    const int w = static_cast<int>(size.x * pixelsPerUnit);
-    const int h = static_cast<int>(size.y * pixelsPerUnit);
-    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                Color32(paint((static_cast<float>(x) + 0.5f) / pixelsPerUnit,
-                              (static_cast<float>(y) + 0.5f) / pixelsPerUnit));
-    return Sprite::FromPixels(w, h, pixels, pixelsPerUnit, pivot);
-}
-
 bool InCircle(float x, float y, float cx, float cy, float r) {
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
 }
 
 std::shared_ptr<Sprite> CloudStrip() {
     const float width = 8.0f;
-    return Picture({width, 1.6f}, 24, {0.5f, 0.5f}, [](float x, float y) {
+    return Sprite::Painted({width, 1.6f}, 24, {0.5f, 0.5f}, [](float x, float y) {
         const float puffs[][3] = {{0.9f, 0.6f, 0.45f}, {1.5f, 0.75f, 0.6f}, {2.2f, 0.55f, 0.45f},
                                   {4.6f, 0.5f, 0.35f}, {5.1f, 0.7f, 0.5f},  {5.7f, 0.5f, 0.35f},
                                   {7.2f, 0.55f, 0.3f}};
@@ -87,7 +73,7 @@ std::shared_ptr<Sprite> CloudStrip() {
 }
 
 std::shared_ptr<Sprite> SkylineStrip() {
-    return Picture({6.0f, 2.4f}, 24, {0.5f, 0.0f}, [](float x, float y) {
+    return Sprite::Painted({6.0f, 2.4f}, 24, {0.5f, 0.0f}, [](float x, float y) {
         const float heights[] = {1.2f, 1.8f, 1.0f, 2.2f, 1.5f, 0.9f, 1.9f, 1.3f, 2.0f, 1.1f, 1.6f, 1.4f};
         const int column = static_cast<int>(x / 0.5f) % 12;
         const float top = heights[column];
@@ -99,7 +85,7 @@ std::shared_ptr<Sprite> SkylineStrip() {
 }
 
 std::shared_ptr<Sprite> BushStrip() {
-    return Picture({6.0f, 0.9f}, 24, {0.5f, 0.0f}, [](float x, float y) {
+    return Sprite::Painted({6.0f, 0.9f}, 24, {0.5f, 0.0f}, [](float x, float y) {
         for (int i = 0; i < 8; ++i) {
             const float cx = 0.375f + static_cast<float>(i) * 0.75f;
             const float r = 0.35f + 0.12f * static_cast<float>(i % 3);
@@ -111,7 +97,7 @@ std::shared_ptr<Sprite> BushStrip() {
 }
 
 std::shared_ptr<Sprite> GroundStrip() {
-    return Picture({6.0f, 1.2f}, 24, {0.5f, 1.0f}, [](float x, float y) {
+    return Sprite::Painted({6.0f, 1.2f}, 24, {0.5f, 1.0f}, [](float x, float y) {
         const float depth = 1.2f - y;
         if (depth < 0.06f) return Color(0.33f, 0.55f, 0.16f, 1);
         if (depth < 0.2f)
