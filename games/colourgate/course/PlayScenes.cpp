@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/UiFactory.h"
 #include "games/colourgate/actors/MovingObject.h"
 #include "games/colourgate/actors/ObstacleBlock.h"
@@ -54,7 +55,8 @@ struct ModeSetup {
 
 Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
                    const std::string& label, Color color, std::function<void()> onClick, int fontSize = 20) {
-    Button* button = UiFactory::MakeButton(name, parent, anchor, position, size, label, color, CourseArt::kText, fontSize);
+    Button* button =
+        UiFactory::MakeButton(name, parent, anchor, position, size, label, color, CourseArt::kText, fontSize);
     button->onClick.AddPersistentListener(std::move(onClick));
     return button;
 }
@@ -117,9 +119,9 @@ void MakePool() {
     const SectionTemplates& art = SectionTemplates::Get();
     GameObject* poolObject = GameObject::Create("TrashMan");
     auto* pool = poolObject->AddComponent<TrashMan>();
-    for (const Spawn* entry : {&art.ringGate, &art.ringGateFast, &art.crossGate, &art.barGate, &art.finishLine,
-                               &art.flyWall, &art.flyWallTight, &art.flyObstacle, &art.finishWall, &art.splitCenter,
-                               &art.splitSides}) {
+    for (const Spawn* entry :
+         {&art.ringGate, &art.ringGateFast, &art.crossGate, &art.barGate, &art.finishLine, &art.flyWall,
+          &art.flyWallTight, &art.flyObstacle, &art.finishWall, &art.splitCenter, &art.splitSides}) {
         TrashManRecycleBin bin;
         bin.templateObject = entry->spawnObject;
         bin.instancesToPreallocate = 2;
@@ -137,23 +139,33 @@ Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 
     return label;
 }
 
+// Gates pass under the play labels; a rim in the backdrop colour keeps the labels readable on them.
+void Rim(Text* label) {
+    auto* rim = label->gameObject()->AddComponent<Outline>();
+    rim->effectColor = CourseArt::kBackground;
+    rim->effectDistance = Vector2(1.5f, -1.5f);
+}
+
 GameObject* MakeGameCanvas(GameController* round, const ModeSetup& setup) {
     Canvas* canvas = UiFactory::MakeCanvas("GameCanvas", 1);
     Transform* root = canvas->transform();
     round->scoreText = Label("ScoreText", root, Vector2(0, 1), Vector2(20, -58), Vector2(160, 56), "0", 40,
                              CourseArt::kText, true);
     round->scoreText->alignment = TextAnchor::MiddleLeft;
+    Rim(round->scoreText);
     if (setup.mode != GameMode::NormalMode) {
         const int level = std::max(1, SaveLoad::GetActiveLevel());
-        Label("LevelLabel", root, Vector2(0, 1), Vector2(20, -110), Vector2(240, 24),
-              setup.title + "  LEVEL " + std::to_string(level), 14, CourseArt::kMuted)
-            ->alignment = TextAnchor::MiddleLeft;
+        Text* levelLabel = Label("LevelLabel", root, Vector2(0, 1), Vector2(20, -110), Vector2(240, 24),
+                                 setup.title + "  LEVEL " + std::to_string(level), 14, CourseArt::kMuted);
+        levelLabel->alignment = TextAnchor::MiddleLeft;
+        Rim(levelLabel);
     }
-    MakeButton("buttonPause", root, Vector2(1, 1), Vector2(-34, -68), Vector2(44, 44), "II", CourseArt::kPanel,
-               [ref = Ref<GameController>(round)] {
-                   if (ref) ref->Pause(true);
-               },
-               18);
+    MakeButton(
+        "buttonPause", root, Vector2(1, 1), Vector2(-34, -68), Vector2(44, 44), "II", CourseArt::kPanel,
+        [ref = Ref<GameController>(round)] {
+            if (ref) ref->Pause(true);
+        },
+        18);
     return canvas->gameObject();
 }
 
@@ -161,12 +173,12 @@ GameObject* MakePauseCanvas(GameController* round, GUIManager* gui) {
     Canvas* canvas = UiFactory::MakeCanvas("PauseCanvas", 3);
     Transform* root = canvas->transform();
     UiFactory::MakeFill("Dim", root)->gameObject()->AddComponent<Image>()->color = CourseArt::kDim;
-    Label("PausedText", root, Vector2(0.5f, 0.5f), Vector2(0, 110), Vector2(260, 50), "PAUSED", 34, CourseArt::kText,
-          true);
+    Label("PausedText", root, Vector2(0.5f, 0.5f), Vector2(0, 110), Vector2(260, 50), "PAUSED", 34,
+          CourseArt::kText, true);
     MakeButton("buttonResume", root, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(200, 52), "RESUME",
                CourseArt::kGateColors[0], Call(round, &GameController::Unpause));
-    MakeButton("buttonMenu", root, Vector2(0.5f, 0.5f), Vector2(0, -48), Vector2(200, 52), "MENU", CourseArt::kPanel,
-               Call(gui, &GUIManager::GoToHomeScene));
+    MakeButton("buttonMenu", root, Vector2(0.5f, 0.5f), Vector2(0, -48), Vector2(200, 52), "MENU",
+               CourseArt::kPanel, Call(gui, &GUIManager::GoToHomeScene));
     return canvas->gameObject();
 }
 
@@ -174,35 +186,42 @@ GameObject* MakeGameOverCanvas(GameController* round, GUIManager* gui, const Mod
     Canvas* canvas = UiFactory::MakeCanvas("GameOverCanvas", 4);
     Transform* root = canvas->transform();
     UiFactory::MakeFill("Dim", root)->gameObject()->AddComponent<Image>()->color = CourseArt::kDim;
-    RectTransform* panel = UiFactory::MakeRect("Panel", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(320, 560));
+    RectTransform* panel =
+        UiFactory::MakeRect("Panel", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(320, 560));
     const bool endless = setup.mode == GameMode::NormalMode;
     if (endless) {
-        Label("Title", panel, Vector2(0.5f, 1), Vector2(0, -40), Vector2(300, 40), "GAME OVER", 28, CourseArt::kMuted, true);
-        Label("ScoreText", panel, Vector2(0.5f, 1), Vector2(0, -90), Vector2(300, 80), "0", 64, CourseArt::kText, true);
-        Label("BestLabel", panel, Vector2(0.5f, 1), Vector2(0, -170), Vector2(300, 24), "BEST", 14, CourseArt::kMuted);
+        Label("Title", panel, Vector2(0.5f, 1), Vector2(0, -40), Vector2(300, 40), "GAME OVER", 28,
+              CourseArt::kMuted, true);
+        Label("ScoreText", panel, Vector2(0.5f, 1), Vector2(0, -90), Vector2(300, 80), "0", 64,
+              CourseArt::kText, true);
+        Label("BestLabel", panel, Vector2(0.5f, 1), Vector2(0, -170), Vector2(300, 24), "BEST", 14,
+              CourseArt::kMuted);
         Label("BestScoreText", panel, Vector2(0.5f, 1), Vector2(0, -194), Vector2(300, 34), "0", 26,
               CourseArt::kGateColors[2], true);
-        Label("CoinText", panel, Vector2(0.5f, 1), Vector2(0, -240), Vector2(300, 30), "0", 20, CourseArt::kText);
+        Label("CoinText", panel, Vector2(0.5f, 1), Vector2(0, -240), Vector2(300, 30), "0", 20,
+              CourseArt::kText);
     } else {
         RectTransform* levelPanel =
             UiFactory::MakeRect("LevelPanel", panel, Vector2(0.5f, 1), Vector2(0, -40), Vector2(300, 80));
-        Label("LevelTitle", levelPanel, Vector2(0.5f, 1), Vector2(0, 0), Vector2(300, 24), setup.title + " LEVEL", 14,
-              CourseArt::kMuted);
+        Label("LevelTitle", levelPanel, Vector2(0.5f, 1), Vector2(0, 0), Vector2(300, 24),
+              setup.title + " LEVEL", 14, CourseArt::kMuted);
         Label("GameLevelText", levelPanel, Vector2(0.5f, 1), Vector2(0, -24), Vector2(300, 56), "000", 48,
               CourseArt::kText, true);
         Label("GameStateText", panel, Vector2(0.5f, 1), Vector2(0, -140), Vector2(300, 40), "", 30,
               CourseArt::kGateColors[2], true);
-        Label("CoinText", root, Vector2(0.5f, 0.5f), Vector2(0, 40), Vector2(300, 30), "0", 20, CourseArt::kText);
+        Label("CoinText", root, Vector2(0.5f, 0.5f), Vector2(0, 40), Vector2(300, 30), "0", 20,
+              CourseArt::kText);
     }
-    Label("CoinLabel", panel, Vector2(0.5f, 1), Vector2(0, -268), Vector2(300, 20), "COINS", 12, CourseArt::kMuted);
+    Label("CoinLabel", panel, Vector2(0.5f, 1), Vector2(0, -268), Vector2(300, 20), "COINS", 12,
+          CourseArt::kMuted);
     MakeButton("ButtonReplay", panel, Vector2(0.5f, 0), Vector2(0, 190), Vector2(220, 56), "REPLAY",
                CourseArt::kGateColors[1], Call(gui, &GUIManager::RestartLevel), 22);
     MakeButton("ButtonPlayNext", panel, Vector2(0.5f, 0), Vector2(0, 190), Vector2(220, 56), "NEXT LEVEL",
                CourseArt::kGateColors[0], Call(gui, &GUIManager::RestartLevel), 22)
         ->gameObject()
         ->SetActive(false);
-    MakeButton("ButtonHome", panel, Vector2(0.5f, 0), Vector2(0, 120), Vector2(220, 50), "MENU", CourseArt::kPanel,
-               Call(gui, &GUIManager::GoToHomeScene));
+    MakeButton("ButtonHome", panel, Vector2(0.5f, 0), Vector2(0, 120), Vector2(220, 50), "MENU",
+               CourseArt::kPanel, Call(gui, &GUIManager::GoToHomeScene));
     MakeButton("buttonVideoCoins", panel, Vector2(0.5f, 0), Vector2(0, 52), Vector2(220, 50),
                "+" + std::to_string(round->videoAdsCoin) + " COINS  (VIDEO)", CourseArt::kGateColors[3],
                Call(round, &GameController::ExchangeVideoAds), 16);
@@ -218,16 +237,17 @@ void MakeStartCanvas(PlayerController* ball, PlayerController2* second) {
     RectTransform* fill = UiFactory::MakeFill("buttonStart", root);
     fill->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.01f);
     auto* button = fill->gameObject()->AddComponent<Button>();
-    Text* hint = Label("StartText", root, Vector2(0.5f, 0), Vector2(0, 84), Vector2(300, 34), "", 22, CourseArt::kText,
-                       true);
+    Text* hint = Label("StartText", root, Vector2(0.5f, 0), Vector2(0, 84), Vector2(300, 34), "", 22,
+                       CourseArt::kText, true);
     hint->gameObject()->AddComponent<TextByPlatform>();
-    button->onClick.AddPersistentListener([pause = Ref<PauseScript>(pause), canvas = Ref<GameObject>(canvas->gameObject()),
-                                           ball = Ref<PlayerController>(ball), second = Ref<PlayerController2>(second)] {
-        if (pause) pause->Resume();
-        if (canvas) canvas->SetActive(false);
-        if (ball) ball->Jump();
-        if (second) second->Jump();
-    });
+    button->onClick.AddPersistentListener(
+        [pause = Ref<PauseScript>(pause), canvas = Ref<GameObject>(canvas->gameObject()),
+         ball = Ref<PlayerController>(ball), second = Ref<PlayerController2>(second)] {
+            if (pause) pause->Resume();
+            if (canvas) canvas->SetActive(false);
+            if (ball) ball->Jump();
+            if (second) second->Jump();
+        });
 }
 
 void PlaceFirst(const ModeSetup& setup, GameController* round, Transform* parent) {
@@ -255,7 +275,8 @@ void BuildPlayScene(const ModeSetup& setup) {
     if (setup.mode == GameMode::SplitMode) {
         ball2 = MakeBall("Ball2", setup.ballStart, setup, true);
         // The two halves of the split ball overlap at rest.
-        Physics2D::IgnoreCollision(ball->GetComponent<CircleCollider2D>(), ball2->GetComponent<CircleCollider2D>());
+        Physics2D::IgnoreCollision(ball->GetComponent<CircleCollider2D>(),
+                                   ball2->GetComponent<CircleCollider2D>());
     }
     GameObject* cameraObject = MakeCamera(setup, ball);
     GameObject* cameraUI = GameObject::Create("CameraUI");
@@ -295,7 +316,8 @@ void BuildPlayScene(const ModeSetup& setup) {
     round->gameCanvas = MakeGameCanvas(round, setup);
     round->pauseCanvas = MakePauseCanvas(round, gui);
     round->gameOverCanvas = MakeGameOverCanvas(round, gui, setup);
-    MakeStartCanvas(ball->GetComponent<PlayerController>(), ball2 ? ball2->GetComponent<PlayerController2>() : nullptr);
+    MakeStartCanvas(ball->GetComponent<PlayerController>(),
+                    ball2 ? ball2->GetComponent<PlayerController2>() : nullptr);
 }
 
 ModeSetup Upward(GameMode mode, std::string title) {

@@ -9,6 +9,7 @@
 #include "ads/AdsGameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "games/colourgate/actors/Block.h"
 #include "games/colourgate/actors/PlayerController.h"
 #include "games/colourgate/course/GameController.h"
