@@ -1,5 +1,6 @@
 #include "games/arcade/polewalker/GameManager.h"
 
+#include <limits>
 #include <string>
 
 #include "ads/AdsGameManager.h"
@@ -265,7 +266,12 @@ void GameManager::UpdateScore() {
 }
 
 void GameManager::UpdateDiamonds() {
-    ++diamonds;
+    // The count comes from the data folder and may already sit at the largest integer: it stays there.
+    if (diamonds == std::numeric_limits<int>::max()) {
+        Debug::LogWarning("Polewalker: the diamond count is at its limit; it stays there");
+    } else {
+        ++diamonds;
+    }
     PlayerPrefs::SetInt(kDiamondsKey, diamonds);
     ShowNumber(diamondsText, diamonds);
     PlaySound("Diamond");

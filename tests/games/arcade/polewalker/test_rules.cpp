@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "ads/AdsGameManager.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -182,6 +183,22 @@ TEST_F(PolewalkerRules, DiamondsAreCollectedOnTheWayAndKeptAcrossRestarts) {
     ASSERT_TRUE(app.Until([] { return Manager() && Shown(Manager()->startPanel); }, 2));
     EXPECT_EQ(Manager()->diamonds, 1);
     EXPECT_EQ(Manager()->diamondsText->text, "1");
+}
+
+TEST_F(PolewalkerRules, AStoredDiamondCountAtItsLimitStaysThereInsteadOfWrapping) {
+    // A damaged or edited data folder can hold any integer; a pickup must not overflow it.
+    PlayerPrefs::SetInt("Diamonds", std::numeric_limits<int>::max());
+    SceneManager::LoadSceneNow(5);
+    app.Frames(1);
+    ASSERT_NE(manager(), nullptr);
+    ASSERT_EQ(manager()->diamonds, std::numeric_limits<int>::max());
+    Random::SetSource([] { return 0u; });
+    ASSERT_TRUE(player.StartRun());
+    ASSERT_TRUE(player.Cross());
+    EXPECT_EQ(manager()->diamonds, std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerPrefs::GetInt("Diamonds"), std::numeric_limits<int>::max());
+    EXPECT_EQ(manager()->diamondsText->text, std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_TRUE(app.log().Contains("Polewalker: the diamond count is at its limit; it stays there"));
 }
 
 TEST_F(PolewalkerRules, AboutOnePillarInTenCarriesADiamond) {
