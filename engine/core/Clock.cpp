@@ -19,6 +19,9 @@ struct ClockState {
 ClockState state;
 [[maybe_unused]] const bool registered = Statics::Register(&state, [] { Clock::Reset(); });
 
+constexpr int kEarliestYear = 1678;
+constexpr int kLatestYear = 2261;
+
 // Days since 1970-01-01 of a proleptic Gregorian date.
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
@@ -84,6 +87,9 @@ std::optional<Clock::TimePoint> Clock::ParseIso8601(std::string_view text) {
     if (!ReadInt(text, pos, 2, month) || pos >= text.size() || text[pos++] != '-') return std::nullopt;
     if (!ReadInt(text, pos, 2, day)) return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    // The clock counts nanoseconds in 64 bits, about 1677 to 2262; the years at those ends are refused so
+    // that a run's time added to the moment never overflows.
+    if (year < kEarliestYear || year > kLatestYear) return std::nullopt;
     std::int64_t offset = 0;
     if (pos < text.size()) {
         if (text[pos] != 'T' && text[pos] != ' ') return std::nullopt;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Clock.h"
 #include "engine/runner/Options.h"
 #include "engine/runner/Script.h"
@@ -10,7 +12,7 @@ using namespace engine;
 TEST(ClockParse, Iso8601Forms) {
     struct Case {
         const char* text;
-        std::int64_t seconds;  // -1: refused
+        std::optional<std::int64_t> seconds;  // none: refused
     };
     const Case cases[] = {
         {"1970-01-01", 0},
@@ -19,18 +21,27 @@ TEST(ClockParse, Iso8601Forms) {
         {"2027-02-01 08:00", 1801468800},
         {"2027-02-01T10:00:00+02:00", 1801468800},
         {"2038-01-19T03:14:08Z", 2147483648LL},
-        {"2027-13-01", -1},
-        {"yesterday", -1},
-        {"2027-02-01T08:00:00Q", -1},
+        {"2027-13-01", std::nullopt},
+        {"yesterday", std::nullopt},
+        {"2027-02-01T08:00:00Q", std::nullopt},
+        // Only years the nanosecond clock holds with room to spare.
+        {"1678-01-01", -9214560000LL},
+        {"2261-12-31T23:59:59Z", 9214646399LL},
+        {"1677-12-31", std::nullopt},
+        {"2262-01-01", std::nullopt},
+        {"2262-04-11T23:47:17Z", std::nullopt},
+        {"9999-12-31T23:59:59Z", std::nullopt},
+        {"0000-01-01", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto parsed = Clock::ParseIso8601(c.text);
-        if (c.seconds < 0) {
+        if (!c.seconds) {
             EXPECT_FALSE(parsed) << c.text;
             continue;
         }
         ASSERT_TRUE(parsed) << c.text;
-        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(parsed->time_since_epoch()).count(), c.seconds)
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(parsed->time_since_epoch()).count(),
+                  *c.seconds)
             << c.text;
     }
 }
@@ -58,6 +69,7 @@ TEST(CommandLine, ParsesEveryOptionAndRefusesBadOnes) {
                                                                  {"--frames", "-3"},
                                                                  {"--ads", "maybe"},
                                                                  {"--now", "soon"},
+                                                                 {"--now", "9999-12-31T23:59:59Z"},
                                                                  {"--seconds", "1", "--frames", "2"},
                                                                  {"stray"}}) {
         EXPECT_EQ(ParseCommandLine(bad).outcome, ParsedCommandLine::Outcome::Error) << bad[0];
