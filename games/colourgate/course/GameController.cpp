@@ -6,6 +6,7 @@
 
 #include "ads/AdsManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SafeMath.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -442,7 +443,7 @@ void GameController::PlayEndSound() {
 
 void GameController::PayCoinsAndBest() {
     if (!SaveLoad::savedGame) return;
-    SaveLoad::savedGame->coins += CeilToInt(score);
+    SaveLoad::savedGame->coins = AddClamped(SaveLoad::savedGame->coins, CeilToInt(score));
     SaveLoad::SaveCoin();
     if (score > highScore) {
         highScore = score;
@@ -492,7 +493,8 @@ Routine GameController::FinishRoutine(float delay) {
     const int length = TableLength(modeName);
     const int level = SaveLoad::GetActiveLevel();
     // The level after the last one does not exist: the last one is played again.
-    SaveLoad::SaveActiveLevel(length > 0 ? std::min(level + 1, length) : level + 1);
+    const int next = AddClamped(level, 1);
+    SaveLoad::SaveActiveLevel(length > 0 ? std::min(next, length) : next);
     score += static_cast<float>(FinishBonus(gameMode) + level / 10);
     PayCoinsAndBest();
     PlayEndSound();
@@ -519,7 +521,7 @@ Routine GameController::SwitchCameraRoutine(float delay) {
 void GameController::ExchangeVideoAds() {
     auto reward = Orvik::Ads::OwnedAction<GameController>(this, [this] {
         if (!SaveLoad::savedGame) return;
-        SaveLoad::savedGame->coins += videoAdsCoin;
+        SaveLoad::savedGame->coins = AddClamped(SaveLoad::savedGame->coins, videoAdsCoin);
         SaveLoad::SaveCoin();
         SaveLoad::SaveGame();
         if (ctr) ctr->text = std::to_string(SaveLoad::savedGame->coins);

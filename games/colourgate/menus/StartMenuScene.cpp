@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SafeMath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,7 +50,7 @@ void PlayNextLevel(const ModeEntry& entry, GUIManager* gui) {
             length = static_cast<int>((*table)->size());
         SaveLoad::savedGame->lastGameMode = entry.mode;
     }
-    SaveLoad::SaveActiveLevel(std::clamp(SaveLoad::GetCurrentLevel(name) + 1, 1, std::max(1, length)));
+    SaveLoad::SaveActiveLevel(std::clamp(AddClamped(SaveLoad::GetCurrentLevel(name), 1), 1, std::max(1, length)));
     if (gui && gui->soundSource && gui->soundLoad) {
         if (auto* source = gui->soundSource->GetComponent<AudioSource>()) source->PlayOneShot(gui->soundLoad);
     }

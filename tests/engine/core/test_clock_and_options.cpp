@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/Clock.h"
+#include "engine/core/SafeMath.h"
 #include "engine/runner/Options.h"
 #include "engine/runner/Script.h"
 #include "tests/support/TestApp.h"
@@ -92,4 +94,15 @@ TEST(ScriptLines, ParsesActionsAndReportsBadLines) {
     EXPECT_FALSE(parsed.actions[2].down);
     EXPECT_EQ(parsed.actions[3].kind, ScriptAction::Kind::Quit);
     EXPECT_EQ(parsed.errors, (std::vector<std::string>{"line 5: not valid JSON", "line 6: unknown key NoSuchKey"}));
+}
+
+TEST(SafeSums, AddClampedStopsAtTheEndsOfTheRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int a, b, sum;
+    };
+    for (const Case c : {Case{1, 2, 3}, Case{kMax, 1, kMax}, Case{kMax, kMax, kMax}, Case{kMin, -1, kMin},
+                         Case{kMax, kMin, -1}, Case{-5, 3, -2}})
+        EXPECT_EQ(AddClamped(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }

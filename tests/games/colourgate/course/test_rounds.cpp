@@ -2,6 +2,8 @@
 // score, a level finished in the cave mode, the split mode's two balls and the colour switch.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "engine/services/AdService.h"
@@ -120,6 +122,21 @@ TEST(EndlessRound, TheRewardedVideoPaysItsCoinsAndKeepsThemInTheSave) {
     app.Restart();
     SaveLoad::LoadSavedGame();
     EXPECT_EQ(SaveLoad::savedGame->coins, before + 30);
+}
+
+TEST(EndlessRound, CoinsStoredAtTheLimitStayThereWhenARoundOrAVideoPays) {
+    TestApp app;
+    OpenAndStart(app, "OB_Game");
+    SaveLoad::savedGame->coins = std::numeric_limits<int>::max();
+    GameController::Instance()->ChangeScore(5);
+    PlayerController::Instance()->Die();
+    ASSERT_TRUE(app.Until(GameOverShown, 2.0f));
+    EXPECT_EQ(SaveLoad::savedGame->coins, std::numeric_limits<int>::max());
+    ASSERT_TRUE(app.Press("buttonVideoCoins"));
+    app.Frames(2);
+    AdService::CloseAd();
+    app.Seconds(1);
+    EXPECT_EQ(SaveLoad::savedGame->coins, std::numeric_limits<int>::max());
 }
 
 TEST(CaveRound, FinishingALevelPaysTheBonusAndOpensTheLevel) {

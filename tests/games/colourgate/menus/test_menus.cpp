@@ -2,6 +2,8 @@
 // the way from a play scene through the start menu back to the hub.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Ui.h"
@@ -144,6 +146,19 @@ TEST(StartMenu, EachLevelModeOpensItsNextLevel) {
     ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_GameSplit"; }, 1.0f));
     EXPECT_EQ(SaveLoad::GetActiveLevel(), 4);
     EXPECT_EQ(SaveLoad::savedGame->lastGameMode, GameMode::SplitMode);
+}
+
+TEST(StartMenu, ACurrentLevelStoredAtTheLimitOpensTheLastLevel) {
+    TestApp app;
+    SaveLoad::LoadSavedGame(10, 5);
+    SaveLoad::SaveCurrentLevel("Challenge", std::numeric_limits<int>::max());
+    ASSERT_TRUE(SceneManager::LoadSceneNow("OB_StartMenu"));
+    app.Frames(2);
+    ASSERT_TRUE(app.Press("buttonChallenge"));
+    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_GameChallenge"; }, 1.0f));
+    const auto* table = SaveLoad::savedGame->LevelTable("Challenge");
+    ASSERT_TRUE(table && *table);
+    EXPECT_EQ(SaveLoad::GetActiveLevel(), static_cast<int>((*table)->size()));
 }
 
 TEST(PauseScript, ASecondPauseKeepsTheScaleToReturnTo) {
