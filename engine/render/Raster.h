@@ -1,7 +1,7 @@
 #pragma once
 // Rasterising into a framebuffer in pixel space (x right, y down, pixel centres at +0.5): polygons
 // with anti-aliased edges, textured quads and coverage bitmaps (text). Every operation is clipped to
-// a pixel rectangle and may keep only the part of a shape a fill mask allows.
+// a pixel rectangle and may keep only the share of a shape a fill mask allows.
 #include <cstdint>
 
 #include "engine/core/Rect.h"

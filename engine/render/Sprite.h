@@ -72,7 +72,7 @@ public:
     std::vector<Vector2> Outline(Vector2 boxSize, float unitsPerPixel) const;
     std::vector<Vector2> Outline(float unitsPerPixel) const { return Outline(size_, unitsPerPixel); }
 
-    // The picture as a texture (generated shapes are drawn into one on first use), and the part of
+    // The picture as a texture (generated shapes are drawn into one on first use), and the region of
     // it this sprite shows, in texture coordinates 0..1.
     const Texture2D& texture() const;
     Rect textureRect() const { return uvRect_; }

@@ -154,7 +154,7 @@ void BuildStartMenuScene() {
     Label("AboutTitle", aboutRoot, Vector2(0.5f, 0.5f), Vector2(0, 120), Vector2(300, 40), "ORBSHIFT", 30,
           CourseArt::kText, true);
     Label("AboutText", aboutRoot, Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(290, 120),
-          "Tap to jump. Pass only through the parts of your own colour; the colour switch gives you a new one.", 15,
+          "Tap to jump. Pass only through the pieces of your own colour; the colour switch gives you a new one.", 15,
           CourseArt::kMuted);
     Button* close = UiFactory::MakeButton("buttonCloseAbout", aboutRoot, Vector2(0.5f, 0.5f), Vector2(0, -80),
                                           Vector2(180, 48), "BACK", CourseArt::kGateColors[0], CourseArt::kText, 18);

@@ -9,18 +9,18 @@
 
 namespace engine::formats::testing {
 
-inline std::vector<std::uint8_t> Bytes(std::string_view spec) {
+inline std::vector<std::uint8_t> Bytes(std::string_view layout) {
     std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i < spec.size();) {
-        const char c = spec[i];
+    for (std::size_t i = 0; i < layout.size();) {
+        const char c = layout[i];
         if (c == ' ' || c == '\n') {
             ++i;
         } else if (c == '\'') {
-            const std::size_t end = spec.find('\'', i + 1);
-            out.insert(out.end(), spec.begin() + i + 1, spec.begin() + end);
+            const std::size_t end = layout.find('\'', i + 1);
+            out.insert(out.end(), layout.begin() + i + 1, layout.begin() + end);
             i = end + 1;
         } else {
-            out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(spec.substr(i, 2)), nullptr, 16)));
+            out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(layout.substr(i, 2)), nullptr, 16)));
             i += 2;
         }
     }

@@ -230,12 +230,12 @@ TEST(DataContractReader, RefusesValuesItCannotMap) {
          "member 'chars' entry 0 member 'price' 'x' is not an integer"},
     };
     for (const auto& c : cases) {
-        const std::string spec =
+        const std::string layout =
             std::string(
                 "40 03 'Rec' 08 28 'http://schemas.datacontract.org/2004/07/' 09 01 'i' 29 "
                 "'http://www.w3.org/2001/XMLSchema-instance' ") +
             c.members + " 01";
-        const auto read = Read(Bytes(spec));
+        const auto read = Read(Bytes(layout));
         ASSERT_FALSE(read.ok()) << c.members;
         EXPECT_NE(read.error().find(c.says), std::string::npos) << read.error();
     }

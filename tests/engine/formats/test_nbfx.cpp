@@ -62,8 +62,8 @@ const char* const kTypedDocument =
     " 41 04 'd2p1' 01 'q' 09 04 'd2p1' 05 'urn:y' 87"
     " 01";
 
-Result<NbfxElement> ReadSpec(std::string_view spec, const NbfxLimits& limits = {}) {
-    const auto bytes = Bytes(spec);
+Result<NbfxElement> ReadLayout(std::string_view layout, const NbfxLimits& limits = {}) {
+    const auto bytes = Bytes(layout);
     return NbfxReader::Read(bytes, limits);
 }
 
@@ -111,7 +111,7 @@ TEST(NbfxWriter, WritesLongNamesWithMultiByteLengths) {
 }
 
 TEST(NbfxReader, ReadsTheTypedDocumentBackWithResolvedNamespaces) {
-    const auto read = ReadSpec(kTypedDocument);
+    const auto read = ReadLayout(kTypedDocument);
     ASSERT_TRUE(read.ok()) << read.error();
     const NbfxElement& root = *read;
     EXPECT_EQ(root.namespaceUri, "urn:x");
@@ -130,7 +130,7 @@ TEST(NbfxReader, ReadsTheTypedDocumentBackWithResolvedNamespaces) {
 TEST(NbfxReader, AcceptsEveryFormAWriterMayChoose) {
     struct Case {
         const char* name;
-        const char* spec;
+        const char* layout;
     };
     // Each document is <r xmlns="urn:x"><v>5</v></r> in another spelling.
     const Case cases[] = {
@@ -148,7 +148,7 @@ TEST(NbfxReader, AcceptsEveryFormAWriterMayChoose) {
         {"split text", "40 01 'r' 08 05 'urn:x' 40 01 'v' A8 98 00 89 05 01"},
     };
     for (const auto& c : cases) {
-        const auto read = ReadSpec(c.spec);
+        const auto read = ReadLayout(c.layout);
         ASSERT_TRUE(read.ok()) << c.name << ": " << read.error();
         const NbfxElement* v = read->FindChild("urn:x", "v");
         ASSERT_NE(v, nullptr) << c.name;
@@ -179,7 +179,7 @@ TEST(NbfxReader, GivesEachTextRecordItsTextForm) {
         {"B7 04 3D D8 00 DE", "\xF0\x9F\x98\x80"},
     };
     for (const auto& c : cases) {
-        const auto read = ReadSpec(std::string("40 01 'v' ") + c.record);
+        const auto read = ReadLayout(std::string("40 01 'v' ") + c.record);
         ASSERT_TRUE(read.ok()) << c.record << ": " << read.error();
         EXPECT_EQ(read->Text(), c.text) << c.record;
     }
@@ -187,7 +187,7 @@ TEST(NbfxReader, GivesEachTextRecordItsTextForm) {
 
 TEST(NbfxReader, RefusesDictionaryAndArrayRecordsAsDamage) {
     struct Case {
-        const char* spec;
+        const char* layout;
         const char* says;
     };
     const Case cases[] = {
@@ -207,15 +207,15 @@ TEST(NbfxReader, RefusesDictionaryAndArrayRecordsAsDamage) {
         {"40 01 'r' 03 40 01 'a' 01 8D 01 00 00 00 00 00 00 00 01", "array record"},
     };
     for (const auto& c : cases) {
-        const auto read = ReadSpec(c.spec);
-        ASSERT_FALSE(read.ok()) << c.spec;
-        EXPECT_NE(read.error().find(c.says), std::string::npos) << c.spec << " -> " << read.error();
+        const auto read = ReadLayout(c.layout);
+        ASSERT_FALSE(read.ok()) << c.layout;
+        EXPECT_NE(read.error().find(c.says), std::string::npos) << c.layout << " -> " << read.error();
     }
 }
 
 TEST(NbfxReader, RefusesMalformedDocuments) {
     struct Case {
-        const char* spec;
+        const char* layout;
         const char* says;
     };
     const Case cases[] = {
@@ -241,27 +241,27 @@ TEST(NbfxReader, RefusesMalformedDocuments) {
         {"01", "unexpected record 0x01"},
     };
     for (const auto& c : cases) {
-        const auto read = ReadSpec(c.spec);
-        ASSERT_FALSE(read.ok()) << c.spec;
-        EXPECT_NE(read.error().find(c.says), std::string::npos) << c.spec << " -> " << read.error();
+        const auto read = ReadLayout(c.layout);
+        ASSERT_FALSE(read.ok()) << c.layout;
+        EXPECT_NE(read.error().find(c.says), std::string::npos) << c.layout << " -> " << read.error();
     }
 }
 
 TEST(NbfxReader, BoundsDepthAndSize) {
     auto nested = [](int depth) {
-        std::string spec;
-        for (int i = 0; i < depth; ++i) spec += "40 01 'e' ";
-        for (int i = 0; i < depth; ++i) spec += "01 ";
-        return spec;
+        std::string layout;
+        for (int i = 0; i < depth; ++i) layout += "40 01 'e' ";
+        for (int i = 0; i < depth; ++i) layout += "01 ";
+        return layout;
     };
     const NbfxLimits limits{1 << 20, 10};
-    EXPECT_TRUE(ReadSpec(nested(10), limits).ok());
-    const auto deep = ReadSpec(nested(11), limits);
+    EXPECT_TRUE(ReadLayout(nested(10), limits).ok());
+    const auto deep = ReadLayout(nested(11), limits);
     ASSERT_FALSE(deep.ok());
     EXPECT_NE(deep.error().find("nested deeper than 10"), std::string::npos);
-    EXPECT_FALSE(ReadSpec(nested(100000)).ok());
+    EXPECT_FALSE(ReadLayout(nested(100000)).ok());
 
-    const auto big = ReadSpec("40 01 'r' 01", NbfxLimits{3, 64});
+    const auto big = ReadLayout("40 01 'r' 01", NbfxLimits{3, 64});
     ASSERT_FALSE(big.ok());
     EXPECT_NE(big.error().find("4 bytes is more than the limit of 3"), std::string::npos);
 }

@@ -369,8 +369,8 @@ TEST(NrbfReader, RefusesInputsAboveTheSizeLimit) {
 TEST(NrbfReader, EveryTruncationAndByteChangeIsDamageOrAValidRecord) {
     const std::pair<std::string, NrbfClassLayout> streams[] = {{kProgressStream, ProgressLayout()},
                                                                {kHeartsStream, HeartsLayout()}};
-    for (const auto& [spec, layout] : streams) {
-        const auto valid = Bytes(spec);
+    for (const auto& [text, layout] : streams) {
+        const auto valid = Bytes(text);
         for (std::size_t length = 0; length < valid.size(); ++length) {
             EXPECT_FALSE(NrbfReader::Read(std::span(valid).first(length), layout).ok())
                 << "length " << length;
