@@ -34,21 +34,21 @@ IronSourceController* Controller() {
 
 }  // namespace
 
-void AdAssignment::Start() {
+void AdAssignment::OnStart() {
     ShowBanner();
 }
 
 void AdAssignment::ShowBanner() {
-    engine::Debug::Log("Show banner");
+    engine::Log::Info("Show banner");
     Controller()->ShowBanner();
 }
 
 void AdAssignment::HideBanner() {
-    engine::Debug::Log("Hide banner");
+    engine::Log::Info("Hide banner");
 }
 
 void AdAssignment::ShowInterstitial(const std::string& where, int level) {
-    engine::Debug::Log("Show interstitial");
+    engine::Log::Info("Show interstitial");
     const auto request = Pause(nullptr, nullptr);
     const auto resume = [request] { request->Resume(); };
     Controller()->ShowInterstitialAd(resume, resume, level, LevelDifficulty::Hard, where);
@@ -56,7 +56,7 @@ void AdAssignment::ShowInterstitial(const std::string& where, int level) {
 
 void AdAssignment::ShowRewardedVideo(std::function<void()> onComplete, std::function<void()> onFail,
                                      const std::string& where, int level) {
-    engine::Debug::Log("Show rewardedVideo");
+    engine::Log::Info("Show rewardedVideo");
     const auto request = Pause(std::move(onComplete), std::move(onFail));
     const auto success = [request] {
         request->Resume();

@@ -11,7 +11,7 @@
 class AdAssignment : public Tools::PersistentSingleton<AdAssignment> {
   public:
     // The banner shows as soon as the layer is first used.
-    void Start() override;
+    void OnStart() override;
 
     void ShowBanner();
     // Only logs; the banner stays.

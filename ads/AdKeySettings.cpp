@@ -17,7 +17,7 @@ AdKeySettings Load() {
     try {
         const auto record = ReadConfigResource(AdKeySettings::kResource);
         if (!record) {
-            engine::Debug::LogError("Ad key settings: no record in resource ad_keys; the keys stay empty");
+            engine::Log::Error("Ad key settings: no record in resource ad_keys; the keys stay empty");
             return settings;
         }
         const std::string_view name = AdKeySettings::kResource;
@@ -27,7 +27,7 @@ AdKeySettings Load() {
         settings.appsFlyerIOSAppId = ReadConfigText(*record, name, "AppsFlyerIOSAppID");
         settings.frameworkIronSourceAppKey = ReadConfigText(*record, name, "FrameworkIronSourceAppKey");
     } catch (const ConfigParseError& error) {
-        engine::Debug::LogError(std::string("Ad key settings: ") + error.what() + "; the keys stay empty");
+        engine::Log::Error(std::string("Ad key settings: ") + error.what() + "; the keys stay empty");
         return AdKeySettings{};
     }
     return settings;

@@ -29,9 +29,9 @@ void AskForInterstitial() {
 
 }  // namespace
 
-void AdsGameManager::Awake() {
+void AdsGameManager::OnCreate() {
     ReadUnlockMoment();
-    MonoSingleton<AdsGameManager>::Awake();
+    MonoSingleton<AdsGameManager>::OnCreate();
 }
 
 void AdsGameManager::ReadUnlockMoment() {
@@ -39,7 +39,7 @@ void AdsGameManager::ReadUnlockMoment() {
     if (!text) return;
     const auto record = nlohmann::json::parse(*text, nullptr, false);
     if (!record.is_object()) {
-        engine::Debug::LogError("AdsGameManager: unlock_date is not a JSON object");
+        engine::Log::Error("AdsGameManager: unlock_date is not a JSON object");
         return;
     }
     yearInput = ReadInt(record, "yearInput");
@@ -66,10 +66,10 @@ bool AdsGameManager::CheckDayToUnlockModes() {
     const auto input = InputTime();
     if (!input) {
         if (!_reportedUnset) {
-            engine::Debug::LogError("AdsGameManager: the unlock date is not set (" +
-                                    std::to_string(yearInput) + "-" + std::to_string(monthInput) + "-" +
-                                    std::to_string(dateInput) + " " + std::to_string(hourInput) +
-                                    "h); locked games stay locked");
+            engine::Log::Error("AdsGameManager: the unlock date is not set (" +
+                               std::to_string(yearInput) + "-" + std::to_string(monthInput) + "-" +
+                               std::to_string(dateInput) + " " + std::to_string(hourInput) +
+                               "h); locked games stay locked");
             _reportedUnset = true;
         }
         return false;
@@ -83,11 +83,11 @@ void AdsGameManager::ShowAdsInterGame() {
     if (!CheckDayToUnlockModes()) {
         if (countAds % 3 == 0) {
             AskForInterstitial();
-            engine::Debug::Log("countAds3ngaydau " + count);
+            engine::Log::Info("countAds3ngaydau " + count);
         }
     } else {
         AskForInterstitial();
-        engine::Debug::Log("countAdssau3ngay " + count);
+        engine::Log::Info("countAdssau3ngay " + count);
     }
-    engine::Debug::Log("countAds" + count);
+    engine::Log::Info("countAds" + count);
 }

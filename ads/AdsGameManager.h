@@ -21,7 +21,7 @@ class AdsGameManager : public MonoSingleton<AdsGameManager> {
     // Game overs reported since the app started, by every game and scene.
     static int countAds;
 
-    void Awake() override;
+    void OnCreate() override;
 
     // Whole seconds since 1970-01-01 UTC.
     std::int64_t CurrentTime() const;

@@ -1,12 +1,12 @@
 #include "ads/AdsInstall.h"
 
 #include "ads/Runner.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scenes.h"
 
 namespace Orvik::Ads {
 
 void Install() {
-    engine::SceneManager::AddStartupHook("Orvik.Runner.Run", [] { Runner::Run(); });
+    engine::Scenes::AddStartupHook("Orvik.Runner.Run", [] { Runner::Run(); });
 }
 
 }  // namespace Orvik::Ads

@@ -16,12 +16,12 @@ IAdAnalytics& Analytics() {
 
 }  // namespace
 
-void AdsManager::Awake() {
+void AdsManager::OnCreate() {
     _ads = std::make_unique<IronSourceAds>();
-    PersistentSingleton<AdsManager>::Awake();
+    PersistentSingleton<AdsManager>::OnCreate();
 }
 
-void AdsManager::Start() {
+void AdsManager::OnStart() {
     if (!_ads) return;
     try {
         _ads->Init();
@@ -30,7 +30,7 @@ void AdsManager::Start() {
         _ads->InitRewardedVideo();
         BindHub();
     } catch (const ConfigParseError& error) {
-        engine::Debug::LogError(std::string("AdsManager: the ad start-up stopped: ") + error.what());
+        engine::Log::Error(std::string("AdsManager: the ad start-up stopped: ") + error.what());
     }
 }
 
@@ -139,11 +139,11 @@ void AdsManager::HideBanner() {
 void AdsManager::StartCheckReward() {
     if (_waitingRequest == 0 || _answeringRequest == _waitingRequest) return;
     _answeringRequest = _waitingRequest;
-    StartCoroutine(CheckReward(_waitingRequest));
+    StartRoutine(CheckReward(_waitingRequest));
 }
 
 engine::Routine AdsManager::CheckReward(std::uint64_t request) {
-    co_await engine::NextFrame{};
+    co_await engine::Wait::NextFrame{};
     // A newer shown request has taken the stored pair; this answer has nothing left to run.
     if (_waitingRequest != request) co_return;
     _waitingRequest = 0;
@@ -156,11 +156,11 @@ engine::Routine AdsManager::CheckReward(std::uint64_t request) {
     }
 }
 
-void AdsManager::OnApplicationPause(bool paused) {
+void AdsManager::OnAppPause(bool paused) {
     if (_ads) _ads->OnPause(paused);
 }
 
-void AdsManager::OnDestroy() {
+void AdsManager::OnDestroyed() {
     if (!_ads) return;
     _ads->OnDestroy();
     _ads.reset();

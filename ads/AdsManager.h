@@ -32,10 +32,10 @@ class AdsManager : public Orvik::PersistentSingleton<AdsManager> {
     static constexpr const char* RewardedAdType = "rewarded_video";
     static constexpr const char* InterstitialAdType = "interstitial";
 
-    void Awake() override;
-    void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnAppPause(bool paused) override;
+    void OnDestroyed() override;
 
     // A rewarded video, or an interstitial when none is ready.
     void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onFail, int level,

@@ -4,5 +4,5 @@
 
 class AppTracking : public engine::Component {
   public:
-    void Start() override {}
+    void OnStart() override {}
 };

@@ -34,7 +34,7 @@ void ApplovinMaxAds::Init() {
 }
 
 void ApplovinMaxAds::LoadRewardedVideo() {
-    engine::Debug::Log("[MAX] RewardedAd load");
+    engine::Log::Info("[MAX] RewardedAd load");
 }
 
 }  // namespace Orvik::Ads

@@ -4,43 +4,43 @@
 
 namespace Orvik::Ads {
 
-using engine::Debug;
+using engine::Log;
 
 void DummyAds::Init() {
-    Debug::Log("[Dummy] Init");
+    Log::Info("[Dummy] Init");
 }
 void DummyAds::InitBanner() {
-    Debug::Log("[Dummy] Init Banner");
+    Log::Info("[Dummy] Init Banner");
 }
 void DummyAds::ShowBanner() {
-    Debug::Log("[Dummy] Show Banner");
+    Log::Info("[Dummy] Show Banner");
 }
 void DummyAds::HideBanner() {
-    Debug::Log("[Dummy] Hide Banner");
+    Log::Info("[Dummy] Hide Banner");
 }
 void DummyAds::InitInterstitial() {
-    Debug::Log("[Dummy] Init Interstitial");
+    Log::Info("[Dummy] Init Interstitial");
 }
 void DummyAds::LoadInterstitial() {
-    Debug::Log("[Dummy] Load Interstitial");
+    Log::Info("[Dummy] Load Interstitial");
 }
 void DummyAds::ShowInterstitial() {
-    Debug::Log("[Dummy] Show Interstitial");
+    Log::Info("[Dummy] Show Interstitial");
 }
 void DummyAds::InitRewardedVideo() {
-    Debug::Log("[Dummy] Init Rewarded Video");
+    Log::Info("[Dummy] Init Rewarded Video");
 }
 void DummyAds::LoadRewardedVideo() {
-    Debug::Log("[Dummy] Load Rewarded Video");
+    Log::Info("[Dummy] Load Rewarded Video");
 }
 void DummyAds::ShowRewardedVideo() {
-    Debug::Log("[Dummy] Show Rewarded Video");
+    Log::Info("[Dummy] Show Rewarded Video");
 }
 void DummyAds::OnPause(bool /*pause*/) {
-    Debug::Log("[Dummy] OnPause");
+    Log::Info("[Dummy] OnPause");
 }
 void DummyAds::OnDestroy() {
-    Debug::Log("[Dummy] OnDestroy");
+    Log::Info("[Dummy] OnDestroy");
 }
 
 }  // namespace Orvik::Ads

@@ -12,10 +12,10 @@ namespace {
 using engine::AdError;
 using engine::AdPlacement;
 using engine::AdService;
-using engine::Debug;
+using engine::Log;
 
 void Log(std::string_view event) {
-    Debug::Log("[IronSource] " + std::string(event));
+    Log::Info("[IronSource] " + std::string(event));
 }
 
 AdHubFields& Hub() {
@@ -145,7 +145,7 @@ void IronSourceAds::ShowRewardedVideo() {
     AdService::ShowRewardedVideo();
 }
 void IronSourceAds::OnPause(bool pause) {
-    AdService::OnApplicationPause(pause);
+    AdService::OnAppPause(pause);
 }
 
 void IronSourceAds::OnDestroy() {

@@ -3,17 +3,17 @@
 #include <utility>
 
 #include "ads/tools/AdsServices.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 
 using engine::AdError;
 using engine::AdPlacement;
 using engine::AdService;
-using engine::Debug;
+using engine::Log;
 
 void Log(std::string_view event) {
-    Debug::Log("[IronSource] " + std::string(event));
+    Log::Info("[IronSource] " + std::string(event));
 }
 
 Orvik::AdHubFields& Hub() {
@@ -22,8 +22,8 @@ Orvik::AdHubFields& Hub() {
 
 }  // namespace
 
-void IronSourceController::Start() {
-    Debug::Log(std::string("BannerPosition ") + engine::AdBannerPositionName(_positionBanner));
+void IronSourceController::OnStart() {
+    Log::Info(std::string("BannerPosition ") + engine::AdBannerPositionName(_positionBanner));
     AdService::ValidateIntegration();
     AdService::ShouldTrackNetworkState(true);
     AdService::LoadBanner(engine::AdBannerSize::Smart, _positionBanner);
@@ -32,7 +32,7 @@ void IronSourceController::Start() {
     AdService::LoadInterstitial();
     SubscribeRewarded();
     BindHub();
-    AdService::SetConsent(engine::PlayerPrefs::GetInt("npa", 0) == 0);
+    AdService::SetConsent(engine::Prefs::GetInt("npa", 0) == 0);
 }
 
 void IronSourceController::SubscribeBanner() {
@@ -174,11 +174,11 @@ void IronSourceController::ShowRewardedVideo() {
 void IronSourceController::StartCheckReward() {
     if (_waitingRequest == 0 || _answeringRequest == _waitingRequest) return;
     _answeringRequest = _waitingRequest;
-    StartCoroutine(CheckReward(_waitingRequest));
+    StartRoutine(CheckReward(_waitingRequest));
 }
 
 engine::Routine IronSourceController::CheckReward(std::uint64_t request) {
-    co_await engine::NextFrame{};
+    co_await engine::Wait::NextFrame{};
     // A newer shown request has taken the stored pair; this answer has nothing left to run.
     if (_waitingRequest != request) co_return;
     _waitingRequest = 0;
@@ -191,11 +191,11 @@ engine::Routine IronSourceController::CheckReward(std::uint64_t request) {
     }
 }
 
-void IronSourceController::OnApplicationPause(bool paused) {
-    AdService::OnApplicationPause(paused);
+void IronSourceController::OnAppPause(bool paused) {
+    AdService::OnAppPause(paused);
 }
 
-void IronSourceController::OnDestroy() {
+void IronSourceController::OnDestroyed() {
     const auto subscriptions = std::move(_subscriptions);
     _subscriptions.clear();
     for (const auto& remove : subscriptions) remove();

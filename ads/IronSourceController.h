@@ -15,9 +15,9 @@
 
 class IronSourceController : public Tools::PersistentSingleton<IronSourceController> {
   public:
-    void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
+    void OnStart() override;
+    void OnAppPause(bool paused) override;
+    void OnDestroyed() override;
 
     void ShowInterstitialAd(std::function<void()> onReward, std::function<void()> onFail, int level,
                             LevelDifficulty difficulty = LevelDifficulty::Hard,

@@ -15,9 +15,9 @@ class PersistentSingletonOf : public engine::Component {
   public:
     static T* Instance() {
         RegisterReset();
-        if (!_instance) _instance = engine::FindObjectOfType<T>();
+        if (!_instance) _instance = engine::FindFirst<T>();
         if (!_instance) {
-            engine::GameObject* object = engine::GameObject::Create(CreatedName());
+            engine::SceneObject* object = engine::SceneObject::Create(CreatedName());
             T* created = object->AddComponent<T>();
             // Inside a build scope the component wakes later; it is the instance already.
             if (!_instance) _instance = created;
@@ -25,16 +25,16 @@ class PersistentSingletonOf : public engine::Component {
         return _instance.get();
     }
 
-    void Awake() override {
+    void OnCreate() override {
         RegisterReset();
         T* self = static_cast<T*>(this);
         if (!_instance || _instance.get() == self) {
             _instance = self;
-            engine::DontDestroyOnLoad(gameObject());
+            engine::KeepAcrossScenes(sceneObject());
             _enabled = true;
             return;
         }
-        engine::Destroy(gameObject());
+        engine::Destroy(sceneObject());
     }
 
   protected:
@@ -44,7 +44,7 @@ class PersistentSingletonOf : public engine::Component {
   private:
     static std::string CreatedName() {
         if constexpr (NameAfterType) return "[PersistentSingleton-" + engine::ShortTypeName<T>() + "]";
-        return engine::GameObject::kDefaultName;
+        return engine::SceneObject::kDefaultName;
     }
     static void RegisterReset() {
         [[maybe_unused]] static const bool registered =

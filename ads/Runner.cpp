@@ -5,7 +5,7 @@
 namespace Orvik {
 
 void Runner::Run() {
-    engine::GameObject::Create("[AdsManager]")->AddComponent<Ads::AdsManager>();
+    engine::SceneObject::Create("[AdsManager]")->AddComponent<Ads::AdsManager>();
 }
 
 }  // namespace Orvik

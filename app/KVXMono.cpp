@@ -1,14 +1,14 @@
 #include "app/KVXMono.h"
 
 void KVXMono::DoItAfter(float after, std::function<void()> action) {
-    StartCoroutine(EnumDoItAfter(after, std::move(action)));
+    StartRoutine(EnumDoItAfter(after, std::move(action)));
 }
 
 engine::Routine KVXMono::EnumDoItAfter(float after, std::function<void()> action) {
-    co_await engine::WaitForSeconds(after);
+    co_await engine::Wait::Seconds(after);
     if (action) action();
 }
 
-void KVXMono::OnDestroy() {
+void KVXMono::OnDestroyed() {
     if (!destroyEvent.empty()) destroyEvent.Invoke();
 }

@@ -14,7 +14,7 @@ public:
     // or its object deactivated first.
     void DoItAfter(float after, std::function<void()> action);
 
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
 protected:
     engine::Routine EnumDoItAfter(float after, std::function<void()> action);

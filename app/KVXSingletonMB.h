@@ -9,13 +9,13 @@ public:
     static T* Instance() {
         Register();
         if (T* current = instance_.get()) return current;
-        T* found = engine::FindObjectOfType<T>();
-        if (found == nullptr) found = engine::GameObject::Create()->template AddComponent<T>();
+        T* found = engine::FindFirst<T>();
+        if (found == nullptr) found = engine::SceneObject::Create()->template AddComponent<T>();
         instance_ = found;
         return found;
     }
 
-    void Awake() override {
+    void OnCreate() override {
         Register();
         instance_ = static_cast<T*>(this);
     }

@@ -9,12 +9,12 @@ public:
     // The live instance, or null.
     static T* Instance() { return instance_.get(); }
 
-    void Awake() override {
+    void OnCreate() override {
         [[maybe_unused]] static const bool registered =
             engine::Statics::Register(&instance_, [] { instance_.reset(); });
         T* current = instance_.get();
         if (current != nullptr && current != this) {
-            engine::Destroy(gameObject());
+            engine::Destroy(sceneObject());
             return;
         }
         instance_ = static_cast<T*>(this);

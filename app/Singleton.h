@@ -18,9 +18,9 @@ public:
         Register();
         if (!_mInstanceList.empty()) return _mInstanceList;
         const std::string shortName = engine::ShortTypeName<T>();
-        const std::vector<T*> found = engine::FindObjectsOfType<T>();
+        const std::vector<T*> found = engine::FindAll<T>();
         if (found.size() == 1) {
-            found.front()->gameObject()->name = shortName;
+            found.front()->sceneObject()->name = shortName;
             _mInstanceList.emplace_back(found.front());
             IsMultiton = false;
             CurrentActive = 0;
@@ -28,14 +28,14 @@ public:
             IsMultiton = true;
             CurrentActive = 0;
             for (std::size_t i = 0; i < found.size(); ++i) {
-                found[i]->gameObject()->name = shortName + "_" + std::to_string(i);
+                found[i]->sceneObject()->name = shortName + "_" + std::to_string(i);
                 _mInstanceList.emplace_back(found[i]);
             }
         } else {
-            engine::GameObject* object = engine::GameObject::Create(shortName);
+            engine::SceneObject* object = engine::SceneObject::Create(shortName);
             _mInstanceList.emplace_back(object->AddComponent<T>());
             CurrentActive = 0;
-            engine::DontDestroyOnLoad(object);
+            engine::KeepAcrossScenes(object);
         }
         return _mInstanceList;
     }
@@ -45,8 +45,8 @@ public:
     static T* mInstance() {
         auto& list = mInstanceList();
         if (CurrentActive < 0 || static_cast<std::size_t>(CurrentActive) >= list.size()) {
-            engine::Debug::LogError("Singleton<" + engine::ShortTypeName<T>() + ">: CurrentActive " +
-                                    std::to_string(CurrentActive) + " is outside the instance list");
+            engine::Log::Error("Singleton<" + engine::ShortTypeName<T>() + ">: CurrentActive " +
+                               std::to_string(CurrentActive) + " is outside the instance list");
             return nullptr;
         }
         return list[static_cast<std::size_t>(CurrentActive)].get();

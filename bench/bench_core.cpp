@@ -10,12 +10,12 @@ namespace {
 
 struct Spinner : Component {
     float angle = 0;
-    void Update() override { angle += 90.0f * Time::deltaTime(); }
+    void OnFrame() override { angle += 90.0f * Time::deltaTime(); }
 };
 
 Routine Tick(int* counter) {
     for (;;) {
-        co_await NextFrame{};
+        co_await Wait::NextFrame{};
         ++*counter;
     }
 }
@@ -24,7 +24,7 @@ Routine Tick(int* counter) {
 
 static void BM_FrameWith10000UpdatingObjects(benchmark::State& state) {
     Frame::ResetWorld();
-    for (int i = 0; i < 10000; ++i) GameObject::Create("o")->AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i) SceneObject::Create("o")->AddComponent<Spinner>();
     Frame::Run(1.0f / 60.0f);
     for (auto _ : state) Frame::Run(1.0f / 60.0f);
     state.counters["objects"] = 10000;
@@ -35,8 +35,8 @@ BENCHMARK(BM_FrameWith10000UpdatingObjects)->Unit(benchmark::kMicrosecond);
 static void BM_Resume10000WaitingRoutines(benchmark::State& state) {
     Frame::ResetWorld();
     int counter = 0;
-    auto* host = GameObject::Create("host")->AddComponent<Spinner>();
-    for (int i = 0; i < 10000; ++i) host->StartCoroutine(Tick(&counter));
+    auto* host = SceneObject::Create("host")->AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i) host->StartRoutine(Tick(&counter));
     Frame::Run(1.0f / 60.0f);
     for (auto _ : state) Frame::Run(1.0f / 60.0f);
     state.counters["routines"] = 10000;

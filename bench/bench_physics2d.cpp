@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Frame.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 
@@ -27,14 +27,14 @@ float BodyY(int i) {
 
 void BuildWrapperWorld() {
     engine::Frame::ResetWorld();
-    engine::GameObject* ground = engine::GameObject::Create("ground");
+    engine::SceneObject* ground = engine::SceneObject::Create("ground");
     ground->transform()->SetPosition(engine::Vector3(0.0f, -1.0f, 0.0f));
     ground->AddComponent<engine::BoxCollider2D>(engine::Vector2(80.0f, 1.0f));
     for (int i = 0; i < kBodies; ++i) {
-        engine::GameObject* go = engine::GameObject::Create("box");
+        engine::SceneObject* go = engine::SceneObject::Create("box");
         go->transform()->SetPosition(engine::Vector3(BodyX(i), BodyY(i), 0.0f));
         go->AddComponent<engine::BoxCollider2D>();
-        go->AddComponent<engine::Rigidbody2D>();
+        go->AddComponent<engine::Body2D>();
     }
     engine::Physics2D::SyncTransforms();
 }

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 
 namespace {
 
@@ -20,18 +20,18 @@ void BM_FlushThousandPrefSetsInOneFrame(benchmark::State& state) {
     const std::filesystem::path folder = pattern;
     std::vector<std::string> keys;
     for (int i = 0; i < 1000; ++i) keys.push_back("LevelScore_" + std::to_string(i));
-    engine::PlayerPrefs::Open(folder);
+    engine::Prefs::Open(folder);
 
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& key : keys) engine::PlayerPrefs::SetInt(key, round);
+        for (const auto& key : keys) engine::Prefs::SetInt(key, round);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(engine::PlayerPrefs::Flush());
+        benchmark::DoNotOptimize(engine::Prefs::Flush());
         ++round;
     }
 
-    engine::PlayerPrefs::Close();
+    engine::Prefs::Close();
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

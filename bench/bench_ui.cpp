@@ -16,7 +16,7 @@ namespace {
 constexpr int kWidgets = 500;
 
 RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
-    auto* rt = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    auto* rt = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>(name, parent)->transform());
     rt->SetAnchorMin(Vector2::zero);
     rt->SetAnchorMax(Vector2::zero);
     rt->SetPivot(Vector2::zero);
@@ -32,21 +32,21 @@ void BuildScene() {
     Frame::AddHook(
         FrameHook::Input, [] { Input::BeginFrame(); }, -100);
     UiModule::Install();
-    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* root = SceneObject::CreateWith<RectTransform>("Canvas");
     root->AddComponent<Canvas>();
-    root->AddComponent<CanvasScaler>();
-    root->AddComponent<GraphicRaycaster>();
+    root->AddComponent<CanvasScale>();
+    root->AddComponent<UiRaycaster>();
     for (int p = 0; p < 10; ++p) {
         RectTransform* panel =
             MakeRect("Panel", root->transform(), {0, 64.0f * static_cast<float>(p)}, {360, 64});
         for (int i = 0; i < kWidgets / 10; ++i) {
             const float x = 7.2f * static_cast<float>(i);
             RectTransform* rt = MakeRect("Button", panel, {x, 0}, {7, 60});
-            rt->gameObject()->AddComponent<Image>();
-            rt->gameObject()->AddComponent<Button>()->onClick.AddListener([] {});
+            rt->sceneObject()->AddComponent<Image>();
+            rt->sceneObject()->AddComponent<Button>()->onClick.AddListener([] {});
             RectTransform* label = MakeRect("Label", rt, {0, 0}, {7, 60});
-            label->gameObject()->AddComponent<Text>()->raycastTarget = false;
+            label->sceneObject()->AddComponent<Text>()->raycastTarget = false;
         }
     }
     Frame::Run(1.0f / 60.0f);

@@ -26,13 +26,13 @@ double PeakMemoryMegabytes() {
 }
 
 bool Live() {
-    const auto* manager = engine::FindObjectOfType<Wingtap::GameManagerBird>();
+    const auto* manager = engine::FindFirst<Wingtap::GameManagerBird>();
     return manager != nullptr && manager->isPlay;
 }
 
 // Presses the named button if it is on screen, then lets a frame pass; returns the frames stepped.
 long PressIfShown(const char* name) {
-    if (engine::GameObject* button = engine::GameObject::Find(name);
+    if (engine::SceneObject* button = engine::SceneObject::Find(name);
         button != nullptr && button->activeInHierarchy())
         engine::ScriptHandlers::Press(name);
     engine::App::Step();

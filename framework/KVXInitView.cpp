@@ -20,34 +20,34 @@ KVXInitView* KVXInitView::_instance() {
     return InstanceRef().get();
 }
 
-void KVXInitView::Awake() {
+void KVXInitView::OnCreate() {
     InstanceRef() = this;
 }
 
 KVXView* KVXInitView::Init(std::string_view nameView, engine::Transform* parent) {
     const std::string name(nameView);
     if (!ViewInfoSystem) {
-        engine::Debug::LogError("KVXInitView: no view address table; cannot make \"" + name + "\"");
+        engine::Log::Error("KVXInitView: no view address table; cannot make \"" + name + "\"");
         return nullptr;
     }
     const auto address = ViewInfoSystem->GetStringAddress(name);
     if (!address) return nullptr;
     const engine::Template original = TemplateResources::Load(*address);
     if (!original) {
-        engine::Debug::LogError("KVXInitView: no view template at \"" + *address + "\" for \"" + name + "\"");
+        engine::Log::Error("KVXInitView: no view template at \"" + *address + "\" for \"" + name + "\"");
         return nullptr;
     }
     KVXPoolingGameManager* pool = KVXPoolingGameManager::Instance();
     if (pool == nullptr) {
-        engine::Debug::LogError("KVXInitView: no object pool in the scene; cannot make \"" + name + "\"");
+        engine::Log::Error("KVXInitView: no object pool in the scene; cannot make \"" + name + "\"");
         return nullptr;
     }
-    engine::GameObject* object = pool->GenerateObject(original, parent);
+    engine::SceneObject* object = pool->GenerateObject(original, parent);
     if (object == nullptr) return nullptr;
     object->SetActive(false);
     auto* view = object->GetComponent<KVXView>();
     if (view == nullptr) {
-        engine::Debug::LogError("KVXInitView: the template at \"" + *address + "\" carries no view");
+        engine::Log::Error("KVXInitView: the template at \"" + *address + "\" carries no view");
         pool->DestroyObject(object);
     }
     return view;
@@ -65,8 +65,8 @@ KVXView* KVXInitView::Init(const KVXView* view, engine::Transform* parent) {
 KVXView* KVXInitView::MakeView(std::string_view nameView, engine::Transform* parent) {
     KVXInitView* maker = _instance();
     if (maker == nullptr) {
-        engine::Debug::LogError("KVXInitView: the scene has no view maker; cannot make \"" +
-                                std::string(nameView) + "\"");
+        engine::Log::Error("KVXInitView: the scene has no view maker; cannot make \"" +
+                           std::string(nameView) + "\"");
         return nullptr;
     }
     return maker->Init(nameView, parent);

@@ -36,7 +36,7 @@ class KVXInitView : public engine::Component {
     // Init on the serving view maker; null with an error line when the scene has none.
     static KVXView* MakeView(std::string_view nameView, engine::Transform* parent);
 
-    void Awake() override;
+    void OnCreate() override;
     std::string TypeName() const override { return "KVXInitView"; }
 };
 

@@ -3,24 +3,24 @@
 #include "framework/KVXPoolingGameManager.h"
 
 void KVXPoolingGameItem::DestroyAfter(float after) {
-    if (!gameObject()->activeInHierarchy()) {
-        engine::Debug::LogWarning("KVXPoolingGameItem.DestroyAfter: " + gameObject()->name +
-                                  " is inactive; nothing is scheduled.");
+    if (!sceneObject()->activeInHierarchy()) {
+        engine::Log::Warning("KVXPoolingGameItem.DestroyAfter: " + sceneObject()->name +
+                             " is inactive; nothing is scheduled.");
         return;
     }
-    StopAllCoroutines();
+    StopAllRoutines();
     isWaitingForDestroy = true;
-    StartCoroutine(EnumDestroyAfter(after));
+    StartRoutine(EnumDestroyAfter(after));
 }
 
 engine::Routine KVXPoolingGameItem::EnumDestroyAfter(float after) {
-    co_await engine::WaitForSeconds(after);
+    co_await engine::Wait::Seconds(after);
     if (KVXPoolingGameManager* pool = KVXPoolingGameManager::Instance()) {
         pool->DestroyObject(this, true);
         co_return;
     }
     // The pool went first (its scene is closing): nothing can take the item back.
-    engine::Destroy(gameObject());
+    engine::Destroy(sceneObject());
 }
 
 void KVXPoolingGameItem::DestroyIfNeed() {
@@ -30,7 +30,7 @@ void KVXPoolingGameItem::DestroyIfNeed() {
 
 void KVXPoolingGameItem::DestroyAllChildIfNeed() {
     std::vector<engine::Ref<KVXPoolingGameItem>> items;
-    for (KVXPoolingGameItem* item : gameObject()->GetComponentsInChildren<KVXPoolingGameItem>())
+    for (KVXPoolingGameItem* item : sceneObject()->GetComponentsInChildren<KVXPoolingGameItem>())
         items.emplace_back(item);
     for (const auto& ref : items)
         if (KVXPoolingGameItem* item = ref.get()) item->DestroyIfNeed();

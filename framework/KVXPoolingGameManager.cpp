@@ -18,10 +18,10 @@ KVXPoolingGameManager* KVXPoolingGameManager::Instance() {
     return pool && !pool->IsDestroyRequested() ? pool : nullptr;
 }
 
-void KVXPoolingGameManager::Awake() {
+void KVXPoolingGameManager::OnCreate() {
     KVXPoolingGameManager* current = Instance();
     if (current != nullptr && current != this) {
-        engine::Destroy(gameObject());
+        engine::Destroy(sceneObject());
         return;
     }
     InstanceRef() = this;
@@ -35,7 +35,7 @@ KVXPoolingGameItem* KVXPoolingGameManager::TakeFree(int key) {
         KVXPoolingGameItem* item = list.front().get();
         list.pop_front();
         // A free item destroyed by other code is skipped.
-        if (item == nullptr || item->IsDestroyRequested() || item->gameObject()->IsDestroyRequested())
+        if (item == nullptr || item->IsDestroyRequested() || item->sceneObject()->IsDestroyRequested())
             continue;
         hashSet.erase(item->GetInstanceID());
         item->isUsing = true;
@@ -53,7 +53,7 @@ KVXPoolingGameItem* KVXPoolingGameManager::Acquire(const engine::Template& origi
         reused->transform()->SetParent(parent);
         return reused;
     }
-    engine::GameObject* object = engine::Instantiate(original, pos, rot, parent);
+    engine::SceneObject* object = engine::Instantiate(original, pos, rot, parent);
     if (object == nullptr) return nullptr;
     auto* item = object->AddComponent<KVXPoolingGameItem>();
     item->key = key;
@@ -61,10 +61,10 @@ KVXPoolingGameItem* KVXPoolingGameManager::Acquire(const engine::Template& origi
     return item;
 }
 
-engine::GameObject* KVXPoolingGameManager::GenerateObject(const engine::Template& original,
-                                                          engine::Transform* parent) {
+engine::SceneObject* KVXPoolingGameManager::GenerateObject(const engine::Template& original,
+                                                           engine::Transform* parent) {
     if (!original.valid()) {
-        engine::Debug::LogError("KVXPoolingGameManager.GenerateObject: no template given.");
+        engine::Log::Error("KVXPoolingGameManager.GenerateObject: no template given.");
         return nullptr;
     }
     KVXPoolingGameItem* item = Acquire(original, parent, engine::Vector3::zero, engine::Quaternion::identity);
@@ -73,27 +73,27 @@ engine::GameObject* KVXPoolingGameManager::GenerateObject(const engine::Template
     t->SetLocalScale(engine::Vector3::one);
     t->SetLocalPosition(engine::Vector3::zero);
     t->SetLocalRotation(engine::Quaternion::identity);
-    item->gameObject()->SetActive(true);
-    return item->gameObject();
+    item->sceneObject()->SetActive(true);
+    return item->sceneObject();
 }
 
-engine::GameObject* KVXPoolingGameManager::GenerateObject(const engine::Template& original,
-                                                          const engine::Vector3& pos,
-                                                          const engine::Quaternion& rot,
-                                                          engine::Transform* parent) {
+engine::SceneObject* KVXPoolingGameManager::GenerateObject(const engine::Template& original,
+                                                           const engine::Vector3& pos,
+                                                           const engine::Quaternion& rot,
+                                                           engine::Transform* parent) {
     if (!original.valid()) {
-        engine::Debug::LogError("KVXPoolingGameManager.GenerateObject: no template given.");
+        engine::Log::Error("KVXPoolingGameManager.GenerateObject: no template given.");
         return nullptr;
     }
     KVXPoolingGameItem* item = Acquire(original, parent, pos, rot);
     if (item == nullptr) return nullptr;
     // A reused item is placed like a new one rather than left where it was returned.
     item->transform()->SetPositionAndRotation(pos, rot);
-    item->gameObject()->SetActive(true);
-    return item->gameObject();
+    item->sceneObject()->SetActive(true);
+    return item->sceneObject();
 }
 
-void KVXPoolingGameManager::DestroyObject(engine::GameObject* object) {
+void KVXPoolingGameManager::DestroyObject(engine::SceneObject* object) {
     if (object == nullptr) return;
     if (auto* item = object->GetComponent<KVXPoolingGameItem>()) {
         DestroyObject(item, true);
@@ -106,7 +106,7 @@ void KVXPoolingGameManager::DestroyObject(KVXPoolingGameItem* item, bool allChil
     if (item == nullptr) return;
     if (allChild) {
         std::vector<engine::Ref<KVXPoolingGameItem>> waiting;
-        for (KVXPoolingGameItem* found : item->gameObject()->GetComponentsInChildren<KVXPoolingGameItem>())
+        for (KVXPoolingGameItem* found : item->sceneObject()->GetComponentsInChildren<KVXPoolingGameItem>())
             if (found->isUsing && found->isWaitingForDestroy) waiting.emplace_back(found);
         for (const auto& ref : waiting)
             if (KVXPoolingGameItem* w = ref.get()) ReturnItem(w);
@@ -114,7 +114,7 @@ void KVXPoolingGameManager::DestroyObject(KVXPoolingGameItem* item, bool allChil
     if (item->isUsing) ReturnItem(item);
 }
 
-void KVXPoolingGameManager::DestroyObject(engine::GameObject* object, float after) {
+void KVXPoolingGameManager::DestroyObject(engine::SceneObject* object, float after) {
     if (object == nullptr) return;
     if (auto* item = object->GetComponent<KVXPoolingGameItem>()) {
         item->DestroyAfter(after);
@@ -130,6 +130,6 @@ void KVXPoolingGameManager::ReturnItem(KVXPoolingGameItem* item) {
     engine::Transform* t = item->transform();
     t->SetParent(nullptr);
     item->isUsing = false;
-    item->gameObject()->SetActive(false);
+    item->sceneObject()->SetActive(false);
     t->SetParent(transform());
 }

@@ -24,24 +24,24 @@ class KVXPoolingGameManager : public KVXMono {
 
     // An instance of `original` under `parent` with its local placement reset, active: the oldest
     // free one, or a new one when none waits.
-    engine::GameObject* GenerateObject(const engine::Template& original, engine::Transform* parent);
+    engine::SceneObject* GenerateObject(const engine::Template& original, engine::Transform* parent);
     // The same at a world position and rotation (new and reused instances alike).
-    engine::GameObject* GenerateObject(const engine::Template& original, const engine::Vector3& pos,
-                                       const engine::Quaternion& rot, engine::Transform* parent);
+    engine::SceneObject* GenerateObject(const engine::Template& original, const engine::Vector3& pos,
+                                        const engine::Quaternion& rot, engine::Transform* parent);
 
     // Returns a pooled object (with its waiting pooled descendants); destroys any other object.
-    void DestroyObject(engine::GameObject* object);
+    void DestroyObject(engine::SceneObject* object);
     // Returns the waiting pooled items on the item's object and its active descendants when
     // `allChild`, then the item itself unless it is already free.
     void DestroyObject(KVXPoolingGameItem* item, bool allChild = true);
     // The item's delayed return (an object the pool did not make is destroyed after the delay).
-    void DestroyObject(engine::GameObject* object, float after);
+    void DestroyObject(engine::SceneObject* object, float after);
 
     // Puts one item back: at the end of its template's free list, inactive, under the pool. An
     // item that is already free is left as it is.
     void ReturnItem(KVXPoolingGameItem* item);
 
-    void Awake() override;
+    void OnCreate() override;
     std::string TypeName() const override { return "KVXPoolingGameManager"; }
 
   private:

@@ -4,17 +4,17 @@ using namespace engine;
 
 KVXSoundManagement* KVXSoundManagement::instance() { return instance_.get(); }
 
-void KVXSoundManagement::Awake() {
+void KVXSoundManagement::OnCreate() {
     [[maybe_unused]] static const bool registered = Statics::Register(&instance_, [] { instance_.reset(); });
     if (instance_.get() != nullptr && instance_.get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     instance_ = this;
-    DontDestroyOnLoad(gameObject());
+    KeepAcrossScenes(sceneObject());
     for (KVXSound& sound : sounds) {
-        auto* source = gameObject()->AddComponent<AudioSource>();
-        source->playOnAwake = false;
+        auto* source = sceneObject()->AddComponent<AudioSource>();
+        source->playWhenEnabled = false;
         source->clip = sound.clip;
         source->volume = sound.volume;
         source->loop = sound.loop;
@@ -22,7 +22,7 @@ void KVXSoundManagement::Awake() {
     }
 }
 
-void KVXSoundManagement::Start() {
+void KVXSoundManagement::OnStart() {
     for (KVXSound& sound : sounds)
         if (sound.loop && sound.source) sound.source->Play();
 }
@@ -36,5 +36,5 @@ void KVXSoundManagement::Play(std::string_view name) {
         }
         return;
     }
-    Debug::LogWarning("Sound: " + std::string(name) + " is not found");
+    Log::Warning("Sound: " + std::string(name) + " is not found");
 }

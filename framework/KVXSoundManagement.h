@@ -32,8 +32,8 @@ public:
     // The manager in service (shared by every subclass), or null.
     static KVXSoundManagement* instance();
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
     // Restarts the first entry named `name`; a missing key logs a warning.
     void Play(std::string_view name);
 

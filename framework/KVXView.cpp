@@ -4,8 +4,8 @@
 
 namespace KVXUIManagerV2 {
 
-void KVXView::OnDestroy() {
-    KVXMono::OnDestroy();
+void KVXView::OnDestroyed() {
+    KVXMono::OnDestroyed();
     parentView.reset();
 }
 
@@ -20,17 +20,17 @@ void KVXView::InitIfNeed() {
 
 void KVXView::Hide() {
     if (KVXPoolingGameManager* pool = KVXPoolingGameManager::Instance()) {
-        pool->DestroyObject(gameObject());
+        pool->DestroyObject(sceneObject());
         return;
     }
     // Without a pool the view is only switched off, so nothing of the screen is lost.
-    engine::Debug::LogError("KVXView: no object pool in the scene; \"" + gameObject()->name +
-                            "\" is deactivated instead");
-    gameObject()->SetActive(false);
+    engine::Log::Error("KVXView: no object pool in the scene; \"" + sceneObject()->name +
+                       "\" is deactivated instead");
+    sceneObject()->SetActive(false);
 }
 
 void KVXView::Show() {
-    gameObject()->SetActive(true);
+    sceneObject()->SetActive(true);
 }
 
 void KVXView::CloseNewest() {
@@ -62,8 +62,8 @@ void KVXView::Back(int index) {
     const int newest = static_cast<int>(_history.size()) - 1;
     if (newest < 0 || index > newest) return;
     if (index < 0) {
-        engine::Debug::LogWarning("KVXView.Back: index " + std::to_string(index) +
-                                  " is before the history; only the newest view is closed");
+        engine::Log::Warning("KVXView.Back: index " + std::to_string(index) +
+                             " is before the history; only the newest view is closed");
         CloseNewest();
         return;
     }
@@ -98,7 +98,7 @@ KVXView* KVXView::Push(KVXView* view) {
     t->SetLocalScale(engine::Vector3::one);
     t->SetLocalPosition(engine::Vector3::zero);
     t->SetLocalRotation(engine::Quaternion::identity);
-    view->gameObject()->SetActive(true);
+    view->sceneObject()->SetActive(true);
     view->parentView = this;
     if (!view->isInit) view->Initialize();
     view->Show();

@@ -20,7 +20,7 @@ class KVXView : public KVXMono {
     // Set once Init has run on this instance.
     bool isInit = false;
 
-    void OnDestroy() override;
+    void OnDestroyed() override;
 
     // Init, then marks the view initialised.
     virtual void Initialize();

@@ -41,8 +41,8 @@ std::shared_ptr<KVXViewInfoSystem> KVXViewInfoSystem::Load(std::string_view reso
     if (const auto text = engine::Resources::LoadText(resource)) {
         table->ViewInfos = Parse(*text, resource);
     } else {
-        engine::Debug::LogError("KVXViewInfoSystem: no view address table at \"" + std::string(resource) +
-                                "\"");
+        engine::Log::Error("KVXViewInfoSystem: no view address table at \"" + std::string(resource) +
+                           "\"");
     }
     loaded.emplace(std::string(resource), table);
     return table;
@@ -52,7 +52,7 @@ std::vector<KVXViewInfo> KVXViewInfoSystem::Parse(std::string_view text, std::st
     const std::string where(resource);
     const auto parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array()) {
-        engine::Debug::LogError("KVXViewInfoSystem: " + where + " is not a list of view records");
+        engine::Log::Error("KVXViewInfoSystem: " + where + " is not a list of view records");
         return {};
     }
     std::vector<KVXViewInfo> infos;
@@ -61,8 +61,8 @@ std::vector<KVXViewInfo> KVXViewInfoSystem::Parse(std::string_view text, std::st
             infos.push_back(std::move(*info));
             continue;
         }
-        engine::Debug::LogError("KVXViewInfoSystem: " + where + " record " + std::to_string(i) +
-                                " is not a {ViewName, Address} record; skipped");
+        engine::Log::Error("KVXViewInfoSystem: " + where + " record " + std::to_string(i) +
+                           " is not a {ViewName, Address} record; skipped");
     }
     return infos;
 }
@@ -70,18 +70,18 @@ std::vector<KVXViewInfo> KVXViewInfoSystem::Parse(std::string_view text, std::st
 void KVXViewInfoSystem::BuildTable() {
     for (const KVXViewInfo& info : ViewInfos) {
         if (ViewInfoTable.emplace(info.ViewName, info).second) continue;
-        engine::Debug::LogWarning("KVXViewInfoSystem: view \"" + info.ViewName +
-                                  "\" is listed twice; the first address is kept");
+        engine::Log::Warning("KVXViewInfoSystem: view \"" + info.ViewName +
+                             "\" is listed twice; the first address is kept");
     }
 }
 
 std::optional<std::string> KVXViewInfoSystem::GetStringAddress(std::string_view viewName) {
     if (ViewInfoTable.empty()) BuildTable();
     const std::string name(viewName);
-    engine::Debug::Log("VIEW: " + name);
+    engine::Log::Info("VIEW: " + name);
     const auto found = ViewInfoTable.find(name);
     if (found == ViewInfoTable.end()) {
-        engine::Debug::LogError("KVXViewInfoSystem: no address for view \"" + name + "\"");
+        engine::Log::Error("KVXViewInfoSystem: no address for view \"" + name + "\"");
         return std::nullopt;
     }
     return found->second.Address;

@@ -28,15 +28,15 @@ KVXWindow* KVXWindow::FindTopWindow() {
     return top;
 }
 
-void KVXWindow::Awake() {
+void KVXWindow::OnCreate() {
     Registered().emplace_back(this);
 }
 
-void KVXWindow::OnDestroy() {
+void KVXWindow::OnDestroyed() {
     auto& registered = Registered();
     std::erase_if(registered,
                   [this](const engine::Ref<KVXWindow>& ref) { return ref.get() == this || !ref; });
-    KVXView::OnDestroy();
+    KVXView::OnDestroyed();
 }
 
 }  // namespace KVXUIManagerV2

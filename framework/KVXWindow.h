@@ -17,8 +17,8 @@ class KVXWindow : public KVXView {
     // The window of the highest level, the first registered on a tie; null when there is none.
     static KVXWindow* FindTopWindow();
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnDestroyed() override;
     void Init() override {}
 
     std::string TypeName() const override { return "KVXWindow"; }

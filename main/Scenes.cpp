@@ -4,7 +4,7 @@
 // it logs and changes nothing.
 #include "app/NumScene.h"
 #include "app/shell/ShellScenes.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scenes.h"
 #include "games/arcade/hoopglide/HoopglideScene.h"
 #include "games/arcade/nightpilfer/NightpilferScene.h"
 #include "games/arcade/polewalker/PolewalkerScene.h"
@@ -16,13 +16,13 @@
 namespace gamehub {
 
 namespace {
-void Add(NumScene index, const char* name, engine::SceneManager::Builder builder) {
-    engine::SceneManager::Register(static_cast<int>(index), name, std::move(builder));
+void Add(NumScene index, const char* name, engine::Scenes::Builder builder) {
+    engine::Scenes::Register(static_cast<int>(index), name, std::move(builder));
 }
 }  // namespace
 
 void RegisterScenes() {
-    engine::SceneManager::ClearTable();
+    engine::Scenes::ClearTable();
     Add(NumScene::IntroScene, "IntroScene", AppShell::BuildIntroScene);
     Add(NumScene::MainScene, "MainScene", AppShell::BuildMainScene);
     Add(NumScene::NightpilferScene, "NightpilferScene", Nightpilfer::BuildNightpilferScene);
@@ -30,12 +30,12 @@ void RegisterScenes() {
     Add(NumScene::HoopglideScene, "HoopglideScene", Hoopglide::BuildHoopglideScene);
     Add(NumScene::PolewalkerScene, "PolewalkerScene", Polewalker::BuildPolewalkerScene);
     Add(NumScene::OB_StartMenu, "OB_StartMenu", Lumora::Modules::Orbshift::BuildStartMenuScene);
-    engine::SceneManager::Register(10, "OB_Game", Lumora::Modules::Orbshift::BuildGameScene);
-    engine::SceneManager::Register(14, "OB_GameChallenge", Lumora::Modules::Orbshift::BuildGameChallengeScene);
-    engine::SceneManager::Register(15, "OB_GameReserved", Lumora::Modules::Orbshift::BuildGameReservedScene);
-    engine::SceneManager::Register(16, "OB_GameCave", Lumora::Modules::Orbshift::BuildGameCaveScene);
-    engine::SceneManager::Register(17, "OB_GameColorFly", Lumora::Modules::Orbshift::BuildGameColorFlyScene);
-    engine::SceneManager::Register(18, "OB_GameSplit", Lumora::Modules::Orbshift::BuildGameSplitScene);
+    engine::Scenes::Register(10, "OB_Game", Lumora::Modules::Orbshift::BuildGameScene);
+    engine::Scenes::Register(14, "OB_GameChallenge", Lumora::Modules::Orbshift::BuildGameChallengeScene);
+    engine::Scenes::Register(15, "OB_GameReserved", Lumora::Modules::Orbshift::BuildGameReservedScene);
+    engine::Scenes::Register(16, "OB_GameCave", Lumora::Modules::Orbshift::BuildGameCaveScene);
+    engine::Scenes::Register(17, "OB_GameColorFly", Lumora::Modules::Orbshift::BuildGameColorFlyScene);
+    engine::Scenes::Register(18, "OB_GameSplit", Lumora::Modules::Orbshift::BuildGameSplitScene);
 }
 
 }  // namespace gamehub

@@ -3,7 +3,7 @@
 #include "ads/AdsInstall.h"
 #include "engine/anim/Install.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scenes.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"

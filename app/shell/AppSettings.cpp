@@ -11,7 +11,7 @@ std::string AppSettings::PrivacyPolicyUrl() {
     const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("privacyPolicyUrl") ||
         !json["privacyPolicyUrl"].is_string()) {
-        engine::Debug::LogError("app_settings: \"privacyPolicyUrl\" is missing or not a text");
+        engine::Log::Error("app_settings: \"privacyPolicyUrl\" is missing or not a text");
         return {};
     }
     return json["privacyPolicyUrl"].get<std::string>();

@@ -4,8 +4,8 @@ using namespace engine;
 
 namespace MainScene {
 
-void ChangeScene::Start() { Screen::SetOrientation(ScreenOrientation::Portrait); }
+void ChangeScene::OnStart() { Screen::SetOrientation(ScreenOrientation::Portrait); }
 
-void ChangeScene::LoadSceneGame(int scene) { SceneManager::LoadScene(scene); }
+void ChangeScene::LoadSceneGame(int scene) { Scenes::LoadScene(scene); }
 
 }  // namespace MainScene

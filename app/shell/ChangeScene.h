@@ -6,7 +6,7 @@ namespace MainScene {
 
 class ChangeScene : public engine::Component {
 public:
-    void Start() override;
+    void OnStart() override;
     void LoadSceneGame(int scene);
 };
 

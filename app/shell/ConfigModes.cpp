@@ -18,7 +18,7 @@ std::optional<std::int64_t> UtcSeconds(int year, int month, int day, int hour) {
 
 }  // namespace
 
-void ConfigModes::Start() {
+void ConfigModes::OnStart() {
     const std::time_t local = std::chrono::system_clock::to_time_t(Clock::LocalNow());
     std::tm parts{};
     gmtime_r(&local, &parts);
@@ -26,7 +26,7 @@ void ConfigModes::Start() {
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
     currentDate = text;
     SetUpUserMode();
-    Debug::Log(isUserMode ? "True" : "False");
+    Log::Info(isUserMode ? "True" : "False");
 }
 
 std::int64_t ConfigModes::CurrentTime() const { return Clock::UnixSeconds(); }
@@ -39,7 +39,7 @@ bool ConfigModes::CheckDayToUnlockModes() {
     const auto unlock = InputTime();
     if (!unlock) {
         if (!reportedUnset_)
-            Debug::LogError("ConfigModes: the unlock date is not set; the later games stay locked");
+            Log::Error("ConfigModes: the unlock date is not set; the later games stay locked");
         reportedUnset_ = true;
         return false;
     }

@@ -17,7 +17,7 @@ public:
     bool HavedSetUp = false;
     bool isUserMode = false;
 
-    void Start() override;
+    void OnStart() override;
     // Whole seconds since 1970-01-01 UTC.
     std::int64_t CurrentTime() const;
     // The unlock moment (UTC); none while the date is unset or invalid.

@@ -4,11 +4,11 @@
 
 using namespace engine;
 
-void Intro::Awake() { Application::SetTargetFrameRate(300); }
+void Intro::OnCreate() { Application::SetTargetFrameRate(300); }
 
-void Intro::Start() { StartCoroutine(CountTo()); }
+void Intro::OnStart() { StartRoutine(CountTo()); }
 
 Routine Intro::CountTo() {
-    co_await WaitForSeconds(duration);
-    SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    co_await Wait::Seconds(duration);
+    Scenes::LoadScene(static_cast<int>(NumScene::MainScene));
 }

@@ -6,8 +6,8 @@ class Intro : public engine::Component {
 public:
     float duration = 3.5f;
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
 private:
     engine::Routine CountTo();

@@ -16,7 +16,7 @@ constexpr const char* kConsentText =
 
 void BuildPopup(Transform* canvas, Loading* loading) {
     RectTransform* popup = UiFactory::MakeFill("GDPR_Popup", canvas);
-    popup->gameObject()->AddComponent<Image>()->color = Palette::kDim;
+    popup->sceneObject()->AddComponent<Image>()->color = Palette::kDim;
     const Vector2 middle(0.5f, 0.5f);
     Image* card = UiFactory::MakeImage("Card", popup, middle, Vector2(0, 0), Vector2(310, 400), Palette::kPanel,
                                        Image::Shape::RoundedRectangle);
@@ -43,17 +43,17 @@ void BuildPopup(Transform* canvas, Loading* loading) {
     privacy->onClick.AddPersistentListener([ref = Ref<Loading>(loading)] {
         if (ref) ref->OnUserClickPrivacyPolicy();
     });
-    popup->gameObject()->SetActive(false);
-    loading->GDPR_Popup = popup->gameObject();
+    popup->sceneObject()->SetActive(false);
+    loading->GDPR_Popup = popup->sceneObject();
 }
 
 }  // namespace
 
 void BuildIntroScene() {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     auto* camera = cameraObject->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->clearFlags = ClearMode::SolidColor;
     camera->backgroundColor = Palette::kBackground;
 
     Canvas* canvas = UiFactory::MakeCanvas("Canvas");
@@ -69,7 +69,7 @@ void BuildIntroScene() {
     UiFactory::MakeText("LoadingText", root, Vector2(0.5f, 0), Vector2(0, 60), Vector2(320, 30), "Loading...", 16,
                         Palette::kMuted);
 
-    GameObject* loadingObject = GameObject::Create("Loading");
+    SceneObject* loadingObject = SceneObject::Create("Loading");
     auto* loading = loadingObject->AddComponent<Loading>();
     loading->loadingDelay = 2.0f;
     BuildPopup(root, loading);

@@ -3,7 +3,7 @@
 #include "ads/AdAssignment.h"
 #include "app/NumScene.h"
 #include "app/shell/AppSettings.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 
 using namespace engine;
 
@@ -12,13 +12,13 @@ Loading::Loading() {
     RegisterMethod("StartGame", [this] { StartGame(); });
 }
 
-void Loading::Start() {
-    Invoke("CheckForGDPR", 1.0f);
-    Invoke("StartGame", loadingDelay);
+void Loading::OnStart() {
+    CallLater("CheckForGDPR", 1.0f);
+    CallLater("StartGame", loadingDelay);
 }
 
 void Loading::CheckForGDPR() {
-    const int npa = PlayerPrefs::GetInt("npa", -1);
+    const int npa = Prefs::GetInt("npa", -1);
     // Only 0 (accepted) and 1 (declined) are answers; anything else asks again.
     if (npa == 0 || npa == 1) return;
     if (GDPR_Popup) GDPR_Popup->SetActive(true);
@@ -26,7 +26,7 @@ void Loading::CheckForGDPR() {
 }
 
 void Loading::Answer(int npa, bool consent) {
-    PlayerPrefs::SetInt("npa", npa);
+    Prefs::SetInt("npa", npa);
     if (AdAssignment* ads = AdAssignment::Instance()) ads->SetConsent(consent);
     if (GDPR_Popup) GDPR_Popup->SetActive(false);
     Time::SetTimeScale(1);
@@ -38,4 +38,4 @@ void Loading::OnUserClickCancel() { Answer(1, false); }
 
 void Loading::OnUserClickPrivacyPolicy() { Application::OpenURL(AppSettings::PrivacyPolicyUrl()); }
 
-void Loading::StartGame() { SceneManager::LoadSceneAsync(static_cast<int>(NumScene::MainScene)); }
+void Loading::StartGame() { Scenes::LoadAsync(static_cast<int>(NumScene::MainScene)); }

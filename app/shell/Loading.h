@@ -7,10 +7,10 @@ class Loading : public engine::Component {
 public:
     float loadingDelay = 2.0f;
     // The consent popup, hidden in the scene.
-    engine::Ref<engine::GameObject> GDPR_Popup;
+    engine::Ref<engine::SceneObject> GDPR_Popup;
 
     Loading();
-    void Start() override;
+    void OnStart() override;
 
     void CheckForGDPR();
     void OnUserClickAccept();

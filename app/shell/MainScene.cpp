@@ -89,7 +89,7 @@ void BuildCard(Transform* list, int index, ShowGameMain* games, MainScene::Chang
 
 void BuildSettings(Transform* root, UIManager* menu) {
     RectTransform* panel = UiFactory::MakeFill("panelMenu", root);
-    panel->gameObject()->AddComponent<Image>()->color = Palette::kDim;
+    panel->sceneObject()->AddComponent<Image>()->color = Palette::kDim;
     Image* card = UiFactory::MakeImage("Card", panel, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(300, 230),
                                        Palette::kPanel, Image::Shape::RoundedRectangle);
     card->cornerRadius = 16;
@@ -108,22 +108,22 @@ void BuildSettings(Transform* root, UIManager* menu) {
     close->onClick.AddPersistentListener([ref = Ref<UIManager>(menu)] {
         if (ref) ref->HideMenu();
     });
-    menu->panelMenu = panel->gameObject();
+    menu->panelMenu = panel->sceneObject();
 }
 
 }  // namespace
 
 void BuildMainScene() {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     auto* camera = cameraObject->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->clearFlags = ClearMode::SolidColor;
     camera->backgroundColor = Palette::kBackground;
 
-    GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
-    ApplyUnlockMoment(GameObject::Create("ConfigModes")->AddComponent<ConfigModes>());
-    auto* changer = GameObject::Create("ChangeScene")->AddComponent<MainScene::ChangeScene>();
-    auto* games = GameObject::Create("ShowGameMain")->AddComponent<ShowGameMain>();
+    SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+    ApplyUnlockMoment(SceneObject::Create("ConfigModes")->AddComponent<ConfigModes>());
+    auto* changer = SceneObject::Create("ChangeScene")->AddComponent<MainScene::ChangeScene>();
+    auto* games = SceneObject::Create("ShowGameMain")->AddComponent<ShowGameMain>();
     games->color = Color::white;
     games->colorLock = Palette::kLocked;
 
@@ -139,7 +139,7 @@ void BuildMainScene() {
                                               Vector2(340, 450));
     for (int i = 0; i < static_cast<int>(std::size(kGames)); ++i) BuildCard(list, i, games, changer);
 
-    auto* menu = GameObject::Create("UIManager")->AddComponent<UIManager>();
+    auto* menu = SceneObject::Create("UIManager")->AddComponent<UIManager>();
     Button* settings = UiFactory::MakeButton("buttonSettings", root, Vector2(1, 1), Vector2(-14, -62),
                                              Vector2(40, 40), "...", Palette::kPanel, Palette::kText, 18);
     settings->onClick.AddPersistentListener([ref = Ref<UIManager>(menu)] {

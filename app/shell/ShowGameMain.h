@@ -15,7 +15,7 @@ public:
     engine::Color colorLock = engine::Color::black;
     engine::Color color = engine::Color::white;
 
-    void Start() override;
+    void OnStart() override;
     void CheckUnlockGame();
 
 private:

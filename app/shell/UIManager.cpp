@@ -1,11 +1,11 @@
 #include "app/shell/UIManager.h"
 
 #include "app/NumScene.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 
 using namespace engine;
 
-void UIManager::Awake() { HideMenu(); }
+void UIManager::OnCreate() { HideMenu(); }
 
 void UIManager::ShowMenu() {
     if (panelMenu) panelMenu->SetActive(true);
@@ -16,6 +16,6 @@ void UIManager::HideMenu() {
 }
 
 void UIManager::OnUserClickAdsSettings() {
-    PlayerPrefs::SetInt("npa", -1);
-    SceneManager::LoadScene(static_cast<int>(NumScene::IntroScene));
+    Prefs::SetInt("npa", -1);
+    Scenes::LoadScene(static_cast<int>(NumScene::IntroScene));
 }

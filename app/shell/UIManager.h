@@ -5,9 +5,9 @@
 
 class UIManager : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> panelMenu;
+    engine::Ref<engine::SceneObject> panelMenu;
 
-    void Awake() override;
+    void OnCreate() override;
     void ShowMenu();
     void HideMenu();
     void OnUserClickAdsSettings();

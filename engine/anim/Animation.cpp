@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/PoseBuffer.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -21,7 +21,7 @@ void AnimationState::SetNormalizedTime(float value) {
 
 void Animation::AddClip(std::shared_ptr<AnimationClip> newClip, std::string newName) {
     if (!newClip) {
-        Debug::LogWarning("Animation.AddClip: no clip given for '" + newName + "' on " + gameObject()->name);
+        Log::Warning("Animation.AddClip: no clip given for '" + newName + "' on " + sceneObject()->name);
         return;
     }
     if (AnimationState* existing = Find(newName)) {
@@ -80,8 +80,8 @@ bool Animation::Play(std::string_view clipName, PlayMode /*mode*/) {
     EnsureDefault();
     AnimationState* target = Find(clipName);
     if (target == nullptr) {
-        Debug::LogWarning("The animation state " + std::string(clipName) +
-                          " could not be played because it couldn't be found!");
+        Log::Warning("The animation state " + std::string(clipName) +
+                     " could not be played because it couldn't be found!");
         return false;
     }
     for (auto& s : states_) {
@@ -110,8 +110,8 @@ void Animation::CrossFade(std::string_view clipName, float fadeLength, PlayMode 
     EnsureDefault();
     AnimationState* target = Find(clipName);
     if (target == nullptr) {
-        Debug::LogWarning("The animation state " + std::string(clipName) +
-                          " could not be played because it couldn't be found!");
+        Log::Warning("The animation state " + std::string(clipName) +
+                     " could not be played because it couldn't be found!");
         return;
     }
     for (auto& s : states_) {
@@ -169,7 +169,7 @@ WrapMode Animation::EffectiveWrap(const AnimationState& state) const {
     return WrapMode::Once;
 }
 
-void Animation::OnEnable() {
+void Animation::OnEnabled() {
     if (autoPlayed_ || !playAutomatically || !clip) return;
     autoPlayed_ = true;
     Play();
@@ -191,7 +191,7 @@ bool Animation::Advance(AnimationState& state, float deltaTime) {
     const bool include = state.fresh;
     state.fresh = false;
     const double to = state.time;
-    if (state.clip) state.clip->FireEvents(gameObject(), state.eventsFrom, to, include, mode);
+    if (state.clip) state.clip->FireEvents(sceneObject(), state.eventsFrom, to, include, mode);
     state.eventsFrom = to;
     return fadedOut;
 }
@@ -205,14 +205,14 @@ void Animation::WritePose() {
         // Normalised running blend: each state pulls the mix toward itself by its share so far.
         s->clip->Sample(s->clip->WrapTime(s->time, EffectiveWrap(*s)), s->weight / total, pose);
     }
-    pose.Apply(gameObject());
+    pose.Apply(sceneObject());
 }
 
 void Animation::Sample() {
     WritePose();
 }
 
-void Animation::LateUpdate() {
+void Animation::OnLateFrame() {
     const float dt = Time::deltaTime();
     // By name: an event may add or remove clips while the states advance.
     std::vector<std::string> playing;
@@ -225,7 +225,7 @@ void Animation::LateUpdate() {
         AnimationState* s = Find(name);
         if (s == nullptr || !s->enabled) continue;
         if (Advance(*s, dt)) fadedOut.push_back(name);
-        if (self.get() == nullptr || gameObject()->IsDestroyRequested()) return;
+        if (self.get() == nullptr || sceneObject()->IsDestroyRequested()) return;
     }
     WritePose();
     for (const auto& name : playing) {

@@ -1,6 +1,6 @@
 #pragma once
 // Legacy clip playback: clips held by name, played, cross-faded and stopped directly, without a state
-// machine. Evaluated in LateUpdate in scaled time, like the Animator.
+// machine. Evaluated in OnLateFrame in scaled time, like the Animator.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,8 +75,8 @@ class Animation : public Component {
     // Writes the current pose without advancing.
     void Sample();
 
-    void OnEnable() override;
-    void LateUpdate() override;
+    void OnEnabled() override;
+    void OnLateFrame() override;
     std::string TypeName() const override { return "Animation"; }
 
   private:

@@ -6,9 +6,9 @@
 #include "engine/anim/PoseBuffer.h"
 #include "engine/anim/PropertyBinders.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 
 namespace engine {
 namespace {
@@ -45,8 +45,8 @@ float AnimationClip::length() const {
 
 void AnimationClip::SetCurve(std::string relativePath, std::string property, AnimationCurve curve) {
     if (!PropertyBinders::IsBuiltIn(property) && PropertyBinders::Find(property) == nullptr)
-        Debug::LogWarning("AnimationClip " + name + ": no binder for property '" + property +
-                          "' yet; the curve is kept and drives nothing until one is registered.");
+        Log::Warning("AnimationClip " + name + ": no binder for property '" + property +
+                     "' yet; the curve is kept and drives nothing until one is registered.");
     for (auto& c : curves_) {
         if (!c.callback && c.path == relativePath && c.property == property) {
             c.curve = std::move(curve);
@@ -57,7 +57,7 @@ void AnimationClip::SetCurve(std::string relativePath, std::string property, Ani
 }
 
 void AnimationClip::SetCallbackCurve(std::string relativePath, AnimationCurve curve,
-                                     std::function<void(GameObject*, float)> callback) {
+                                     std::function<void(SceneObject*, float)> callback) {
     curves_.push_back({std::move(relativePath), {}, std::move(curve), std::move(callback)});
 }
 
@@ -89,13 +89,13 @@ void AnimationClip::Sample(float time, float weight, PoseBuffer& pose) const {
     for (const auto& c : curves_) pose.Blend(c, c.curve.Evaluate(time), weight);
 }
 
-void AnimationClip::SampleAnimation(GameObject* root, float time) const {
+void AnimationClip::SampleAnimation(SceneObject* root, float time) const {
     PoseBuffer pose;
     Sample(time, 1.0f, pose);
     pose.Apply(root);
 }
 
-void AnimationClip::FireEvents(GameObject* receiver, double from, double to, bool includeFrom,
+void AnimationClip::FireEvents(SceneObject* receiver, double from, double to, bool includeFrom,
                                WrapMode fallback) const {
     if (receiver == nullptr || events_.empty() || to < from) return;
     const double len = length();
@@ -132,7 +132,7 @@ void AnimationClip::FireEvents(GameObject* receiver, double from, double to, boo
     }
 }
 
-void AnimationClip::SendEvent(GameObject* receiver, const AnimationEvent& event) const {
+void AnimationClip::SendEvent(SceneObject* receiver, const AnimationEvent& event) const {
     std::vector<Ref<Component>> components;
     for (const auto& c : receiver->components()) components.emplace_back(c.get());
     bool received = false;
@@ -142,8 +142,8 @@ void AnimationClip::SendEvent(GameObject* receiver, const AnimationEvent& event)
         received = c->CallMethod(event.functionName, event.argument) || received;
     }
     if (!received)
-        Debug::LogError("AnimationEvent '" + event.functionName + "' on animation '" + name +
-                        "' has no receiver on " + receiver->name + ".");
+        Log::Error("AnimationEvent '" + event.functionName + "' on animation '" + name +
+                   "' has no receiver on " + receiver->name + ".");
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class PoseBuffer;
 
 // Default defers to the player (the legacy player's wrap mode, else Once).
@@ -30,7 +30,7 @@ struct CurveBinding {
     std::string property;
     AnimationCurve curve;
     // Set for a callback curve: receives the object at `path` and the sampled value.
-    std::function<void(GameObject*, float)> callback;
+    std::function<void(SceneObject*, float)> callback;
 };
 
 class AnimationClip {
@@ -52,7 +52,7 @@ class AnimationClip {
     void SetCurve(std::string relativePath, std::string property, AnimationCurve curve);
     // A curve whose values go to `callback` with the object at `relativePath`.
     void SetCallbackCurve(std::string relativePath, AnimationCurve curve,
-                          std::function<void(GameObject*, float)> callback);
+                          std::function<void(SceneObject*, float)> callback);
     void ClearCurves() { curves_.clear(); }
     // Events are kept in time order; events of equal time keep the order they were added.
     void AddEvent(AnimationEvent event);
@@ -64,16 +64,16 @@ class AnimationClip {
     // Adds every curve's value at clip-local `time` to `pose` with `weight`.
     void Sample(float time, float weight, PoseBuffer& pose) const;
     // Evaluates the clip at `time` and writes it to `root` at once.
-    void SampleAnimation(GameObject* root, float time) const;
+    void SampleAnimation(SceneObject* root, float time) const;
 
     // Calls the events whose running times lie in (from, to] (also `from` itself when
     // `includeFrom`), once per pass of the clip: a frame that skips past an event, or past several
     // loops, still calls it once for every pass it covered. Looping modes repeat the events every
     // length; Once and ClampForever call each at most once. Nothing runs backwards.
-    void FireEvents(GameObject* receiver, double from, double to, bool includeFrom,
+    void FireEvents(SceneObject* receiver, double from, double to, bool includeFrom,
                     WrapMode fallback = WrapMode::Once) const;
     // Sends one event to the components of `receiver`; logs when none of them has the method.
-    void SendEvent(GameObject* receiver, const AnimationEvent& event) const;
+    void SendEvent(SceneObject* receiver, const AnimationEvent& event) const;
 
   private:
     float length_ = 0.0f;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -92,7 +92,7 @@ void Animator::Rebind() {
 }
 
 void Animator::WarnOnce(const std::string& text) const {
-    if (warned_.insert(text).second) Debug::LogWarning(text);
+    if (warned_.insert(text).second) Log::Warning(text);
 }
 
 const AnimatorControllerLayer* Animator::ControllerLayer(int index) const {
@@ -108,7 +108,7 @@ const AnimatorState* Animator::State(int layer, int state) const {
 
 const Animator::Param* Animator::FindParam(std::string_view name, ParamType type, const char* call) const {
     if (!controller_) {
-        WarnOnce(std::string("Animator.") + call + ": " + gameObject()->name + " has no AnimatorController.");
+        WarnOnce(std::string("Animator.") + call + ": " + sceneObject()->name + " has no AnimatorController.");
         return nullptr;
     }
     const int index = controller_->FindParameter(std::string(name));
@@ -152,7 +152,7 @@ void Animator::SetFloat(std::string_view name, float value, float dampTime, floa
         p->velocity = 0.0f;
         return;
     }
-    p->value = Mathf::SmoothDamp(p->value, value, p->velocity, dampTime, Mathf::Infinity, deltaTime);
+    p->value = math::SmoothDamp(p->value, value, p->velocity, dampTime, math::Infinity, deltaTime);
 }
 float Animator::GetFloat(std::string_view name) const {
     const Param* p = FindParam(name, ParamType::Float, "GetFloat");
@@ -177,7 +177,7 @@ bool Animator::HasParameter(std::string_view name) const {
 
 bool Animator::ResolveState(std::string_view stateName, int& layer, int& state, const char* call) const {
     if (!controller_) {
-        WarnOnce(std::string("Animator.") + call + ": " + gameObject()->name + " has no AnimatorController.");
+        WarnOnce(std::string("Animator.") + call + ": " + sceneObject()->name + " has no AnimatorController.");
         return false;
     }
     const std::string name(stateName);
@@ -195,7 +195,7 @@ bool Animator::ResolveState(std::string_view stateName, int& layer, int& state, 
             return true;
         }
     }
-    Debug::LogWarning(std::string("Animator.") + call + ": State could not be found: " + name);
+    Log::Warning(std::string("Animator.") + call + ": State could not be found: " + name);
     return false;
 }
 
@@ -311,7 +311,7 @@ std::string Animator::GetLayerName(int layerIndex) const {
 void Animator::SetLayerWeight(int layerIndex, float weight) {
     if (layerIndex < 0 || layerIndex >= layerCount()) {
         WarnOnce("Animator.SetLayerWeight: no layer " + std::to_string(layerIndex) + " on " +
-                 gameObject()->name);
+                 sceneObject()->name);
         return;
     }
     if (layerIndex == 0) return;
@@ -401,7 +401,7 @@ void Animator::FireStateEvents(int layer, Playback& playback, double before) {
     playback.fresh = false;
     if (!fireEvents || s == nullptr || !s->motion) return;
     const double len = s->length();
-    s->motion->FireEvents(gameObject(), before * len, playback.normalized * len, include);
+    s->motion->FireEvents(sceneObject(), before * len, playback.normalized * len, include);
 }
 
 void Animator::AdvanceLayer(int index, float deltaTime) {
@@ -419,7 +419,7 @@ void Animator::AdvanceLayer(int index, float deltaTime) {
     if (firesEvents) {
         FireStateEvents(index, layer.current, before);
         if (layer.inTransition) FireStateEvents(index, layer.next, nextBefore);
-        if (gameObject()->IsDestroyRequested() || layerCount() <= index) return;
+        if (sceneObject()->IsDestroyRequested() || layerCount() <= index) return;
     }
     if (layer.inTransition) {
         layer.transitionElapsed += deltaTime;
@@ -443,7 +443,7 @@ void Animator::SampleLayer(int index, PoseBuffer& pose) const {
     };
     sample(layer.current, 1.0f);
     if (layer.inTransition && layer.transitionDuration > 0.0f)
-        sample(layer.next, Mathf::Clamp01(layer.transitionElapsed / layer.transitionDuration));
+        sample(layer.next, math::Clamp01(layer.transitionElapsed / layer.transitionDuration));
 }
 
 void Animator::Update(float deltaTime) {
@@ -451,7 +451,7 @@ void Animator::Update(float deltaTime) {
     const float scaled = deltaTime * speed;
     for (int i = 0; i < layerCount(); ++i) {
         AdvanceLayer(i, scaled);
-        if (gameObject()->IsDestroyRequested() || !controller_) return;
+        if (sceneObject()->IsDestroyRequested() || !controller_) return;
     }
     PoseBuffer total;
     PoseBuffer layerPose;
@@ -462,14 +462,14 @@ void Animator::Update(float deltaTime) {
         SampleLayer(i, layerPose);
         total.BlendAll(layerPose, i == 0 ? 1.0f : weight);
     }
-    total.Apply(gameObject());
+    total.Apply(sceneObject());
 }
 
-void Animator::LateUpdate() {
+void Animator::OnLateFrame() {
     Update(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
-void Animator::OnDisable() {
+void Animator::OnDisabled() {
     if (!keepAnimatorControllerStateOnDisable) Rebind();
 }
 

@@ -3,8 +3,8 @@
 // one state (or cross-fades between two); the states' clips write the object's properties and call
 // their events on the object's components.
 //
-// Evaluation happens once per frame in LateUpdate, in scaled time (or unscaled time with
-// AnimatorUpdateMode::UnscaledTime), so parameters set in any Update of that frame are seen at once.
+// Evaluation happens once per frame in OnLateFrame, in scaled time (or unscaled time with
+// AnimatorUpdateMode::UnscaledTime), so parameters set in any OnFrame of that frame are seen at once.
 // Play, CrossFade and parameter changes take effect immediately; the pose is written at the next
 // evaluation.
 #include <limits>
@@ -104,11 +104,10 @@ class Animator : public Component {
     // Back to the controller's default states, parameter values and layer weights.
     void Rebind();
     // Advances by `deltaTime` seconds and writes the pose now (also used by the frame).
-    using Component::Update;
     void Update(float deltaTime);
 
-    void LateUpdate() override;
-    void OnDisable() override;
+    void OnLateFrame() override;
+    void OnDisabled() override;
     std::string TypeName() const override { return "Animator"; }
 
   private:

@@ -9,7 +9,7 @@ void Install() {
     // Components evaluate themselves in their own frame steps and the tween manager is made on
     // demand, so a run needs no frame hooks; only the tweening default is module state to reset.
     [[maybe_unused]] static const bool registered =
-        Statics::Register(&Tweens::defaultEaseType, [] { Tweens::defaultEaseType = Ease::OutQuad; });
+        Statics::Register(&Tweens::defaultEase, [] { Tweens::defaultEase = Ease::OutQuad; });
 }
 
 }  // namespace engine::anim

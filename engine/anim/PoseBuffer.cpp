@@ -4,8 +4,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/PropertyBinders.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -16,10 +16,10 @@ bool SameTarget(const CurveBinding& a, const CurveBinding& b) {
     return a.path == b.path && a.property == b.property;
 }
 
-GameObject* Resolve(GameObject* root, const std::string& path) {
+SceneObject* Resolve(SceneObject* root, const std::string& path) {
     if (path.empty()) return root;
     Transform* found = root->transform()->Find(path);
-    return found ? found->gameObject() : nullptr;
+    return found ? found->sceneObject() : nullptr;
 }
 
 // Driven components of the three transform vectors of one object, written once each.
@@ -81,7 +81,7 @@ PoseBuffer::Entry* PoseBuffer::FindEntry(const CurveBinding& binding) {
 
 void PoseBuffer::Blend(const CurveBinding& binding, float value, float weight) {
     if (Entry* existing = FindEntry(binding)) {
-        existing->value = Mathf::LerpUnclamped(existing->value, value, weight);
+        existing->value = math::LerpUnclamped(existing->value, value, weight);
         return;
     }
     entries_.push_back({&binding, value});
@@ -98,13 +98,13 @@ const float* PoseBuffer::Find(const std::string& path, const std::string& proper
     return nullptr;
 }
 
-void PoseBuffer::Apply(GameObject* root) const {
+void PoseBuffer::Apply(SceneObject* root) const {
     if (root == nullptr) return;
     std::map<Transform*, TransformWrite> transforms;
-    std::vector<std::pair<GameObject*, bool>> activations;
+    std::vector<std::pair<SceneObject*, bool>> activations;
     for (const auto& entry : entries_) {
         const CurveBinding& b = *entry.binding;
-        GameObject* target = Resolve(root, b.path);
+        SceneObject* target = Resolve(root, b.path);
         if (target == nullptr) continue;
         if (b.callback) {
             b.callback(target, entry.value);

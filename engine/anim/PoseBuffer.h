@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 struct CurveBinding;
 
 class PoseBuffer {
@@ -24,7 +24,7 @@ class PoseBuffer {
     const float* Find(const std::string& path, const std::string& property) const;
 
     // Writes every value to the objects under `root`; paths that name no object are skipped.
-    void Apply(GameObject* root) const;
+    void Apply(SceneObject* root) const;
 
   private:
     struct Entry {

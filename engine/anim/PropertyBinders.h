@@ -10,13 +10,13 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 struct PropertyBinder {
     // Writes the value; false when the object lacks the component the property lives on.
-    std::function<bool(GameObject*, float)> set;
+    std::function<bool(SceneObject*, float)> set;
     // Reads the current value, or nothing when the object lacks it.
-    std::function<std::optional<float>(GameObject*)> get;
+    std::function<std::optional<float>(SceneObject*)> get;
 };
 
 class PropertyBinders {

@@ -4,7 +4,7 @@
 // has finished or been killed (it then reads as inactive and ignores calls).
 //
 // The start value is read when the tween starts (after its delay). A tween with a target is killed
-// when the target is destroyed. Tweens advance once per frame in the tween manager's Update, in
+// when the target is destroyed. Tweens advance once per frame in the tween manager's OnFrame, in
 // creation order (so the newest tween on a property writes last), in scaled time unless SetUpdate
 // asks for unscaled time.
 #include <functional>
@@ -70,7 +70,7 @@ class Tween {
 };
 
 // The name the tweening calls of game code use for a tween of one value.
-using Tweener = Tween;
+using Tween = Tween;
 
 namespace detail {
 

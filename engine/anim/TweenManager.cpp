@@ -1,6 +1,6 @@
 #include "engine/anim/TweenManager.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -25,8 +25,8 @@ TweenState& S() {
 void EnsureManager() {
     auto& s = S();
     if (s.manager.get() != nullptr && !s.manager->IsDestroyRequested()) return;
-    GameObject* object = GameObject::Create(TweenManager::kObjectName);
-    DontDestroyOnLoad(object);
+    SceneObject* object = SceneObject::Create(TweenManager::kObjectName);
+    KeepAcrossScenes(object);
     s.manager = object->AddComponent<TweenManager>();
 }
 
@@ -38,9 +38,9 @@ void TweenManager::Register(std::shared_ptr<detail::TweenCore> core) {
     S().tweens.push_back(std::move(core));
 }
 
-GameObject* TweenManager::ManagerObject() {
+SceneObject* TweenManager::ManagerObject() {
     TweenManager* manager = S().manager.get();
-    return manager && !manager->IsDestroyRequested() ? manager->gameObject() : nullptr;
+    return manager && !manager->IsDestroyRequested() ? manager->sceneObject() : nullptr;
 }
 
 std::vector<Tween> TweenManager::ActiveTweens() {
@@ -81,12 +81,12 @@ int TweenManager::KillAllSilently() {
     return live;
 }
 
-void TweenManager::Update() {
+void TweenManager::OnFrame() {
     if (S().manager.get() != this) return;
     AdvanceAll();
 }
 
-void TweenManager::OnDestroy() {
+void TweenManager::OnDestroyed() {
     TweenManager* current = S().manager.get();
     if (current != nullptr && current != this) return;
     KillAllSilently();

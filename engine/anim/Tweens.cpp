@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Ease Tweens::defaultEaseType = Ease::OutQuad;
+Ease Tweens::defaultEase = Ease::OutQuad;
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Span {
 std::shared_ptr<detail::TweenCore> NewCore(Object* target, float duration) {
     auto core = std::make_shared<detail::TweenCore>();
     core->duration = duration < 0.0f ? 0.0f : duration;
-    core->ease = Tweens::defaultEaseType;
+    core->ease = Tweens::defaultEase;
     if (target != nullptr) {
         core->target = target;
         core->hasTarget = true;
@@ -88,7 +88,7 @@ Tween RotationTween(Transform* target, bool local, std::function<Quaternion(cons
 
 bool Missing(Transform* target, const char* call) {
     if (target != nullptr) return false;
-    Debug::LogWarning(std::string(call) + ": no target transform; nothing is tweened.");
+    Log::Warning(std::string(call) + ": no target transform; nothing is tweened.");
     return true;
 }
 
@@ -189,57 +189,57 @@ bool Tweens::IsTweening(Object* target) {
     return false;
 }
 
-GameObject* Tweens::ManagerObject() {
+SceneObject* Tweens::ManagerObject() {
     return TweenManager::ManagerObject();
 }
 
-Tween DOMove(Transform* target, const Vector3& endValue, float duration) {
+Tween TweenMove(Transform* target, const Vector3& endValue, float duration) {
     if (Missing(target, "DOMove")) return {};
     return VectorTween(target, &Transform::position, &Transform::SetPosition, endValue, duration);
 }
-Tween DOMoveX(Transform* target, float endValue, float duration) {
+Tween TweenMoveX(Transform* target, float endValue, float duration) {
     if (Missing(target, "DOMoveX")) return {};
     return AxisTween(target, &Transform::position, &Transform::SetPosition, 0, endValue, duration);
 }
-Tween DOMoveY(Transform* target, float endValue, float duration) {
+Tween TweenMoveY(Transform* target, float endValue, float duration) {
     if (Missing(target, "DOMoveY")) return {};
     return AxisTween(target, &Transform::position, &Transform::SetPosition, 1, endValue, duration);
 }
-Tween DOMoveZ(Transform* target, float endValue, float duration) {
+Tween TweenMoveZ(Transform* target, float endValue, float duration) {
     if (Missing(target, "DOMoveZ")) return {};
     return AxisTween(target, &Transform::position, &Transform::SetPosition, 2, endValue, duration);
 }
-Tween DOLocalMove(Transform* target, const Vector3& endValue, float duration) {
+Tween TweenLocalMove(Transform* target, const Vector3& endValue, float duration) {
     if (Missing(target, "DOLocalMove")) return {};
     return VectorTween(target, &Transform::localPosition, &Transform::SetLocalPosition, endValue, duration);
 }
-Tween DOLocalMoveX(Transform* target, float endValue, float duration) {
+Tween TweenLocalMoveX(Transform* target, float endValue, float duration) {
     if (Missing(target, "DOLocalMoveX")) return {};
     return AxisTween(target, &Transform::localPosition, &Transform::SetLocalPosition, 0, endValue, duration);
 }
-Tween DOLocalMoveY(Transform* target, float endValue, float duration) {
+Tween TweenLocalMoveY(Transform* target, float endValue, float duration) {
     if (Missing(target, "DOLocalMoveY")) return {};
     return AxisTween(target, &Transform::localPosition, &Transform::SetLocalPosition, 1, endValue, duration);
 }
-Tween DOLocalMoveZ(Transform* target, float endValue, float duration) {
+Tween TweenLocalMoveZ(Transform* target, float endValue, float duration) {
     if (Missing(target, "DOLocalMoveZ")) return {};
     return AxisTween(target, &Transform::localPosition, &Transform::SetLocalPosition, 2, endValue, duration);
 }
-Tween DORotate(Transform* target, const Vector3& endValue, float duration, RotateMode mode) {
+Tween TweenRotate(Transform* target, const Vector3& endValue, float duration, RotateMode mode) {
     if (Missing(target, "DORotate")) return {};
     return EulerTween(target, false, endValue, duration, mode);
 }
-Tween DOLocalRotate(Transform* target, const Vector3& endValue, float duration, RotateMode mode) {
+Tween TweenLocalRotate(Transform* target, const Vector3& endValue, float duration, RotateMode mode) {
     if (Missing(target, "DOLocalRotate")) return {};
     return EulerTween(target, true, endValue, duration, mode);
 }
-Tween DORotateQuaternion(Transform* target, const Quaternion& endValue, float duration) {
+Tween TweenRotation(Transform* target, const Quaternion& endValue, float duration) {
     if (Missing(target, "DORotateQuaternion")) return {};
     return RotationTween(
         target, false, [endValue](const Transform&) { return endValue; }, duration);
 }
-Tween DOLookAt(Transform* target, const Vector3& towards, float duration, AxisConstraint axisConstraint,
-               const Vector3& up) {
+Tween TweenLookAt(Transform* target, const Vector3& towards, float duration, AxisConstraint axisConstraint,
+                  const Vector3& up) {
     if (Missing(target, "DOLookAt")) return {};
     auto end = [towards, axisConstraint, up](const Transform& t) {
         const Vector3 direction = towards - t.position();
@@ -255,22 +255,22 @@ Tween DOLookAt(Transform* target, const Vector3& towards, float duration, AxisCo
     };
     return RotationTween(target, false, end, duration);
 }
-Tween DOScale(Transform* target, const Vector3& endValue, float duration) {
+Tween TweenScale(Transform* target, const Vector3& endValue, float duration) {
     if (Missing(target, "DOScale")) return {};
     return VectorTween(target, &Transform::localScale, &Transform::SetLocalScale, endValue, duration);
 }
-Tween DOScale(Transform* target, float endValue, float duration) {
-    return DOScale(target, Vector3(endValue, endValue, endValue), duration);
+Tween TweenScale(Transform* target, float endValue, float duration) {
+    return TweenScale(target, Vector3(endValue, endValue, endValue), duration);
 }
-Tween DOScaleX(Transform* target, float endValue, float duration) {
+Tween TweenScaleX(Transform* target, float endValue, float duration) {
     if (Missing(target, "DOScaleX")) return {};
     return AxisTween(target, &Transform::localScale, &Transform::SetLocalScale, 0, endValue, duration);
 }
-Tween DOScaleY(Transform* target, float endValue, float duration) {
+Tween TweenScaleY(Transform* target, float endValue, float duration) {
     if (Missing(target, "DOScaleY")) return {};
     return AxisTween(target, &Transform::localScale, &Transform::SetLocalScale, 1, endValue, duration);
 }
-int DOKill(Transform* target, bool complete) {
+int KillTweens(Transform* target, bool complete) {
     return Tweens::Kill(target, complete);
 }
 

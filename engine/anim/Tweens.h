@@ -1,9 +1,9 @@
 #pragma once
-// Tweens of transforms and values, named as the game code calls them: DOMove(transform, end, seconds)
+// Tweens of transforms and values, named as the game code calls them: TweenMove(transform, end, seconds)
 // and its kin return a Tween to chain settings onto, for example
-//   DOLocalMoveY(t, 2.0f, 0.5f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+//   TweenLocalMoveY(t, 2.0f, 0.5f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
 // Transform tweens take the transform as their target, so they die with it. The default ease is
-// Tweens::defaultEaseType (OutQuad unless changed).
+// Tweens::defaultEase (OutQuad unless changed).
 #include <functional>
 
 #include "engine/anim/Tween.h"
@@ -13,7 +13,7 @@
 namespace engine {
 
 class Transform;
-class GameObject;
+class SceneObject;
 
 enum class RotateMode {
     // The shortest way to the end rotation.
@@ -26,7 +26,7 @@ enum class AxisConstraint { None, X, Y, Z };
 
 class Tweens {
   public:
-    static Ease defaultEaseType;
+    static Ease defaultEase;
 
     // A float driven through a getter and setter.
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue,
@@ -42,30 +42,30 @@ class Tweens {
     static int Complete(Object* target);
     static bool IsTweening(Object* target);
     // The manager's object kept across scene loads, or null when no tween has made one.
-    static GameObject* ManagerObject();
+    static SceneObject* ManagerObject();
 };
 
-Tween DOMove(Transform* target, const Vector3& endValue, float duration);
-Tween DOMoveX(Transform* target, float endValue, float duration);
-Tween DOMoveY(Transform* target, float endValue, float duration);
-Tween DOMoveZ(Transform* target, float endValue, float duration);
-Tween DOLocalMove(Transform* target, const Vector3& endValue, float duration);
-Tween DOLocalMoveX(Transform* target, float endValue, float duration);
-Tween DOLocalMoveY(Transform* target, float endValue, float duration);
-Tween DOLocalMoveZ(Transform* target, float endValue, float duration);
-Tween DORotate(Transform* target, const Vector3& endValue, float duration,
-               RotateMode mode = RotateMode::Fast);
-Tween DOLocalRotate(Transform* target, const Vector3& endValue, float duration,
-                    RotateMode mode = RotateMode::Fast);
-Tween DORotateQuaternion(Transform* target, const Quaternion& endValue, float duration);
+Tween TweenMove(Transform* target, const Vector3& endValue, float duration);
+Tween TweenMoveX(Transform* target, float endValue, float duration);
+Tween TweenMoveY(Transform* target, float endValue, float duration);
+Tween TweenMoveZ(Transform* target, float endValue, float duration);
+Tween TweenLocalMove(Transform* target, const Vector3& endValue, float duration);
+Tween TweenLocalMoveX(Transform* target, float endValue, float duration);
+Tween TweenLocalMoveY(Transform* target, float endValue, float duration);
+Tween TweenLocalMoveZ(Transform* target, float endValue, float duration);
+Tween TweenRotate(Transform* target, const Vector3& endValue, float duration,
+                  RotateMode mode = RotateMode::Fast);
+Tween TweenLocalRotate(Transform* target, const Vector3& endValue, float duration,
+                       RotateMode mode = RotateMode::Fast);
+Tween TweenRotation(Transform* target, const Quaternion& endValue, float duration);
 // Turns to face `towards` (read when the tween starts); a constraint turns about that axis only.
-Tween DOLookAt(Transform* target, const Vector3& towards, float duration,
-               AxisConstraint axisConstraint = AxisConstraint::None, const Vector3& up = Vector3::up);
-Tween DOScale(Transform* target, const Vector3& endValue, float duration);
-Tween DOScale(Transform* target, float endValue, float duration);
-Tween DOScaleX(Transform* target, float endValue, float duration);
-Tween DOScaleY(Transform* target, float endValue, float duration);
+Tween TweenLookAt(Transform* target, const Vector3& towards, float duration,
+                  AxisConstraint axisConstraint = AxisConstraint::None, const Vector3& up = Vector3::up);
+Tween TweenScale(Transform* target, const Vector3& endValue, float duration);
+Tween TweenScale(Transform* target, float endValue, float duration);
+Tween TweenScaleX(Transform* target, float endValue, float duration);
+Tween TweenScaleY(Transform* target, float endValue, float duration);
 // Kills the tweens whose target is this transform; returns how many.
-int DOKill(Transform* target, bool complete = false);
+int KillTweens(Transform* target, bool complete = false);
 
 }  // namespace engine

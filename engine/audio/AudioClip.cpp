@@ -49,7 +49,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::vector<float
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->name = std::move(name);
     if (frequency <= 0) {
-        Debug::LogWarning("AudioClip " + clip->name + ": sample rate must be positive; using 44100");
+        Log::Warning("AudioClip " + clip->name + ": sample rate must be positive; using 44100");
         frequency = kSampleRate;
     }
     for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
@@ -107,7 +107,7 @@ std::shared_ptr<AudioClip> AudioClip::Preset(std::string_view preset) {
     if (preset == "fail")
         return Synth(name, {SynthTone{W::Square, 392, 370, 0.18f, 0.22f, 0.003f, 0.02f},
                             SynthTone{W::Square, 330, 150, 0.4f, 0.22f, 0.003f, 0.25f}});
-    Debug::LogWarning("Unknown sound preset \"" + name + "\"; using blip");
+    Log::Warning("Unknown sound preset \"" + name + "\"; using blip");
     return Synth(name, SynthTone{W::Square, 880, 880, 0.07f, 0.25f, 0.002f, 0.03f});
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -63,7 +63,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) {
-        Debug::LogWarning("PlayOneShot was called with a null audio clip.");
+        Log::Warning("PlayOneShot was called with a null audio clip.");
         return;
     }
     auto& backend = AudioSystem::backend();
@@ -121,18 +121,18 @@ void AudioSource::ApplyListenerPause(bool listenerPaused) {
     for (const OneShot& shot : oneShots_) backend.SetPaused(shot.voice, hold);
 }
 
-void AudioSource::OnEnable() {
-    if (playOnAwake && clip) Play();
+void AudioSource::OnEnabled() {
+    if (playWhenEnabled && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisabled() { Stop(); }
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, const Vector3& position, float volume) {
     if (!clip) {
-        Debug::LogWarning("PlayClipAtPoint was called with a null audio clip.");
+        Log::Warning("PlayClipAtPoint was called with a null audio clip.");
         return;
     }
-    GameObject* go = GameObject::Create("One shot audio");
+    SceneObject* go = SceneObject::Create("One shot audio");
     go->transform()->SetPosition(position);
     auto* source = go->AddComponent<AudioSource>();
     source->clip = clip;

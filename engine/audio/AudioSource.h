@@ -22,7 +22,7 @@ public:
     float pitch = 1.0f;
     bool loop = false;
     bool mute = false;
-    bool playOnAwake = true;
+    bool playWhenEnabled = true;
     // 0 flat, 1 positioned; kept for the game code, the mix is flat.
     float spatialBlend = 0.0f;
 
@@ -49,8 +49,8 @@ public:
     // The volume the device gets (muting and the listener's volume applied).
     float effectiveVolume(float scale = 1.0f) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     std::string TypeName() const override { return "AudioSource"; }
 
 private:

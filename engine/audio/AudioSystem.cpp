@@ -33,7 +33,7 @@ AudioBackend* Device() {
         b.deviceTried = true;
         std::string error;
         b.device = MixerAudioBackend::Open(error);
-        if (!b.device) Debug::LogWarning("No audio device (" + error + "); sounds are silent");
+        if (!b.device) Log::Warning("No audio device (" + error + "); sounds are silent");
     }
     return b.device.get();
 }

@@ -40,8 +40,8 @@ void Bounds::Expand(const Vector3& amount) {
 Vector3 Bounds::ClosestPoint(const Vector3& point) const {
     const Vector3 lo = min();
     const Vector3 hi = max();
-    return {Mathf::Clamp(point.x, lo.x, hi.x), Mathf::Clamp(point.y, lo.y, hi.y),
-            Mathf::Clamp(point.z, lo.z, hi.z)};
+    return {math::Clamp(point.x, lo.x, hi.x), math::Clamp(point.y, lo.y, hi.y),
+            math::Clamp(point.z, lo.z, hi.z)};
 }
 
 }  // namespace engine

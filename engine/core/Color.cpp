@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 
 namespace engine {
 namespace {
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
+    return static_cast<std::uint8_t>(math::Round(math::Clamp01(channel) * 255.0f));
 }
 
 int HexDigit(char c) {
@@ -55,7 +55,7 @@ bool operator==(const Color& x, const Color& y) {
 }
 
 Color Color::Lerp(const Color& a, const Color& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    return LerpUnclamped(a, b, math::Clamp01(t));
 }
 
 Color Color::LerpUnclamped(const Color& a, const Color& b, float t) {
@@ -66,7 +66,7 @@ Color Color::HSVToRGB(float h, float s, float v) {
     if (s == 0.0f) return {v, v, v, 1.0f};
     if (v == 0.0f) return {0.0f, 0.0f, 0.0f, 1.0f};
     const float scaled = h * 6.0f;
-    const int sector = Mathf::FloorToInt(scaled);
+    const int sector = math::FloorToInt(scaled);
     const float t = scaled - static_cast<float>(sector);
     const float p = v * (1.0f - s);
     const float q = v * (1.0f - s * t);
@@ -108,7 +108,7 @@ std::optional<Color> Color::FromHex(std::string_view text) {
         ok = bytes[i] >= 0;
     }
     if (!ok) {
-        Debug::LogWarning("Not a hex colour: \"" + std::string(text) + "\"");
+        Log::Warning("Not a hex colour: \"" + std::string(text) + "\"");
         return std::nullopt;
     }
     return Color32(static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),

@@ -1,6 +1,6 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Invoke.h"
+#include "engine/core/Calls.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
@@ -8,46 +8,46 @@ namespace engine {
 
 Component::~Component() {
     RoutineScheduler::StopAllOf(this);
-    InvokeScheduler::CancelAll(this);
+    CallScheduler::CancelAll(this);
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag; }
-bool Component::CompareTag(std::string_view other) const { return gameObject_->tag == other; }
+Transform* Component::transform() const { return sceneObject_ ? sceneObject_->transform() : nullptr; }
+const std::string& Component::name() const { return sceneObject_->name; }
+const std::string& Component::tag() const { return sceneObject_->tag; }
+bool Component::CompareTag(std::string_view other) const { return sceneObject_->tag == other; }
 
 void Component::SetEnabled(bool value) { World::SetEnabled(this, value); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && enabledCalled_;
+    return enabled_ && sceneObject_ && sceneObject_->activeInHierarchy() && enabledCalled_;
 }
 
-Coroutine Component::StartCoroutine(Routine routine) {
-    if (gameObject_ == nullptr || !gameObject_->activeInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the the game object '" +
-                        (gameObject_ ? gameObject_->name : std::string()) + "' is inactive!");
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (sceneObject_ == nullptr || !sceneObject_->activeInHierarchy()) {
+        Log::Error("Routine couldn't be started because the scene object '" +
+                        (sceneObject_ ? sceneObject_->name : std::string()) + "' is inactive!");
         return {};
     }
     return RoutineScheduler::Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(Coroutine coroutine) { RoutineScheduler::Stop(coroutine); }
-void Component::StopAllCoroutines() { RoutineScheduler::StopAllOf(this); }
+void Component::StopRoutine(RoutineHandle routine) { RoutineScheduler::Stop(routine); }
+void Component::StopAllRoutines() { RoutineScheduler::StopAllOf(this); }
 
-void Component::Invoke(std::string_view method, float delay) { InvokeScheduler::Add(this, method, delay, -1); }
+void Component::CallLater(std::string_view method, float delay) { CallScheduler::Add(this, method, delay, -1); }
 
-void Component::InvokeRepeating(std::string_view method, float delay, float repeatRate) {
+void Component::CallRepeating(std::string_view method, float delay, float repeatRate) {
     if (repeatRate <= 0.00001f && repeatRate != 0.0f) {
-        Debug::LogError("Invoke repeat rate has to be larger than 0.00001F");
+        Log::Error("CallRepeating: the repeat rate has to be larger than 0.00001");
         return;
     }
-    InvokeScheduler::Add(this, method, delay, repeatRate > 0 ? repeatRate : -1);
+    CallScheduler::Add(this, method, delay, repeatRate > 0 ? repeatRate : -1);
 }
 
-void Component::CancelInvoke() { InvokeScheduler::CancelAll(this); }
-void Component::CancelInvoke(std::string_view method) { InvokeScheduler::Cancel(this, method); }
-bool Component::IsInvoking() const { return InvokeScheduler::IsInvokingAny(this); }
-bool Component::IsInvoking(std::string_view method) const { return InvokeScheduler::IsInvoking(this, method); }
+void Component::CancelCalls() { CallScheduler::CancelAll(this); }
+void Component::CancelCalls(std::string_view method) { CallScheduler::Cancel(this, method); }
+bool Component::IsCallPending() const { return CallScheduler::IsInvokingAny(this); }
+bool Component::IsCallPending(std::string_view method) const { return CallScheduler::IsCallPending(this, method); }
 
 void Component::RegisterMethod(std::string name, std::function<void()> method) {
     methods_[std::move(name)] = {[method = std::move(method)](const std::any&) { method(); }};
@@ -66,8 +66,8 @@ bool Component::HasMethod(std::string_view name) const { return methods_.count(s
 
 std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
 
-void Component::SendMessage(std::string_view method, const std::any& argument, SendMessageOptions options) const {
-    gameObject_->SendMessage(method, argument, options);
+void Component::SendNamed(std::string_view method, const std::any& argument, MessageOptions options) const {
+    sceneObject_->SendNamed(method, argument, options);
 }
 
 }  // namespace engine

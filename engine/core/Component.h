@@ -1,5 +1,5 @@
 #pragma once
-// Component: the unit of behaviour on a GameObject, with the engine's lifecycle hooks, routines,
+// Component: the unit of behaviour on a SceneObject, with the engine's lifecycle hooks, routines,
 // delayed calls by name and messages by name.
 #include <any>
 #include <functional>
@@ -14,28 +14,28 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 class Collider2D;
 struct Collision2D;
 class Collider;
 struct Collision;
-struct ControllerColliderHit;
+struct ControllerHit;
 
-enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+enum class MessageOptions { RequireReceiver, DontRequireReceiver };
 
 class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject* gameObject() const { return gameObject_; }
+    SceneObject* sceneObject() const { return sceneObject_; }
     Transform* transform() const;
     // The owning object's name and tag, as game code reads them off a component.
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 
-    // Enabled flag; OnEnable/OnDisable run only on a real change while the object is active.
+    // Enabled flag; OnEnabled/OnDisabled run only on a real change while the object is active.
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
@@ -52,63 +52,63 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Lifecycle hooks, in the order the frame calls them.
-    virtual void Awake() {}
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnCreate() {}
+    virtual void OnEnabled() {}
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnAppPause(bool /*paused*/) {}
+    virtual void OnAppQuit() {}
 
     // Contact hooks, delivered after each physics step.
-    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
-    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
-    virtual void OnTriggerEnter(Collider* /*other*/) {}
-    virtual void OnTriggerStay(Collider* /*other*/) {}
-    virtual void OnTriggerExit(Collider* /*other*/) {}
-    virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
+    virtual void OnContactBegin2D(const Collision2D& /*collision*/) {}
+    virtual void OnContactStay2D(const Collision2D& /*collision*/) {}
+    virtual void OnContactEnd2D(const Collision2D& /*collision*/) {}
+    virtual void OnOverlapBegin2D(Collider2D* /*other*/) {}
+    virtual void OnOverlapStay2D(Collider2D* /*other*/) {}
+    virtual void OnOverlapEnd2D(Collider2D* /*other*/) {}
+    virtual void OnContactBegin(const Collision& /*collision*/) {}
+    virtual void OnContactStay(const Collision& /*collision*/) {}
+    virtual void OnContactEnd(const Collision& /*collision*/) {}
+    virtual void OnOverlapBegin(Collider* /*other*/) {}
+    virtual void OnOverlapStay(Collider* /*other*/) {}
+    virtual void OnOverlapEnd(Collider* /*other*/) {}
+    virtual void OnControllerHit(const ControllerHit& /*hit*/) {}
     // Pointer pressed/released over this object's collider (mouse or first touch).
-    virtual void OnMouseDown() {}
-    virtual void OnMouseUp() {}
-    virtual void OnMouseUpAsButton() {}
+    virtual void OnPressed() {}
+    virtual void OnReleased() {}
+    virtual void OnClicked() {}
 
     // Routines owned by this component: stopped when it is destroyed or its object deactivated.
-    Coroutine StartCoroutine(Routine routine);
-    void StopCoroutine(Coroutine coroutine);
-    void StopAllCoroutines();
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
 
     // Delayed and repeating calls of methods registered by name (scaled time).
-    void Invoke(std::string_view method, float delay);
-    void InvokeRepeating(std::string_view method, float delay, float repeatRate);
-    void CancelInvoke();
-    void CancelInvoke(std::string_view method);
-    bool IsInvoking() const;
-    bool IsInvoking(std::string_view method) const;
+    void CallLater(std::string_view method, float delay);
+    void CallRepeating(std::string_view method, float delay, float repeatRate);
+    void CancelCalls();
+    void CancelCalls(std::string_view method);
+    bool IsCallPending() const;
+    bool IsCallPending(std::string_view method) const;
 
-    // Methods reachable by name (Invoke, SendMessage). A method without a parameter ignores a sent argument.
+    // Methods reachable by name (CallLater, SendNamed). A method without a parameter ignores a sent argument.
     void RegisterMethod(std::string name, std::function<void()> method);
     template <class Arg>
     void RegisterMethod(std::string name, std::function<void(Arg)> method);
     // Calls a registered method by name; false when this component has none of that name.
     bool CallMethod(std::string_view name, const std::any& argument = {});
     bool HasMethod(std::string_view name) const;
-    // Type name used in log lines ("Trying to Invoke method: Type.Method couldn't be called.").
+    // Type name used in log lines ("Delayed call: Type.Method couldn't be called.").
     virtual std::string TypeName() const;
 
-    void SendMessage(std::string_view method, const std::any& argument = {},
-                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+    void SendNamed(std::string_view method, const std::any& argument = {},
+                     MessageOptions options = MessageOptions::RequireReceiver) const;
 
-    // Whether Awake and Start have run (used by the world and by tests).
+    // Whether OnCreate and OnStart have run (used by the world and by tests).
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
@@ -116,20 +116,20 @@ protected:
     Component() = default;
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class World;
     friend class Transform;
     struct MethodEntry {
         std::function<void(const std::any&)> call;
     };
 
-    GameObject* gameObject_ = nullptr;
+    SceneObject* sceneObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    // OnEnable ran and OnDisable has not yet.
+    // OnEnabled ran and OnDisabled has not yet.
     bool enabledCalled_ = false;
-    // Queued to get Start before its first update.
+    // Queued to get OnStart before its first update.
     bool startQueued_ = false;
     std::unordered_map<std::string, MethodEntry> methods_;
 };
@@ -146,35 +146,35 @@ void Component::RegisterMethod(std::string name, std::function<void(Arg)> method
             method(Plain{});
             return;
         }
-        Debug::LogError("Method " + TypeName() + "." + std::string(name) + " was sent an argument of the wrong type.");
+        Log::Error("Method " + TypeName() + "." + std::string(name) + " was sent an argument of the wrong type.");
     }};
 }
 
 }  // namespace engine
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
 template <class T>
 T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
+    return sceneObject_->GetComponent<T>();
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
+    return sceneObject_->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
+    return sceneObject_->GetComponentInParent<T>();
 }
 template <class T>
 std::vector<T*> Component::GetComponents() const {
-    return gameObject_->GetComponents<T>();
+    return sceneObject_->GetComponents<T>();
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentsInChildren<T>(includeInactive);
+    return sceneObject_->GetComponentsInChildren<T>(includeInactive);
 }
 
 }  // namespace engine

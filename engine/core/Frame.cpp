@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Invoke.h"
+#include "engine/core/Calls.h"
 #include "engine/core/Routine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -67,30 +67,30 @@ void Frame::Run(float unscaledDelta) {
 
     while (Time::NextFixedStep()) {
         World::RunPendingStarts();
-        World::RunFixedUpdate();
+        World::RunPhysicsStep();
         RunHooks(FrameHook::PhysicsStep);
-        RoutineScheduler::ResumeFixed();
+        RoutineScheduler::ResumePhysicsStep();
         Time::EndFixedStep();
     }
 
     World::RunPendingStarts();
-    World::RunUpdate();
-    RoutineScheduler::ResumeUpdate();
-    InvokeScheduler::RunDue();
+    World::RunFrame();
+    RoutineScheduler::ResumeFrame();
+    CallScheduler::RunDue();
 
-    World::RunLateUpdate();
+    World::RunLateFrame();
     RunHooks(FrameHook::Draw);
 
-    RoutineScheduler::ResumeEndOfFrame();
+    RoutineScheduler::ResumeFrameEnd();
     World::ProcessDelayedDestroys();
     World::ProcessDestroys();
-    SceneManager::ProcessPendingLoad();
+    Scenes::ProcessPendingLoad();
     RoutineScheduler::Compact();
     RunHooks(FrameHook::EndOfFrame);
 }
 
-void Frame::SetApplicationPaused(bool paused) {
-    World::BroadcastApplicationPause(paused);
+void Frame::SetAppPaused(bool paused) {
+    World::BroadcastAppPause(paused);
     const auto hooks = H().pauseHooks;
     for (const auto& [token, hook] : hooks) hook(paused);
 }
@@ -105,7 +105,7 @@ int Frame::AddPauseHook(std::function<void(bool)> hook) {
 void Frame::ResetWorld() {
     World::DestroyAll();
     RoutineScheduler::Clear();
-    InvokeScheduler::Clear();
+    CallScheduler::Clear();
     Statics::ResetAll();
     ClearHooks();
 }

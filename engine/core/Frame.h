@@ -3,10 +3,10 @@
 // into it through hooks at named points, so the core knows nothing of physics, UI or drawing.
 //
 //   1. Input: sample the window or the script; route UI pointer events; dispatch device-service events.
-//   2. Fixed steps: every 0.02 s of scaled time: first-frame steps, FixedUpdate, the physics step and
+//   2. Fixed steps: every 0.02 s of scaled time: first-frame steps, OnPhysicsStep, the physics step and
 //      contact callbacks, then routines waiting for the fixed step.
-//   3. First-frame steps, Update, routines waiting for the next frame or for seconds, due delayed calls.
-//   4. LateUpdate, then drawing.
+//   3. First-frame steps, OnFrame, routines waiting for the next frame or for seconds, due delayed calls.
+//   4. OnLateFrame, then drawing.
 //   5. Routines waiting for the end of the frame, delayed and deferred destroys, a pending scene
 //      load, then end-of-frame work (the preference store's flush).
 #include <functional>
@@ -25,7 +25,7 @@ public:
     static void Run(float unscaledDelta);
 
     // Application pause/resume as the device reports it: tells every component, then the hooks.
-    static void SetApplicationPaused(bool paused);
+    static void SetAppPaused(bool paused);
     static int AddPauseHook(std::function<void(bool)> hook);
 
     // Destroys every object (calling their hooks), clears routines and delayed calls, and resets

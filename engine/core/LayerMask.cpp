@@ -11,9 +11,7 @@ namespace {
 std::array<std::string, 32> DefaultNames() {
     std::array<std::string, 32> names{};
     names[0] = "Default";
-    names[1] = "TransparentFX";
-    names[2] = "Ignore Raycast";
-    names[4] = "Water";
+    names[2] = "Ignore Rays";
     names[5] = "UI";
     return names;
 }
@@ -45,7 +43,7 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> layerNames)
 
 void LayerMask::Define(int layer, std::string name) {
     if (layer < 8 || layer > 31) {
-        Debug::LogError("Layer " + std::to_string(layer) + " is built in or out of range; user layers are 8 to 31");
+        Log::Error("Layer " + std::to_string(layer) + " is built in or out of range; user layers are 8 to 31");
         return;
     }
     names[static_cast<std::size_t>(layer)] = std::move(name);

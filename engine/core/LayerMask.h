@@ -1,6 +1,6 @@
 #pragma once
-// Layers: 32 numbered layers with names. The engine's built-in ones are "Default" (0),
-// "TransparentFX" (1), "Ignore Raycast" (2), "Water" (4) and "UI" (5); scenes name the others.
+// Layers: 32 numbered layers with names. The engine's built-in ones are "Default" (0), "Ignore Rays" (2)
+// and "UI" (5); scenes name the others.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +22,8 @@ struct LayerMask {
     static void Define(int layer, std::string name);
     static void Reset();
 
-    // Every layer but "Ignore Raycast".
-    static constexpr std::int32_t kDefaultRaycastLayers = ~(1 << 2);
+    // Every layer but "Ignore Rays".
+    static constexpr std::int32_t kDefaultRayLayers = ~(1 << 2);
     static constexpr std::int32_t kAllLayers = -1;
 };
 

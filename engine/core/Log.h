@@ -21,18 +21,15 @@ public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Write(LogLevel level, std::string_view text);
+    // The three levels by name, as the code logs them.
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
     // Adds an output; returns a token for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int token);
     static void ClearSinks();
-};
-
-// The names the game code uses for logging.
-struct Debug {
-    static void Log(std::string_view text) { engine::Log::Write(LogLevel::Info, text); }
-    static void LogWarning(std::string_view text) { engine::Log::Write(LogLevel::Warning, text); }
-    static void LogError(std::string_view text) { engine::Log::Write(LogLevel::Error, text); }
 };
 
 // Collects every line written while it lives; tests assert on exact texts.

@@ -2,7 +2,7 @@
 // Every maths type of the engine in one include.
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"

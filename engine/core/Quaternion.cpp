@@ -26,16 +26,16 @@ Quaternion FromBasis(const Vector3& right, const Vector3& up, const Vector3& for
     const float trace = m00 + m11 + m22;
     Quaternion q;
     if (trace > 0.0f) {
-        const float s = Mathf::Sqrt(trace + 1.0f) * 2.0f;
+        const float s = math::Sqrt(trace + 1.0f) * 2.0f;
         q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
     } else if (m00 > m11 && m00 > m22) {
-        const float s = Mathf::Sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        const float s = math::Sqrt(1.0f + m00 - m11 - m22) * 2.0f;
         q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
     } else if (m11 > m22) {
-        const float s = Mathf::Sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        const float s = math::Sqrt(1.0f + m11 - m00 - m22) * 2.0f;
         q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
     } else {
-        const float s = Mathf::Sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        const float s = math::Sqrt(1.0f + m22 - m00 - m11) * 2.0f;
         q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
     }
     return Quaternion::Normalize(q);
@@ -52,10 +52,10 @@ float ToDegrees360(double radians) {
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    const float half = Mathf::Deg2Rad * 0.5f;
-    const Quaternion qx{Mathf::Sin(x * half), 0.0f, 0.0f, Mathf::Cos(x * half)};
-    const Quaternion qy{0.0f, Mathf::Sin(y * half), 0.0f, Mathf::Cos(y * half)};
-    const Quaternion qz{0.0f, 0.0f, Mathf::Sin(z * half), Mathf::Cos(z * half)};
+    const float half = math::Deg2Rad * 0.5f;
+    const Quaternion qx{math::Sin(x * half), 0.0f, 0.0f, math::Cos(x * half)};
+    const Quaternion qy{0.0f, math::Sin(y * half), 0.0f, math::Cos(y * half)};
+    const Quaternion qz{0.0f, 0.0f, math::Sin(z * half), math::Cos(z * half)};
     return (qy * qx) * qz;
 }
 
@@ -85,16 +85,16 @@ Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
     const float mag = axis.magnitude();
     if (mag < kSmallLength) return identity;
     const Vector3 unit = axis / mag;
-    const float half = angle * Mathf::Deg2Rad * 0.5f;
-    const float s = Mathf::Sin(half);
-    return {unit.x * s, unit.y * s, unit.z * s, Mathf::Cos(half)};
+    const float half = angle * math::Deg2Rad * 0.5f;
+    const float s = math::Sin(half);
+    return {unit.x * s, unit.y * s, unit.z * s, math::Cos(half)};
 }
 
 void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     const Quaternion q = normalized();
-    const float cw = Mathf::Clamp(q.w, -1.0f, 1.0f);
-    angle = 2.0f * Mathf::Acos(cw) * Mathf::Rad2Deg;
-    const float s = Mathf::Sqrt(1.0f - cw * cw);
+    const float cw = math::Clamp(q.w, -1.0f, 1.0f);
+    angle = 2.0f * math::Acos(cw) * math::Rad2Deg;
+    const float s = math::Sqrt(1.0f - cw * cw);
     if (s > 0.0001f) {
         axis = Vector3{q.x, q.y, q.z} / s;
         return;
@@ -105,7 +105,7 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards) {
     const float mag = forward.magnitude();
     if (mag < kSmallLength) {
-        Debug::Log("Look rotation viewing vector is zero");
+        Log::Info("Look rotation viewing vector is zero");
         return identity;
     }
     const Vector3 f = forward / mag;
@@ -133,17 +133,17 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
 
 Quaternion Quaternion::Inverse(const Quaternion& q) {
     const float sqr = Dot(q, q);
-    if (sqr < Mathf::Epsilon) return identity;
+    if (sqr < math::Epsilon) return identity;
     return {-q.x / sqr, -q.y / sqr, -q.z / sqr, q.w / sqr};
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
-    const float dot = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
-    return dot > 0.999999f ? 0.0f : Mathf::Acos(dot) * 2.0f * Mathf::Rad2Deg;
+    const float dot = math::Min(math::Abs(Dot(a, b)), 1.0f);
+    return dot > 0.999999f ? 0.0f : math::Acos(dot) * 2.0f * math::Rad2Deg;
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    return SlerpUnclamped(a, b, math::Clamp01(t));
 }
 
 Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
@@ -155,14 +155,14 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
     }
     // Nearly parallel: the sine ratio loses precision and a normalised lerp is indistinguishable.
     if (dot > 0.95f) return Normalize(Sum(a, Scaled(Sum(target, Scaled(a, -1.0f)), t)));
-    const float angle = Mathf::Acos(dot);
-    const float invSin = 1.0f / Mathf::Sin(angle);
-    return Normalize(Sum(Scaled(a, Mathf::Sin((1.0f - t) * angle) * invSin),
-                         Scaled(target, Mathf::Sin(t * angle) * invSin)));
+    const float angle = math::Acos(dot);
+    const float invSin = 1.0f / math::Sin(angle);
+    return Normalize(Sum(Scaled(a, math::Sin((1.0f - t) * angle) * invSin),
+                         Scaled(target, math::Sin(t * angle) * invSin)));
 }
 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+    return LerpUnclamped(a, b, math::Clamp01(t));
 }
 
 Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
@@ -173,12 +173,12 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
     if (angle == 0.0f) return to;
-    return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
+    return SlerpUnclamped(from, to, math::Min(1.0f, maxDegreesDelta / angle));
 }
 
 Quaternion Quaternion::Normalize(const Quaternion& q) {
-    const float mag = Mathf::Sqrt(Dot(q, q));
-    if (mag < Mathf::Epsilon) return identity;
+    const float mag = math::Sqrt(Dot(q, q));
+    if (mag < math::Epsilon) return identity;
     return Scaled(q, 1.0f / mag);
 }
 

@@ -62,7 +62,7 @@ void ResetToDefaults() {
     Current().replacement = nullptr;
 }
 
-constexpr float kTwoPi = 2.0f * Mathf::PI;
+constexpr float kTwoPi = 2.0f * math::PI;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ Random::State Random::state() {
 
 void Random::SetState(const State& state) {
     if (state == State{}) {
-        Debug::LogWarning("Random.SetState: an all-zero state never changes; using seed 0");
+        Log::Warning("Random.SetState: an all-zero state never changes; using seed 0");
         Current().state = Seeded(0);
         return;
     }
@@ -117,20 +117,20 @@ float Random::RangeFloat(float min, float max) {
     if (t >= 1.0f) return max;
     const float r = min + (max - min) * t;
     // Rounding must not carry a draw past the far end.
-    return min <= max ? Mathf::Clamp(r, min, max) : Mathf::Clamp(r, max, min);
+    return min <= max ? math::Clamp(r, min, max) : math::Clamp(r, max, min);
 }
 
 Vector2 Random::insideUnitCircle() {
     const float angle = value() * kTwoPi;
-    const float radius = Mathf::Sqrt(value());
-    return {Mathf::Cos(angle) * radius, Mathf::Sin(angle) * radius};
+    const float radius = math::Sqrt(value());
+    return {math::Cos(angle) * radius, math::Sin(angle) * radius};
 }
 
 Vector3 Random::onUnitSphere() {
     const float z = value() * 2.0f - 1.0f;
     const float angle = value() * kTwoPi;
-    const float ring = Mathf::Sqrt(Mathf::Max(0.0f, 1.0f - z * z));
-    return {Mathf::Cos(angle) * ring, Mathf::Sin(angle) * ring, z};
+    const float ring = math::Sqrt(math::Max(0.0f, 1.0f - z * z));
+    return {math::Cos(angle) * ring, math::Sin(angle) * ring, z};
 }
 
 Vector3 Random::insideUnitSphere() {
@@ -142,9 +142,9 @@ Quaternion Random::rotation() {
     const float u1 = value();
     const float u2 = value() * kTwoPi;
     const float u3 = value() * kTwoPi;
-    const float a = Mathf::Sqrt(1.0f - u1);
-    const float b = Mathf::Sqrt(u1);
-    return Quaternion(a * Mathf::Sin(u2), a * Mathf::Cos(u2), b * Mathf::Sin(u3), b * Mathf::Cos(u3))
+    const float a = math::Sqrt(1.0f - u1);
+    const float b = math::Sqrt(u1);
+    return Quaternion(a * math::Sin(u2), a * math::Cos(u2), b * math::Sin(u3), b * math::Cos(u3))
         .normalized();
 }
 

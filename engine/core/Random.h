@@ -6,7 +6,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -32,8 +32,8 @@ class Random {
     // min + raw % span (min - raw % span reversed), so a replaced source returning k gives min + k.
     // Floats (any non-integer argument): [min, max] with both ends reachable; reversed bounds work too.
     template <class A, class B>
-    static Mathf::Number<A, B> Range(A min, B max) {
-        if constexpr (std::is_same_v<Mathf::Number<A, B>, int>)
+    static math::Number<A, B> Range(A min, B max) {
+        if constexpr (std::is_same_v<math::Number<A, B>, int>)
             return RangeInt(static_cast<int>(min), static_cast<int>(max));
         else
             return RangeFloat(static_cast<float>(min), static_cast<float>(max));

@@ -82,15 +82,15 @@ bool Due(const RoutineWait& w, RoutineWait::Kind phase) {
     using K = RoutineWait::Kind;
     const int frame = Time::frameCount();
     switch (w.kind) {
-        case K::FixedUpdate:
-            return phase == K::FixedUpdate && Time::fixedStepCount() > w.fixedStep;
-        case K::EndOfFrame:
-            return phase == K::EndOfFrame;
+        case K::PhysicsStep:
+            return phase == K::PhysicsStep && Time::fixedStepCount() > w.fixedStep;
+        case K::FrameEnd:
+            return phase == K::FrameEnd;
         case K::NextFrame:
             return phase == K::NextFrame && frame > w.frame;
         case K::Seconds:
             return phase == K::NextFrame && frame > w.frame && Time::timeAsDouble() + kTimeTolerance >= w.until;
-        case K::Realtime:
+        case K::RealSeconds:
             return phase == K::NextFrame && frame > w.frame &&
                    Time::unscaledTimeAsDouble() + kTimeTolerance >= w.until;
         case K::Until:
@@ -120,7 +120,7 @@ RoutineWait Stamp(RoutineWait w) {
 
 }  // namespace
 
-bool Coroutine::done() const {
+bool RoutineHandle::done() const {
     const Entry* e = Find(id);
     return e == nullptr || e->done;
 }
@@ -144,31 +144,31 @@ void Routine::promise_type::unhandled_exception() noexcept {
     try {
         throw;
     } catch (const std::exception& ex) {
-        Debug::LogError(std::string("Exception in routine: ") + ex.what());
+        Log::Error(std::string("Exception in routine: ") + ex.what());
     } catch (...) {
-        Debug::LogError("Exception in routine");
+        Log::Error("Exception in routine");
     }
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::Seconds w) {
     RoutineWait wait{RoutineWait::Kind::Seconds};
     wait.until = Time::timeAsDouble() + w.seconds;
     return {*this, std::move(wait)};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    RoutineWait wait{RoutineWait::Kind::Realtime};
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::RealSeconds w) {
+    RoutineWait wait{RoutineWait::Kind::RealSeconds};
     wait.until = Time::unscaledTimeAsDouble() + w.seconds;
     return {*this, std::move(wait)};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::Until w) {
     RoutineWait wait{RoutineWait::Kind::Until};
     wait.predicate = std::move(w.predicate);
     return {*this, std::move(wait)};
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait::While w) {
     RoutineWait wait{RoutineWait::Kind::Until};
     wait.predicate = [p = std::move(w.predicate)] { return !p(); };
     return {*this, std::move(wait)};
@@ -177,13 +177,13 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
 Routine::ChildAwaiter Routine::promise_type::await_transform(Routine child) {
     Entry* self = Find(entry);
     Component* owner = self ? self->owner.get() : nullptr;
-    const Coroutine started = owner ? RoutineScheduler::Start(owner, std::move(child)) : Coroutine{};
+    const RoutineHandle started = owner ? RoutineScheduler::Start(owner, std::move(child)) : RoutineHandle{};
     return {*this, started.id};
 }
 
-Routine::ChildAwaiter Routine::promise_type::await_transform(Coroutine running) { return {*this, running.id}; }
+Routine::ChildAwaiter Routine::promise_type::await_transform(RoutineHandle running) { return {*this, running.id}; }
 
-Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.release();
     if (!handle) return {};
     auto& s = S();
@@ -201,8 +201,8 @@ Coroutine RoutineScheduler::Start(Component* owner, Routine routine) {
     return {e->id};
 }
 
-void RoutineScheduler::Stop(Coroutine coroutine) {
-    Entry* e = Find(coroutine.id);
+void RoutineScheduler::Stop(RoutineHandle routine) {
+    Entry* e = Find(routine.id);
     if (e == nullptr || e->done) return;
     if (e->running) {
         e->stopped = true;
@@ -224,11 +224,11 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
     }
 }
 
-bool RoutineScheduler::IsDone(std::uint64_t id) { return Coroutine{id}.done(); }
+bool RoutineScheduler::IsDone(std::uint64_t id) { return RoutineHandle{id}.done(); }
 
-void RoutineScheduler::ResumeFixed() { ResumePhase(RoutineWait::Kind::FixedUpdate); }
-void RoutineScheduler::ResumeUpdate() { ResumePhase(RoutineWait::Kind::NextFrame); }
-void RoutineScheduler::ResumeEndOfFrame() { ResumePhase(RoutineWait::Kind::EndOfFrame); }
+void RoutineScheduler::ResumePhysicsStep() { ResumePhase(RoutineWait::Kind::PhysicsStep); }
+void RoutineScheduler::ResumeFrame() { ResumePhase(RoutineWait::Kind::NextFrame); }
+void RoutineScheduler::ResumeFrameEnd() { ResumePhase(RoutineWait::Kind::FrameEnd); }
 
 void RoutineScheduler::Compact() {
     auto& s = S();

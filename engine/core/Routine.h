@@ -2,14 +2,14 @@
 // Routines: resumable steps written as C++20 coroutines and owned by the component that started them.
 //
 //   Routine Blink() {
-//       co_await WaitForSeconds(0.5f);
+//       co_await Wait::Seconds(0.5f);
 //       ...
 //   }
-//   StartCoroutine(Blink());
+//   StartRoutine(Blink());
 //
-// A routine runs at once up to its first wait. Waits: NextFrame, WaitForSeconds (scaled time),
-// WaitForSecondsRealtime, WaitForEndOfFrame, WaitForFixedUpdate, WaitUntil, WaitWhile, another
-// Routine (started as a child and awaited), or a Coroutine handle of one already running.
+// A routine runs at once up to its first wait. Waits: the next frame, seconds of scaled or real time,
+// the end of the frame, the next physics step, until or while a condition holds, another Routine
+// (started as a child and awaited), or the handle of one already running.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -20,28 +20,38 @@ namespace engine {
 
 class Component;
 
+// What a routine can wait for, as in `co_await Wait::Seconds(0.5f)`.
+namespace Wait {
+// The next frame (never the frame in which the wait was made).
 struct NextFrame {};
-struct WaitForSeconds {
-    explicit WaitForSeconds(float s) : seconds(s) {}
+// Seconds of scaled time.
+struct Seconds {
+    explicit Seconds(float s) : seconds(s) {}
     float seconds;
 };
-struct WaitForSecondsRealtime {
-    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+// Seconds of unscaled (real) time.
+struct RealSeconds {
+    explicit RealSeconds(float s) : seconds(s) {}
     float seconds;
 };
-struct WaitForEndOfFrame {};
-struct WaitForFixedUpdate {};
-struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+// The end of the current frame, after drawing.
+struct FrameEnd {};
+// The next physics step.
+struct PhysicsStep {};
+// Until the condition holds (checked once a frame).
+struct Until {
+    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
-struct WaitWhile {
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+// While the condition holds (checked once a frame).
+struct While {
+    explicit While(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
+}  // namespace Wait
 
 // Handle to a started routine; reads as done once it finished or was stopped.
-struct Coroutine {
+struct RoutineHandle {
     std::uint64_t id = 0;
     bool done() const;
     explicit operator bool() const { return id != 0; }
@@ -49,7 +59,7 @@ struct Coroutine {
 
 // What a suspended routine waits for.
 struct RoutineWait {
-    enum class Kind : std::uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, Routine };
+    enum class Kind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, FrameEnd, PhysicsStep, Until, Routine };
     Kind kind = Kind::None;
     double until = 0;
     // Frame and fixed step in which the routine suspended.
@@ -90,16 +100,16 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
 
-        WaitAwaiter await_transform(NextFrame) { return {*this, {RoutineWait::Kind::NextFrame}}; }
+        WaitAwaiter await_transform(Wait::NextFrame) { return {*this, {RoutineWait::Kind::NextFrame}}; }
         WaitAwaiter await_transform(std::nullptr_t) { return {*this, {RoutineWait::Kind::NextFrame}}; }
-        WaitAwaiter await_transform(WaitForSeconds w);
-        WaitAwaiter await_transform(WaitForSecondsRealtime w);
-        WaitAwaiter await_transform(WaitForEndOfFrame) { return {*this, {RoutineWait::Kind::EndOfFrame}}; }
-        WaitAwaiter await_transform(WaitForFixedUpdate) { return {*this, {RoutineWait::Kind::FixedUpdate}}; }
-        WaitAwaiter await_transform(WaitUntil w);
-        WaitAwaiter await_transform(WaitWhile w);
+        WaitAwaiter await_transform(Wait::Seconds w);
+        WaitAwaiter await_transform(Wait::RealSeconds w);
+        WaitAwaiter await_transform(Wait::FrameEnd) { return {*this, {RoutineWait::Kind::FrameEnd}}; }
+        WaitAwaiter await_transform(Wait::PhysicsStep) { return {*this, {RoutineWait::Kind::PhysicsStep}}; }
+        WaitAwaiter await_transform(Wait::Until w);
+        WaitAwaiter await_transform(Wait::While w);
         ChildAwaiter await_transform(Routine child);
-        ChildAwaiter await_transform(Coroutine running);
+        ChildAwaiter await_transform(RoutineHandle running);
     };
 
     Routine() = default;
@@ -125,18 +135,18 @@ private:
     Handle handle_;
 };
 
-// The scheduler behind StartCoroutine; the frame drives it.
+// The scheduler behind StartRoutine; the frame drives it.
 class RoutineScheduler {
 public:
-    static Coroutine Start(Component* owner, Routine routine);
-    static void Stop(Coroutine coroutine);
+    static RoutineHandle Start(Component* owner, Routine routine);
+    static void Stop(RoutineHandle routine);
     static void StopAllOf(const Component* owner);
     static bool IsDone(std::uint64_t id);
 
     // Frame points.
-    static void ResumeFixed();
-    static void ResumeUpdate();
-    static void ResumeEndOfFrame();
+    static void ResumePhysicsStep();
+    static void ResumeFrame();
+    static void ResumeFrameEnd();
     // Drops finished entries.
     static void Compact();
     static void Clear();

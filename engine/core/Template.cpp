@@ -18,32 +18,32 @@ Template Template::Define(std::string name, Factory factory) {
 
 const std::string& Template::name() const { return data_ ? data_->name : kEmpty; }
 
-GameObject* Template::Build() const {
+SceneObject* Template::Build() const {
     if (!data_ || !data_->factory) return nullptr;
     return data_->factory();
 }
 
-GameObject* Instantiate(const Template& original, Transform* parent, bool worldPositionStays) {
+SceneObject* Instantiate(const Template& original, Transform* parent, bool worldPositionStays) {
     if (!original.valid()) {
-        Debug::LogError("The Object you want to instantiate is null.");
+        Log::Error("The Object you want to instantiate is null.");
         return nullptr;
     }
     BuildScope scope;
-    GameObject* object = original.Build();
+    SceneObject* object = original.Build();
     if (object == nullptr) return nullptr;
     object->name = original.name() + "(Clone)";
     if (parent) object->transform()->SetParent(parent, worldPositionStays);
     return object;
 }
 
-GameObject* Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent) {
+SceneObject* Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent) {
     if (!original.valid()) {
-        Debug::LogError("The Object you want to instantiate is null.");
+        Log::Error("The Object you want to instantiate is null.");
         return nullptr;
     }
     BuildScope scope;
-    GameObject* object = original.Build();
+    SceneObject* object = original.Build();
     if (object == nullptr) return nullptr;
     object->name = original.name() + "(Clone)";
     if (parent) object->transform()->SetParent(parent, false);

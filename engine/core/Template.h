@@ -12,12 +12,12 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 
 class Template {
 public:
-    using Factory = std::function<GameObject*()>;
+    using Factory = std::function<SceneObject*()>;
 
     Template() = default;
     // The factory creates one root object (with any children) and returns it.
@@ -30,7 +30,7 @@ public:
     bool operator==(const Template& other) const { return id() == other.id(); }
 
     // Builds an instance (no cloning suffix, no wake scope); used by Instantiate.
-    GameObject* Build() const;
+    SceneObject* Build() const;
 
 private:
     struct Data {
@@ -41,9 +41,9 @@ private:
     std::shared_ptr<const Data> data_;
 };
 
-GameObject* Instantiate(const Template& original, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
-                        Transform* parent = nullptr);
+SceneObject* Instantiate(const Template& original, Transform* parent = nullptr, bool worldPositionStays = false);
+SceneObject* Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent = nullptr);
 
 template <class T>
 T* Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
@@ -51,12 +51,12 @@ T* Instantiate(const Template& original, const Vector3& position, const Quaterni
 
 }  // namespace engine
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 template <class T>
 T* Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
-    GameObject* object = Instantiate(original, position, rotation, parent);
+    SceneObject* object = Instantiate(original, position, rotation, parent);
     return object ? object->GetComponent<T>() : nullptr;
 }
 }  // namespace engine

@@ -34,7 +34,7 @@ float Time::unscaledDeltaTime() { return state.unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return state.fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0)) {
-        Debug::LogError("Time.fixedDeltaTime must be positive");
+        Log::Error("Time.fixedDeltaTime must be positive");
         return;
     }
     state.fixedDeltaTime = seconds;
@@ -52,7 +52,7 @@ double Time::unscaledTimeAsDouble() { return state.unscaledTime; }
 float Time::timeScale() { return state.timeScale; }
 void Time::SetTimeScale(float scale) {
     if (scale < 0) {
-        Debug::LogError("Time.timeScale is out of range. Needs to be between 0 and 100.");
+        Log::Error("Time.timeScale is out of range. Needs to be between 0 and 100.");
         return;
     }
     state.timeScale = std::min(scale, 100.0f);

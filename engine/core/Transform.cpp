@@ -6,12 +6,12 @@
 
 namespace engine {
 
-GameObject* Transform::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
-    auto object = std::unique_ptr<GameObject>(new GameObject());
-    GameObject* raw = object.get();
+SceneObject* Transform::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject());
+    SceneObject* raw = object.get();
     raw->name = std::move(name);
     Transform* t = transform.get();
-    t->gameObject_ = raw;
+    t->sceneObject_ = raw;
     raw->transform_ = t;
     raw->components_.push_back(std::move(transform));
     t->awoken_ = true;
@@ -124,7 +124,7 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent == this || (parent && parent->IsChildOf(this))) {
-        Debug::LogError("Cannot make '" + gameObject()->name + "' a child of itself or of its own child.");
+        Log::Error("Cannot make '" + sceneObject()->name + "' a child of itself or of its own child.");
         return;
     }
     const Vector3 worldPosition = position();
@@ -142,7 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
-            t->gameObject()->sceneHandle_ = parent_->gameObject()->sceneHandle_;
+            t->sceneObject()->sceneHandle_ = parent_->sceneObject()->sceneHandle_;
             for (Transform* c : t->children_) stack.push_back(c);
         }
     }
@@ -156,7 +156,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Touch();
     OnParentChanged();
-    World::RefreshActive(gameObject());
+    World::RefreshActive(sceneObject());
 }
 
 Transform* Transform::root() const {
@@ -167,7 +167,7 @@ Transform* Transform::root() const {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Debug::LogError("Transform child out of bounds");
+        Log::Error("Transform child out of bounds");
         return nullptr;
     }
     return children_[static_cast<std::size_t>(index)];
@@ -177,7 +177,7 @@ Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (Transform* child : children_) {
-        if (child->gameObject()->name != head) continue;
+        if (child->sceneObject()->name != head) continue;
         if (slash == std::string_view::npos) return child;
         if (Transform* found = child->Find(path.substr(slash + 1))) return found;
     }
@@ -194,8 +194,8 @@ int Transform::GetSiblingIndex() const {
     if (!parent_) {
         int index = 0;
         for (const auto& o : World::Objects()) {
-            if (!o || o->transform()->parent_ || o->sceneHandle() != gameObject()->sceneHandle()) continue;
-            if (o.get() == gameObject()) return index;
+            if (!o || o->transform()->parent_ || o->sceneHandle() != sceneObject()->sceneHandle()) continue;
+            if (o.get() == sceneObject()) return index;
             ++index;
         }
         return 0;

@@ -86,8 +86,8 @@ public:
 
     std::string TypeName() const override { return "Transform"; }
 
-    // Creates a GameObject whose transform is the given instance (used by GameObject::CreateWith).
-    static GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    // Creates a SceneObject whose transform is the given instance (used by SceneObject::CreateWith).
+    static SceneObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
 
 protected:
     // Hook for subclasses (rect transforms) when the parent changes.
@@ -95,7 +95,7 @@ protected:
 
 private:
     friend class World;
-    friend class GameObject;
+    friend class SceneObject;
     void Touch() { ++version_; }
 
     Vector3 localPosition_ = Vector3::zero;

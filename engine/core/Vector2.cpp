@@ -16,7 +16,7 @@ float& Scratch() {
 float& Vector2::operator[](int index) {
     if (index == 0) return x;
     if (index == 1) return y;
-    Debug::LogError("Invalid Vector2 index!");
+    Log::Error("Invalid Vector2 index!");
     return Scratch();
 }
 
@@ -35,25 +35,25 @@ Vector2 Vector2::MoveTowards(const Vector2& current, const Vector2& target, floa
     const float sqDist = delta.sqrMagnitude();
     if (sqDist == 0.0f || (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
         return target;
-    const float dist = Mathf::Sqrt(sqDist);
+    const float dist = math::Sqrt(sqDist);
     return current + delta / dist * maxDistanceDelta;
 }
 
 float Vector2::Angle(const Vector2& from, const Vector2& to) {
-    const float denominator = Mathf::Sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    const float denominator = math::Sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denominator < 1e-15f) return 0.0f;
-    const float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return Mathf::Acos(dot) * Mathf::Rad2Deg;
+    const float dot = math::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return math::Acos(dot) * math::Rad2Deg;
 }
 
 float Vector2::SignedAngle(const Vector2& from, const Vector2& to) {
-    return Angle(from, to) * Mathf::Sign(from.x * to.y - from.y * to.x);
+    return Angle(from, to) * math::Sign(from.x * to.y - from.y * to.x);
 }
 
 Vector2 Vector2::ClampMagnitude(const Vector2& vector, float maxLength) {
     const float sqrMag = vector.sqrMagnitude();
     if (sqrMag <= maxLength * maxLength) return vector;
-    const float mag = Mathf::Sqrt(sqrMag);
+    const float mag = math::Sqrt(sqrMag);
     return vector / mag * maxLength;
 }
 
@@ -64,7 +64,7 @@ Vector2 Vector2::Reflect(const Vector2& inDirection, const Vector2& inNormal) {
 
 Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 target, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    smoothTime = math::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
     const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -72,7 +72,7 @@ Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 target, Vector2& cur
     const Vector2 originalTo = target;
     const float maxChange = maxSpeed * smoothTime;
     const float sqrMag = change.sqrMagnitude();
-    if (sqrMag > maxChange * maxChange) change = change / Mathf::Sqrt(sqrMag) * maxChange;
+    if (sqrMag > maxChange * maxChange) change = change / math::Sqrt(sqrMag) * maxChange;
     target = current - change;
     const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
     currentVelocity = (currentVelocity - omega * temp) * exp;

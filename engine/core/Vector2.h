@@ -1,6 +1,6 @@
 #pragma once
 // A 2D vector of floats. Equality is approximate: two vectors are equal when they lie closer than 1e-5.
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ struct Vector2 {
     float operator[](int index) const;
 
     float sqrMagnitude() const { return x * x + y * y; }
-    float magnitude() const { return Mathf::Sqrt(sqrMagnitude()); }
+    float magnitude() const { return math::Sqrt(sqrMagnitude()); }
     // The zero vector when the magnitude is 1e-5 or less.
     Vector2 normalized() const;
     void Normalize() { *this = normalized(); }
@@ -36,7 +36,7 @@ struct Vector2 {
     static float Distance(const Vector2& a, const Vector2& b) { return (a - b).magnitude(); }
     static Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
     static Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+        return LerpUnclamped(a, b, math::Clamp01(t));
     }
     static Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -51,10 +51,10 @@ struct Vector2 {
     static Vector2 Perpendicular(const Vector2& v) { return {-v.y, v.x}; }
     static Vector2 Reflect(const Vector2& inDirection, const Vector2& inNormal);
     static Vector2 Min(const Vector2& a, const Vector2& b) {
-        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
+        return {math::Min(a.x, b.x), math::Min(a.y, b.y)};
     }
     static Vector2 Max(const Vector2& a, const Vector2& b) {
-        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
+        return {math::Max(a.x, b.x), math::Max(a.y, b.y)};
     }
     static Vector2 SmoothDamp(const Vector2& current, Vector2 target, Vector2& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
@@ -25,11 +25,11 @@ struct Vector2Int {
     static const Vector2Int right;
 
     static Vector2Int FloorToInt(const Vector2& v) {
-        return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y)};
+        return {math::FloorToInt(v.x), math::FloorToInt(v.y)};
     }
-    static Vector2Int CeilToInt(const Vector2& v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
+    static Vector2Int CeilToInt(const Vector2& v) { return {math::CeilToInt(v.x), math::CeilToInt(v.y)}; }
     static Vector2Int RoundToInt(const Vector2& v) {
-        return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)};
+        return {math::RoundToInt(v.x), math::RoundToInt(v.y)};
     }
 
     friend constexpr Vector2Int operator+(const Vector2Int& a, const Vector2Int& b) {
@@ -78,13 +78,13 @@ struct Vector3Int {
     static const Vector3Int back;
 
     static Vector3Int FloorToInt(const Vector3& v) {
-        return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y), Mathf::FloorToInt(v.z)};
+        return {math::FloorToInt(v.x), math::FloorToInt(v.y), math::FloorToInt(v.z)};
     }
     static Vector3Int CeilToInt(const Vector3& v) {
-        return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y), Mathf::CeilToInt(v.z)};
+        return {math::CeilToInt(v.x), math::CeilToInt(v.y), math::CeilToInt(v.z)};
     }
     static Vector3Int RoundToInt(const Vector3& v) {
-        return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y), Mathf::RoundToInt(v.z)};
+        return {math::RoundToInt(v.x), math::RoundToInt(v.y), math::RoundToInt(v.z)};
     }
 
     friend constexpr Vector3Int operator+(const Vector3Int& a, const Vector3Int& b) {

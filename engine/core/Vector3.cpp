@@ -16,27 +16,27 @@ float& Scratch() {
 
 // Rotates v about the unit axis by angle radians (positive turns clockwise looking along the axis).
 Vector3 RotateAbout(const Vector3& v, const Vector3& axis, float angle) {
-    const float c = Mathf::Cos(angle);
-    const float s = Mathf::Sin(angle);
+    const float c = math::Cos(angle);
+    const float s = math::Sin(angle);
     return v * c + Vector3::Cross(axis, v) * s + axis * (Vector3::Dot(axis, v) * (1.0f - c));
 }
 
 // Some unit vector perpendicular to the unit vector n.
 Vector3 AnyPerpendicular(const Vector3& n) {
     constexpr float kOneOverSqrt2 = 0.70710678f;
-    if (Mathf::Abs(n.z) > kOneOverSqrt2) {
-        const float k = 1.0f / Mathf::Sqrt(n.y * n.y + n.z * n.z);
+    if (math::Abs(n.z) > kOneOverSqrt2) {
+        const float k = 1.0f / math::Sqrt(n.y * n.y + n.z * n.z);
         return {0.0f, -n.z * k, n.y * k};
     }
-    const float k = 1.0f / Mathf::Sqrt(n.x * n.x + n.y * n.y);
+    const float k = 1.0f / math::Sqrt(n.x * n.x + n.y * n.y);
     return {-n.y * k, n.x * k, 0.0f};
 }
 
 // Moves a length toward another by at most maxDelta.
 float MoveLength(float from, float to, float maxDelta) {
     const float delta = to - from;
-    if (delta > 0.0f) return from + Mathf::Min(delta, maxDelta);
-    return from - Mathf::Min(-delta, maxDelta);
+    if (delta > 0.0f) return from + math::Min(delta, maxDelta);
+    return from - math::Min(-delta, maxDelta);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ float& Vector3::operator[](int index) {
     if (index == 0) return x;
     if (index == 1) return y;
     if (index == 2) return z;
-    Debug::LogError("Invalid Vector3 index!");
+    Log::Error("Invalid Vector3 index!");
     return Scratch();
 }
 
@@ -64,37 +64,37 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
     const float sqDist = delta.sqrMagnitude();
     if (sqDist == 0.0f || (maxDistanceDelta >= 0.0f && sqDist <= maxDistanceDelta * maxDistanceDelta))
         return target;
-    const float dist = Mathf::Sqrt(sqDist);
+    const float dist = math::Sqrt(sqDist);
     return current + delta / dist * maxDistanceDelta;
 }
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
-    const float denominator = Mathf::Sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    const float denominator = math::Sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denominator < 1e-15f) return 0.0f;
-    const float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return Mathf::Acos(dot) * Mathf::Rad2Deg;
+    const float dot = math::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return math::Acos(dot) * math::Rad2Deg;
 }
 
 float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
-    return Angle(from, to) * Mathf::Sign(Dot(axis, Cross(from, to)));
+    return Angle(from, to) * math::Sign(Dot(axis, Cross(from, to)));
 }
 
 Vector3 Vector3::ClampMagnitude(const Vector3& vector, float maxLength) {
     const float sqrMag = vector.sqrMagnitude();
     if (sqrMag <= maxLength * maxLength) return vector;
-    const float mag = Mathf::Sqrt(sqrMag);
+    const float mag = math::Sqrt(sqrMag);
     return vector / mag * maxLength;
 }
 
 Vector3 Vector3::Project(const Vector3& vector, const Vector3& onNormal) {
     const float sqrMag = Dot(onNormal, onNormal);
-    if (sqrMag < Mathf::Epsilon) return zero;
+    if (sqrMag < math::Epsilon) return zero;
     return onNormal * Dot(vector, onNormal) / sqrMag;
 }
 
 Vector3 Vector3::ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal) {
     const float sqrMag = Dot(planeNormal, planeNormal);
-    if (sqrMag < Mathf::Epsilon) return vector;
+    if (sqrMag < math::Epsilon) return vector;
     return vector - planeNormal * Dot(vector, planeNormal) / sqrMag;
 }
 
@@ -104,21 +104,21 @@ Vector3 Vector3::Reflect(const Vector3& inDirection, const Vector3& inNormal) {
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
-    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    return SlerpUnclamped(a, b, math::Clamp01(t));
 }
 
 Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     const float aMag = a.magnitude();
     const float bMag = b.magnitude();
     if (aMag < kSmallLength || bMag < kSmallLength) return LerpUnclamped(a, b, t);
-    const float length = Mathf::LerpUnclamped(aMag, bMag, t);
+    const float length = math::LerpUnclamped(aMag, bMag, t);
     const float dot = Dot(a, b) / (aMag * bMag);
     if (dot > 1.0f - kSmallLength) return LerpUnclamped(a, b, t);
     const Vector3 aUnit = a / aMag;
     if (dot < -1.0f + kSmallLength)
-        return RotateAbout(aUnit, AnyPerpendicular(aUnit), Mathf::PI * t) * length;
+        return RotateAbout(aUnit, AnyPerpendicular(aUnit), math::PI * t) * length;
     const Vector3 axis = Cross(a, b).normalized();
-    return RotateAbout(aUnit, axis, Mathf::Acos(dot) * t) * length;
+    return RotateAbout(aUnit, axis, math::Acos(dot) * t) * length;
 }
 
 Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
@@ -134,14 +134,14 @@ Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, fl
     const float length = MoveLength(currentMag, targetMag, maxMagnitudeDelta);
     if (dot < -1.0f + kSmallLength)
         return RotateAbout(currentUnit, AnyPerpendicular(currentUnit), maxRadiansDelta) * length;
-    const float angle = Mathf::Acos(dot);
+    const float angle = math::Acos(dot);
     const Vector3 axis = Cross(currentUnit, targetUnit).normalized();
-    return RotateAbout(currentUnit, axis, Mathf::Min(maxRadiansDelta, angle)) * length;
+    return RotateAbout(currentUnit, axis, math::Min(maxRadiansDelta, angle)) * length;
 }
 
 Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
+    smoothTime = math::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
     const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -149,7 +149,7 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& cur
     const Vector3 originalTo = target;
     const float maxChange = maxSpeed * smoothTime;
     const float sqrMag = change.sqrMagnitude();
-    if (sqrMag > maxChange * maxChange) change = change / Mathf::Sqrt(sqrMag) * maxChange;
+    if (sqrMag > maxChange * maxChange) change = change / math::Sqrt(sqrMag) * maxChange;
     target = current - change;
     const Vector3 temp = (currentVelocity + omega * change) * deltaTime;
     currentVelocity = (currentVelocity - omega * temp) * exp;

@@ -2,7 +2,7 @@
 // A 3D vector of floats in the engine's left-handed space (x right, y up, z forward). Equality is
 // approximate: two vectors are equal when they lie closer than 1e-5. Converts to and from Vector2
 // implicitly (z dropped, or z = 0).
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ struct Vector3 {
     float operator[](int index) const;
 
     float sqrMagnitude() const { return x * x + y * y + z * z; }
-    float magnitude() const { return Mathf::Sqrt(sqrMagnitude()); }
+    float magnitude() const { return math::Sqrt(sqrMagnitude()); }
     // The zero vector when the magnitude is 1e-5 or less.
     Vector3 normalized() const;
     void Normalize() { *this = normalized(); }
@@ -51,7 +51,7 @@ struct Vector3 {
     static Vector3 Normalize(const Vector3& v) { return v.normalized(); }
     static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
-        return LerpUnclamped(a, b, Mathf::Clamp01(t));
+        return LerpUnclamped(a, b, math::Clamp01(t));
     }
     static Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
@@ -67,10 +67,10 @@ struct Vector3 {
     static Vector3 ProjectOnPlane(const Vector3& vector, const Vector3& planeNormal);
     static Vector3 Reflect(const Vector3& inDirection, const Vector3& inNormal);
     static Vector3 Min(const Vector3& a, const Vector3& b) {
-        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+        return {math::Min(a.x, b.x), math::Min(a.y, b.y), math::Min(a.z, b.z)};
     }
     static Vector3 Max(const Vector3& a, const Vector3& b) {
-        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+        return {math::Max(a.x, b.x), math::Max(a.y, b.y), math::Max(a.z, b.z)};
     }
     // Turns a toward b through the angle between them while the length moves linearly; t clamped.
     static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);

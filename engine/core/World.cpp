@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Invoke.h"
+#include "engine/core/Calls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
@@ -17,14 +17,14 @@ struct Delayed {
 };
 
 struct WorldState {
-    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<std::unique_ptr<SceneObject>> objects;
     // Every non-transform component in creation order; null once destroyed until compaction.
     std::vector<Component*> components;
     std::vector<Ref<Component>> pendingStart;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<Delayed> delayed;
     int scopeDepth = 0;
-    std::vector<Ref<GameObject>> scopeObjects;
+    std::vector<Ref<SceneObject>> scopeObjects;
     int currentScene = 0;
     bool needsCompaction = false;
 };
@@ -40,9 +40,9 @@ std::unordered_map<const Object*, std::size_t>& Indexes() {
     return indexes;
 }
 
-void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
+void CollectSubtree(SceneObject* root, std::vector<SceneObject*>& out) {
     out.push_back(root);
-    for (Transform* child : root->transform()->children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : root->transform()->children()) CollectSubtree(child->sceneObject(), out);
 }
 
 void Compact() {
@@ -59,9 +59,9 @@ void Compact() {
 
 }  // namespace
 
-void World::Register(std::unique_ptr<GameObject> object) {
+void World::Register(std::unique_ptr<SceneObject> object) {
     auto& s = S();
-    GameObject* raw = object.get();
+    SceneObject* raw = object.get();
     raw->sceneHandle_ = s.currentScene;
     if (s.scopeDepth > 0) {
         raw->wakeDeferred_ = true;
@@ -71,7 +71,7 @@ void World::Register(std::unique_ptr<GameObject> object) {
     s.objects.push_back(std::move(object));
 }
 
-void World::OnComponentAdded(GameObject* object, Component* component) {
+void World::OnComponentAdded(SceneObject* object, Component* component) {
     auto& s = S();
     if (dynamic_cast<Transform*>(component) == nullptr) {
         Indexes()[component] = s.components.size();
@@ -79,19 +79,19 @@ void World::OnComponentAdded(GameObject* object, Component* component) {
     }
     if (object->wakeDeferred_ || !object->activeInHierarchy_) return;
     component->awoken_ = true;
-    component->Awake();
+    component->OnCreate();
     if (component->enabled_ && object->activeInHierarchy_ && !component->enabledCalled_) CallEnable(component);
     QueueStart(component);
 }
 
 void World::CallEnable(Component* c) {
     c->enabledCalled_ = true;
-    c->OnEnable();
+    c->OnEnabled();
 }
 
 void World::CallDisable(Component* c) {
     c->enabledCalled_ = false;
-    c->OnDisable();
+    c->OnDisabled();
 }
 
 void World::QueueStart(Component* c) {
@@ -100,7 +100,7 @@ void World::QueueStart(Component* c) {
     S().pendingStart.emplace_back(c);
 }
 
-void World::Wake(GameObject* object) {
+void World::Wake(SceneObject* object) {
     // Components may be added while waking; those wake inside AddComponent.
     const std::size_t count = object->components_.size();
     for (std::size_t i = 0; i < count && i < object->components_.size(); ++i) {
@@ -108,16 +108,16 @@ void World::Wake(GameObject* object) {
         if (!object->activeInHierarchy_ || object->wakeDeferred_) return;
         if (!c->awoken_) {
             c->awoken_ = true;
-            c->Awake();
+            c->OnCreate();
         }
         if (c->enabled_ && object->activeInHierarchy_ && !c->enabledCalled_) CallEnable(c);
         QueueStart(c);
     }
 }
 
-void World::Activate(GameObject* object) { Wake(object); }
+void World::Activate(SceneObject* object) { Wake(object); }
 
-void World::Deactivate(GameObject* object) {
+void World::Deactivate(SceneObject* object) {
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
         if (c->enabledCalled_) CallDisable(c);
@@ -125,27 +125,27 @@ void World::Deactivate(GameObject* object) {
     }
 }
 
-void World::RefreshActive(GameObject* object) {
+void World::RefreshActive(SceneObject* object) {
     // First settle every flag in the subtree, then run the hooks on the objects that changed, so a
     // hook sees a consistent hierarchy.
-    std::vector<GameObject*> changed;
-    std::vector<GameObject*> stack{object};
+    std::vector<SceneObject*> changed;
+    std::vector<SceneObject*> stack{object};
     while (!stack.empty()) {
-        GameObject* o = stack.back();
+        SceneObject* o = stack.back();
         stack.pop_back();
         const Transform* parent = o->transform_->parent();
-        const bool now = o->activeSelf_ && (parent == nullptr || parent->gameObject()->activeInHierarchy_);
+        const bool now = o->activeSelf_ && (parent == nullptr || parent->sceneObject()->activeInHierarchy_);
         if (now == o->activeInHierarchy_ && o != object) continue;
         if (now != o->activeInHierarchy_) {
             o->activeInHierarchy_ = now;
             changed.push_back(o);
         }
         const auto& children = o->transform_->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->gameObject());
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->sceneObject());
     }
-    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+    std::vector<Ref<SceneObject>> refs(changed.begin(), changed.end());
     for (std::size_t i = 0; i < refs.size(); ++i) {
-        GameObject* o = refs[i].get();
+        SceneObject* o = refs[i].get();
         if (o == nullptr || o->wakeDeferred_) continue;
         if (o->activeInHierarchy_)
             Activate(o);
@@ -157,7 +157,7 @@ void World::RefreshActive(GameObject* object) {
 void World::SetEnabled(Component* c, bool value) {
     if (c->enabled_ == value) return;
     c->enabled_ = value;
-    GameObject* o = c->gameObject_;
+    SceneObject* o = c->sceneObject_;
     if (o == nullptr || !o->activeInHierarchy_ || o->wakeDeferred_ || !c->awoken_) return;
     if (value) {
         if (!c->enabledCalled_) CallEnable(c);
@@ -170,7 +170,7 @@ void World::SetEnabled(Component* c, bool value) {
 void World::Destroy(Object* target, float delay) {
     if (target == nullptr) return;
     if (dynamic_cast<Transform*>(target) != nullptr) {
-        Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        Log::Error("Destroying the transform component is not permitted. Destroy the scene object instead.");
         return;
     }
     if (delay > 0) {
@@ -184,20 +184,20 @@ void World::Destroy(Object* target, float delay) {
 
 void World::DestroyImmediate(Object* target) {
     if (target == nullptr) return;
-    if (auto* object = dynamic_cast<GameObject*>(target)) {
+    if (auto* object = dynamic_cast<SceneObject*>(target)) {
         object->destroyRequested_ = true;
         FinishDestroy(object);
     } else if (auto* component = dynamic_cast<Component*>(target)) {
         if (dynamic_cast<Transform*>(component)) {
-            Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            Log::Error("Destroying the transform component is not permitted. Destroy the scene object instead.");
             return;
         }
         component->destroyRequested_ = true;
-        GameObject* owner = component->gameObject_;
+        SceneObject* owner = component->sceneObject_;
         if (owner->activeInHierarchy_ && component->enabledCalled_) CallDisable(component);
         RoutineScheduler::StopAllOf(component);
-        if (component->awoken_) component->OnDestroy();
-        InvokeScheduler::CancelAll(component);
+        if (component->awoken_) component->OnDestroyed();
+        CallScheduler::CancelAll(component);
         auto& s = S();
         if (auto it = Indexes().find(component); it != Indexes().end()) {
             s.components[it->second] = nullptr;
@@ -211,14 +211,14 @@ void World::DestroyImmediate(Object* target) {
     Compact();
 }
 
-void World::FinishDestroy(GameObject* root) {
-    std::vector<GameObject*> subtree;
+void World::FinishDestroy(SceneObject* root) {
+    std::vector<SceneObject*> subtree;
     CollectSubtree(root, subtree);
-    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+    std::vector<Ref<SceneObject>> refs(subtree.begin(), subtree.end());
     for (auto* o : subtree) o->destroyRequested_ = true;
 
     for (auto& ref : refs) {
-        GameObject* o = ref.get();
+        SceneObject* o = ref.get();
         if (o == nullptr || !o->activeInHierarchy_ || o->wakeDeferred_) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
@@ -226,19 +226,19 @@ void World::FinishDestroy(GameObject* root) {
         }
     }
     for (auto& ref : refs) {
-        GameObject* o = ref.get();
+        SceneObject* o = ref.get();
         if (o == nullptr) continue;
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
             RoutineScheduler::StopAllOf(c);
-            InvokeScheduler::CancelAll(c);
+            CallScheduler::CancelAll(c);
             if (c->awoken_) {
                 c->awoken_ = false;
-                c->OnDestroy();
+                c->OnDestroyed();
             }
         }
     }
-    if (GameObject* r = refs.front().get()) {
+    if (SceneObject* r = refs.front().get()) {
         if (Transform* parent = r->transform_->parent_) {
             auto& siblings = parent->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), r->transform_), siblings.end());
@@ -248,7 +248,7 @@ void World::FinishDestroy(GameObject* root) {
     auto& s = S();
     auto& idx = Indexes();
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        GameObject* o = it->get();
+        SceneObject* o = it->get();
         if (o == nullptr) continue;
         for (const auto& c : o->components_) {
             if (auto found = idx.find(c.get()); found != idx.end()) {
@@ -257,7 +257,7 @@ void World::FinishDestroy(GameObject* root) {
             }
         }
         if (auto found = idx.find(o); found != idx.end()) {
-            std::unique_ptr<GameObject> owned = std::move(s.objects[found->second]);
+            std::unique_ptr<SceneObject> owned = std::move(s.objects[found->second]);
             idx.erase(found);
             s.needsCompaction = true;
             // Children of o were already freed (reverse order), so its child list is stale.
@@ -267,11 +267,11 @@ void World::FinishDestroy(GameObject* root) {
     }
 }
 
-void World::DontDestroyOnLoad(GameObject* object) {
+void World::KeepAcrossScenes(SceneObject* object) {
     if (object == nullptr) return;
     Transform* root = object->transform_->root();
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root->gameObject(), subtree);
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(root->sceneObject(), subtree);
     for (auto* o : subtree) o->sceneHandle_ = kPersistentScene;
 }
 
@@ -281,12 +281,12 @@ void World::CloseBuildScope() {
     auto& s = S();
     if (s.scopeDepth == 0) return;
     if (--s.scopeDepth > 0) return;
-    std::vector<Ref<GameObject>> objects = std::move(s.scopeObjects);
+    std::vector<Ref<SceneObject>> objects = std::move(s.scopeObjects);
     s.scopeObjects.clear();
     for (auto& ref : objects)
-        if (GameObject* o = ref.get()) o->wakeDeferred_ = false;
+        if (SceneObject* o = ref.get()) o->wakeDeferred_ = false;
     for (auto& ref : objects)
-        if (GameObject* o = ref.get(); o && o->activeInHierarchy_) Wake(o);
+        if (SceneObject* o = ref.get(); o && o->activeInHierarchy_) Wake(o);
 }
 
 bool World::InBuildScope() { return S().scopeDepth > 0; }
@@ -296,10 +296,10 @@ void World::SetCurrentSceneHandle(int handle) { S().currentScene = handle; }
 
 void World::DestroySceneObjects() {
     auto& s = S();
-    std::vector<GameObject*> roots;
+    std::vector<SceneObject*> roots;
     for (const auto& o : s.objects)
         if (o && o->sceneHandle_ != kPersistentScene && o->transform_->parent() == nullptr) roots.push_back(o.get());
-    for (GameObject* o : roots) Destroy(o, 0);
+    for (SceneObject* o : roots) Destroy(o, 0);
     ProcessDestroys();
 }
 
@@ -307,10 +307,10 @@ void World::DestroyAll() {
     auto& s = S();
     // Destruction hooks may create objects; repeat until the world is empty.
     for (int pass = 0; pass < 8 && !s.objects.empty(); ++pass) {
-        std::vector<GameObject*> roots;
+        std::vector<SceneObject*> roots;
         for (const auto& o : s.objects)
             if (o && o->transform_->parent() == nullptr) roots.push_back(o.get());
-        for (GameObject* o : roots) {
+        for (SceneObject* o : roots) {
             o->destroyRequested_ = false;
             Destroy(o, 0);
         }
@@ -337,10 +337,10 @@ void World::RunPendingStarts() {
         if (c == nullptr) continue;
         c->startQueued_ = false;
         if (c->started_ || c->IsDestroyRequested()) continue;
-        GameObject* o = c->gameObject_;
+        SceneObject* o = c->sceneObject_;
         if (!o->activeInHierarchy_ || o->IsDestroyRequested() || !c->enabled_) continue;
         c->started_ = true;
-        c->Start();
+        c->OnStart();
     }
 }
 
@@ -352,21 +352,21 @@ void ForEachUpdating(Call call) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = s.components[i];
         if (c == nullptr || !c->started() || !c->enabled()) continue;
-        GameObject* o = c->gameObject();
+        SceneObject* o = c->sceneObject();
         if (!o->activeInHierarchy()) continue;
         call(c);
     }
 }
 }  // namespace
 
-void World::RunFixedUpdate() {
-    ForEachUpdating([](Component* c) { c->FixedUpdate(); });
+void World::RunPhysicsStep() {
+    ForEachUpdating([](Component* c) { c->OnPhysicsStep(); });
 }
-void World::RunUpdate() {
-    ForEachUpdating([](Component* c) { c->Update(); });
+void World::RunFrame() {
+    ForEachUpdating([](Component* c) { c->OnFrame(); });
 }
-void World::RunLateUpdate() {
-    ForEachUpdating([](Component* c) { c->LateUpdate(); });
+void World::RunLateFrame() {
+    ForEachUpdating([](Component* c) { c->OnLateFrame(); });
 }
 
 void World::ProcessDelayedDestroys() {
@@ -391,7 +391,7 @@ void World::ProcessDestroys() {
         for (auto& ref : batch) {
             Object* target = ref.get();
             if (target == nullptr) continue;
-            if (auto* object = dynamic_cast<GameObject*>(target))
+            if (auto* object = dynamic_cast<SceneObject*>(target))
                 FinishDestroy(object);
             else
                 DestroyImmediate(target);
@@ -400,15 +400,15 @@ void World::ProcessDestroys() {
     Compact();
 }
 
-void World::BroadcastApplicationPause(bool paused) {
-    ForEachUpdating([paused](Component* c) { c->OnApplicationPause(paused); });
+void World::BroadcastAppPause(bool paused) {
+    ForEachUpdating([paused](Component* c) { c->OnAppPause(paused); });
 }
 
 void World::BroadcastApplicationQuit() {
-    ForEachUpdating([](Component* c) { c->OnApplicationQuit(); });
+    ForEachUpdating([](Component* c) { c->OnAppQuit(); });
 }
 
-const std::vector<std::unique_ptr<GameObject>>& World::Objects() { return S().objects; }
+const std::vector<std::unique_ptr<SceneObject>>& World::Objects() { return S().objects; }
 
 void World::ForEachComponent(const std::function<void(Component*)>& visit, bool includeInactive) {
     auto& s = S();
@@ -416,7 +416,7 @@ void World::ForEachComponent(const std::function<void(Component*)>& visit, bool 
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = s.components[i];
         if (c == nullptr) continue;
-        if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
+        if (!includeInactive && !c->sceneObject()->activeInHierarchy()) continue;
         visit(c);
     }
 }
@@ -426,6 +426,6 @@ std::size_t World::ComponentCount() { return S().components.size(); }
 
 void Destroy(Object* target, float delay) { World::Destroy(target, delay); }
 void DestroyImmediate(Object* target) { World::DestroyImmediate(target); }
-void DontDestroyOnLoad(GameObject* object) { World::DontDestroyOnLoad(object); }
+void KeepAcrossScenes(SceneObject* object) { World::KeepAcrossScenes(object); }
 
 }  // namespace engine

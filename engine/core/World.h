@@ -1,14 +1,14 @@
 #pragma once
 // The world: every live object in creation order, the component update lists, the queue of
 // components waiting for their first-frame step, deferred destruction and build scopes.
-// Game code does not use this directly; it goes through GameObject, Component and Object helpers.
+// Game code does not use this directly; it goes through SceneObject, Component and Object helpers.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -17,16 +17,16 @@ public:
     // The scene handle objects kept across scene loads belong to.
     static constexpr int kPersistentScene = -1;
 
-    static void Register(std::unique_ptr<GameObject> object);
-    static void OnComponentAdded(GameObject* object, Component* component);
+    static void Register(std::unique_ptr<SceneObject> object);
+    static void OnComponentAdded(SceneObject* object, Component* component);
 
     // Activation changes of one object (already flagged) propagate to its subtree.
-    static void RefreshActive(GameObject* object);
+    static void RefreshActive(SceneObject* object);
     static void SetEnabled(Component* component, bool value);
 
     static void Destroy(Object* target, float delay);
     static void DestroyImmediate(Object* target);
-    static void DontDestroyOnLoad(GameObject* object);
+    static void KeepAcrossScenes(SceneObject* object);
 
     // Build scopes: objects created inside one wake together when the outermost scope closes.
     static void OpenBuildScope();
@@ -43,28 +43,28 @@ public:
 
     // Frame steps.
     static void RunPendingStarts();
-    static void RunFixedUpdate();
-    static void RunUpdate();
-    static void RunLateUpdate();
+    static void RunPhysicsStep();
+    static void RunFrame();
+    static void RunLateFrame();
     static void ProcessDelayedDestroys();
     static void ProcessDestroys();
-    static void BroadcastApplicationPause(bool paused);
+    static void BroadcastAppPause(bool paused);
     static void BroadcastApplicationQuit();
 
     // Live objects in creation order (destroyed ones are skipped by callers through IsDestroyRequested).
-    static const std::vector<std::unique_ptr<GameObject>>& Objects();
+    static const std::vector<std::unique_ptr<SceneObject>>& Objects();
     static void ForEachComponent(const std::function<void(Component*)>& visit, bool includeInactive);
     static std::size_t ObjectCount();
     static std::size_t ComponentCount();
 
 private:
-    static void Wake(GameObject* object);
-    static void Activate(GameObject* object);
-    static void Deactivate(GameObject* object);
+    static void Wake(SceneObject* object);
+    static void Activate(SceneObject* object);
+    static void Deactivate(SceneObject* object);
     static void CallEnable(Component* c);
     static void CallDisable(Component* c);
     static void QueueStart(Component* c);
-    static void FinishDestroy(GameObject* object);
+    static void FinishDestroy(SceneObject* object);
 };
 
 // Engine-wide helpers that game code calls by their usual names.
@@ -74,10 +74,10 @@ void Destroy(const Ref<T>& target, float delay = 0.0f) {
     Destroy(static_cast<Object*>(target.get()), delay);
 }
 void DestroyImmediate(Object* target);
-void DontDestroyOnLoad(GameObject* object);
+void KeepAcrossScenes(SceneObject* object);
 
 template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+T* FindFirst(bool includeInactive = false) {
     for (const auto& object : World::Objects()) {
         if (!object || object->IsDestroyRequested()) continue;
         if (!includeInactive && !object->activeInHierarchy()) continue;
@@ -87,7 +87,7 @@ T* FindObjectOfType(bool includeInactive = false) {
 }
 
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+std::vector<T*> FindAll(bool includeInactive = false) {
     std::vector<T*> out;
     for (const auto& object : World::Objects()) {
         if (!object || object->IsDestroyRequested()) continue;

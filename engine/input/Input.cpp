@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 
@@ -79,7 +79,7 @@ bool KeyFromName(std::string_view name, KeyCode& out) {
         out = *key;
         return true;
     }
-    Debug::LogError("Input Key named: " + std::string(name) + " is unknown");
+    Log::Error("Input Key named: " + std::string(name) + " is unknown");
     return false;
 }
 
@@ -158,7 +158,7 @@ Vector3 Input::mousePosition() { return Vector3(state.mouse.x, state.mouse.y, 0)
 int Input::touchCount() { return state.swallowed ? 0 : static_cast<int>(state.touches.size()); }
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
-        Debug::LogError("Index out of bounds.");
+        Log::Error("Index out of bounds.");
         return {};
     }
     return state.touches[static_cast<std::size_t>(index)];
@@ -320,8 +320,8 @@ void Input::BeginFrame() {
     // Smoothed axes move toward the raw value at 3 units per second, snapping through zero.
     const float dt = Time::unscaledDeltaTime();
     auto smooth = [dt](float current, float target) {
-        if (target != 0 && Mathf::Sign(target) != Mathf::Sign(current) && current != 0) current = 0;
-        return Mathf::MoveTowards(current, target, 3.0f * dt);
+        if (target != 0 && math::Sign(target) != math::Sign(current) && current != 0) current = 0;
+        return math::MoveTowards(current, target, 3.0f * dt);
     };
     state.horizontal = smooth(state.horizontal, RawAxis("Horizontal"));
     state.vertical = smooth(state.vertical, RawAxis("Vertical"));

@@ -10,11 +10,11 @@
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 
 namespace engine {
 namespace {
@@ -53,18 +53,18 @@ Collider2D::~Collider2D() {
     if (registered_) PhysicsWorld2D::Get().RemoveCollider(this);
 }
 
-void Collider2D::OnEnable() {
+void Collider2D::OnEnabled() {
     PhysicsWorld2D::Get().AddCollider(this);
     SyncWithBody();
 }
 
-void Collider2D::OnDisable() {
+void Collider2D::OnDisabled() {
     auto& world = PhysicsWorld2D::Get();
-    if (!gameObject()->activeInHierarchy()) world.contacts().NoteDeactivated(gameObject());
+    if (!sceneObject()->activeInHierarchy()) world.contacts().NoteDeactivated(sceneObject());
     world.RemoveCollider(this);
 }
 
-void Collider2D::OnDestroy() {
+void Collider2D::OnDestroyed() {
     PhysicsWorld2D::Get().ForgetCollider(this);
 }
 
@@ -95,16 +95,16 @@ b2Body* Collider2D::currentBody() const {
     return attached_ != nullptr ? attached_->body_ : holder_;
 }
 
-Rigidbody2D* Collider2D::ResolveAttachment() const {
+Body2D* Collider2D::ResolveAttachment() const {
     for (const Transform* t = transform(); t != nullptr; t = t->parent())
-        for (const auto& component : t->gameObject()->components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get());
+        for (const auto& component : t->sceneObject()->components())
+            if (auto* body = dynamic_cast<Body2D*>(component.get());
                 body != nullptr && body->body_ != nullptr)
                 return body;
     return nullptr;
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
+Body2D* Collider2D::attachedRigidbody() const {
     if (!registered_) return ResolveAttachment();
     const_cast<Collider2D*>(this)->SyncWithBody();
     return attached_;
@@ -113,7 +113,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 void Collider2D::SyncWithBody() {
     if (!registered_) return;
     PhysicsWorld2D::Get().PropagateAttachments();
-    if (Rigidbody2D* body = ResolveAttachment()) body->SyncFromTransform();
+    if (Body2D* body = ResolveAttachment()) body->SyncFromTransform();
     Sync();
 }
 
@@ -122,16 +122,16 @@ void Collider2D::Sync() {
     const bool built = attached_ != nullptr || holder_ != nullptr;
     const bool moved = !stamp_.Matches(transform(), attached_ != nullptr ? attached_->transform() : nullptr);
     // A moved transform may also have a new parent, so the body is looked up again.
-    Rigidbody2D* body = attachmentDirty_ || moved ? ResolveAttachment() : attached_;
+    Body2D* body = attachmentDirty_ || moved ? ResolveAttachment() : attached_;
     attachmentDirty_ = false;
     if (body == attached_ && built && !geometryDirty_ && !moved) {
-        if (filteredLayer_ != gameObject()->layer) ApplyFixtureFlags();
+        if (filteredLayer_ != sceneObject()->layer) ApplyFixtureFlags();
         return;
     }
     Rebuild(body);
 }
 
-void Collider2D::Rebuild(Rigidbody2D* rb) {
+void Collider2D::Rebuild(Body2D* rb) {
     auto& world = PhysicsWorld2D::Get();
     if (rb != attached_) {
         DetachFromBody();
@@ -167,8 +167,8 @@ void Collider2D::Rebuild(Rigidbody2D* rb) {
     BuildPieces(frame, pieces);
     if (pieces.empty() && !warnedEmpty_) {
         warnedEmpty_ = true;
-        Debug::LogWarning(
-            TypeName() + " on '" + gameObject()->name +
+        Log::Warning(
+            TypeName() + " on '" + sceneObject()->name +
             "' encloses no area; it takes no part in physics until its shape or scale changes.");
     }
     if (pieces != pieces_) {
@@ -182,10 +182,10 @@ void Collider2D::Rebuild(Rigidbody2D* rb) {
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         for (const ShapePiece2D& piece : pieces) fixtures_.push_back(CreateFixture(body, piece, def));
         pieces_ = std::move(pieces);
-        filteredLayer_ = gameObject()->layer;
+        filteredLayer_ = sceneObject()->layer;
         if (rb != nullptr) rb->UpdateMass();
         if (!pieces_.empty()) warnedEmpty_ = false;
-    } else if (filteredLayer_ != gameObject()->layer) {
+    } else if (filteredLayer_ != sceneObject()->layer) {
         ApplyFixtureFlags();
     }
     geometryDirty_ = false;
@@ -198,8 +198,8 @@ void Collider2D::RefreshStamp() {
 
 void Collider2D::ApplyFixtureFlags() {
     const PhysicsMaterial2D& material = material_ ? *material_ : DefaultMaterial();
-    const bool relayered = filteredLayer_ != gameObject()->layer;
-    filteredLayer_ = gameObject()->layer;
+    const bool relayered = filteredLayer_ != sceneObject()->layer;
+    filteredLayer_ = sceneObject()->layer;
     for (b2Fixture* fixture : fixtures_) {
         fixture->SetSensor(isTrigger_);
         fixture->SetFriction(material.friction);
@@ -239,7 +239,7 @@ void Collider2D::DestroyHolder() {
 
 void Collider2D::DetachFromBody() {
     if (attached_ == nullptr) return;
-    Rigidbody2D* body = attached_;
+    Body2D* body = attached_;
     DestroyFixtures();
     attached_ = nullptr;
     std::erase(body->colliders_, this);

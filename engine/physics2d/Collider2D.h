@@ -1,5 +1,5 @@
 #pragma once
-// Collider2D: the base of the 2D shapes. A collider belongs to the nearest Rigidbody2D on its object or a
+// Collider2D: the base of the 2D shapes. A collider belongs to the nearest Body2D on its object or a
 // parent; without one it is static and follows its transform. Shapes follow transform moves and scale
 // (x and y; depth is ignored), and changes of offset, size or trigger flag take effect at once.
 #include <optional>
@@ -18,7 +18,7 @@ class b2Fixture;
 
 namespace engine {
 
-class Rigidbody2D;
+class Body2D;
 class PhysicsWorld2D;
 
 class Collider2D : public Component {
@@ -35,11 +35,11 @@ class Collider2D : public Component {
 
     // World-space box around the shapes (depth: the transform's z, size 0); empty when not in the world.
     Bounds bounds() const;
-    Rigidbody2D* attachedRigidbody() const;
+    Body2D* attachedRigidbody() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
 
   protected:
     Collider2D() = default;
@@ -50,7 +50,7 @@ class Collider2D : public Component {
 
   private:
     friend class PhysicsWorld2D;
-    friend class Rigidbody2D;
+    friend class Body2D;
     friend class ContactTracker2D;
     friend class Physics2D;
 
@@ -58,8 +58,8 @@ class Collider2D : public Component {
     void Sync();
     // The body and the collider, both in their current poses (used by single-collider reads).
     void SyncWithBody();
-    Rigidbody2D* ResolveAttachment() const;
-    void Rebuild(Rigidbody2D* rb);
+    Body2D* ResolveAttachment() const;
+    void Rebuild(Body2D* rb);
     void DestroyFixtures();
     void DestroyHolder();
     void DetachFromBody();
@@ -78,8 +78,8 @@ class Collider2D : public Component {
     bool geometryDirty_ = true;
     // Warned once that the shape has no area.
     bool warnedEmpty_ = false;
-    Rigidbody2D* attached_ = nullptr;
-    // The static body of a collider without a Rigidbody2D.
+    Body2D* attached_ = nullptr;
+    // The static body of a collider without a Body2D.
     b2Body* holder_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
     std::vector<ShapePiece2D> pieces_;

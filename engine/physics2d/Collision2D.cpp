@@ -8,8 +8,8 @@ namespace engine {
 
 ContactPoint2D Collision2D::GetContact(int index) const {
     if (index < 0 || index >= contactCount()) {
-        Debug::LogError("Collision2D.GetContact: index " + std::to_string(index) + " is out of range (" +
-                        std::to_string(contactCount()) + " contacts).");
+        Log::Error("Collision2D.GetContact: index " + std::to_string(index) + " is out of range (" +
+                   std::to_string(contactCount()) + " contacts).");
         return {};
     }
     return contacts[static_cast<std::size_t>(index)];

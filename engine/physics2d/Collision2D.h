@@ -8,8 +8,8 @@
 namespace engine {
 
 class Collider2D;
-class Rigidbody2D;
-class GameObject;
+class Body2D;
+class SceneObject;
 class Transform;
 
 struct ContactPoint2D {
@@ -27,10 +27,10 @@ struct ContactPoint2D {
 struct Collision2D {
     Collider2D* collider = nullptr;
     Collider2D* otherCollider = nullptr;
-    Rigidbody2D* rigidbody = nullptr;
-    Rigidbody2D* otherRigidbody = nullptr;
+    Body2D* rigidbody = nullptr;
+    Body2D* otherRigidbody = nullptr;
     // The other body's object when it has a body, else the other collider's object.
-    GameObject* gameObject = nullptr;
+    SceneObject* sceneObject = nullptr;
     Transform* transform = nullptr;
     std::vector<ContactPoint2D> contacts;
     // Velocity of the other body relative to the receiver's, before the step resolved the contact.

@@ -6,11 +6,11 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 
 namespace engine {
 namespace {
@@ -24,11 +24,11 @@ Vector2 VelocityOf(const b2Fixture* fixture) {
     return {v.x, v.y};
 }
 
-bool Receives(const GameObject* object, const std::unordered_set<std::int64_t>& blocked) {
+bool Receives(const SceneObject* object, const std::unordered_set<std::int64_t>& blocked) {
     if (object == nullptr || !object->activeInHierarchy() || blocked.contains(object->GetInstanceID()))
         return false;
     for (const Transform* t = object->transform(); t != nullptr; t = t->parent())
-        if (t->gameObject()->IsDestroyRequested()) return false;
+        if (t->sceneObject()->IsDestroyRequested()) return false;
     return true;
 }
 
@@ -84,12 +84,12 @@ void ContactTracker2D::Clear() {
     dispatching_ = false;
 }
 
-void ContactTracker2D::NoteDeactivated(const GameObject* object) {
+void ContactTracker2D::NoteDeactivated(const SceneObject* object) {
     if (dispatching_ && object != nullptr) blocked_.insert(object->GetInstanceID());
 }
 
 Vector2 ContactTracker2D::BodyVelocity(const Collider2D* collider) {
-    const Rigidbody2D* body = collider->attached_;
+    const Body2D* body = collider->attached_;
     return body != nullptr ? body->velocity() : Vector2::zero;
 }
 
@@ -102,8 +102,8 @@ Collision2D ContactTracker2D::Describe(Collider2D* own, Collider2D* other,
     c.otherCollider = own;
     c.rigidbody = other->attached_;
     c.otherRigidbody = own->attached_;
-    c.gameObject = c.rigidbody != nullptr ? c.rigidbody->gameObject() : other->gameObject();
-    c.transform = c.gameObject->transform();
+    c.sceneObject = c.rigidbody != nullptr ? c.rigidbody->sceneObject() : other->sceneObject();
+    c.transform = c.sceneObject->transform();
     c.relativeVelocity = relativeVelocity;
     for (const b2Contact* contact : touching) {
         b2WorldManifold world;
@@ -174,9 +174,9 @@ void ContactTracker2D::Deliver(const Event& event) {
         const Ref<Collider2D>& otherRef = side == 0 ? event.b : event.a;
         Collider2D* own = ownRef.get();
         if (own == nullptr || own->IsDestroyRequested()) return;
-        const Ref<GameObject> object(own->gameObject());
+        const Ref<SceneObject> object(own->sceneObject());
         if (!Receives(object.get(), blocked_)) {
-            blocked_.insert(own->gameObject()->GetInstanceID());
+            blocked_.insert(own->sceneObject()->GetInstanceID());
             continue;
         }
         const Collision2D& collision = side == 0 ? event.forA : event.forB;
@@ -186,7 +186,7 @@ void ContactTracker2D::Deliver(const Event& event) {
         const std::size_t last = targets_.size();
         for (std::size_t i = first; i < last; ++i) {
             const Ref<Component> target = targets_[i];
-            GameObject* receiver = object.get();
+            SceneObject* receiver = object.get();
             Collider2D* other = otherRef.get();
             if (!Receives(receiver, blocked_)) {
                 if (receiver != nullptr) blocked_.insert(receiver->GetInstanceID());
@@ -199,13 +199,13 @@ void ContactTracker2D::Deliver(const Event& event) {
             Component* component = target.get();
             if (component == nullptr || component->IsDestroyRequested()) continue;
             if (event.trigger) {
-                if (event.phase == Phase::Enter) component->OnTriggerEnter2D(other);
-                if (event.phase == Phase::Stay) component->OnTriggerStay2D(other);
-                if (event.phase == Phase::Exit) component->OnTriggerExit2D(other);
+                if (event.phase == Phase::Enter) component->OnOverlapBegin2D(other);
+                if (event.phase == Phase::Stay) component->OnOverlapStay2D(other);
+                if (event.phase == Phase::Exit) component->OnOverlapEnd2D(other);
             } else {
-                if (event.phase == Phase::Enter) component->OnCollisionEnter2D(collision);
-                if (event.phase == Phase::Stay) component->OnCollisionStay2D(collision);
-                if (event.phase == Phase::Exit) component->OnCollisionExit2D(collision);
+                if (event.phase == Phase::Enter) component->OnContactBegin2D(collision);
+                if (event.phase == Phase::Stay) component->OnContactStay2D(collision);
+                if (event.phase == Phase::Exit) component->OnContactEnd2D(collision);
             }
         }
         targets_.resize(first);

@@ -29,7 +29,7 @@ namespace engine {
 
 class Collider2D;
 class Component;
-class GameObject;
+class SceneObject;
 struct Collision2D;
 
 class ContactTracker2D : public b2ContactListener {
@@ -40,7 +40,7 @@ class ContactTracker2D : public b2ContactListener {
     void Dispatch();
     void Clear();
     // Called when a collider or body on `object` leaves the world during a dispatch.
-    void NoteDeactivated(const GameObject* object);
+    void NoteDeactivated(const SceneObject* object);
 
   private:
     struct Pair {

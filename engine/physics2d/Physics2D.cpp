@@ -12,7 +12,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/Frame.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -26,7 +26,7 @@ Collider2D* ColliderOf(const b2Fixture* fixture) {
 }
 
 bool OnLayers(const Collider2D* collider, std::int32_t mask) {
-    const int layer = collider->gameObject()->layer;
+    const int layer = collider->sceneObject()->layer;
     return layer >= 0 && layer < 32 && ((static_cast<std::uint32_t>(mask) >> layer) & 1u) != 0;
 }
 
@@ -109,9 +109,9 @@ std::vector<b2Fixture*> FixturesAt(const b2Vec2& point) {
     return FixturesIn(box);
 }
 
-RaycastHit2D MakeHit(Collider2D* collider, const b2Vec2& point, const b2Vec2& normal, float distance,
-                     float length) {
-    RaycastHit2D hit;
+RayHit2D MakeHit(Collider2D* collider, const b2Vec2& point, const b2Vec2& normal, float distance,
+                 float length) {
+    RayHit2D hit;
     hit.collider = collider;
     hit.rigidbody = collider->attachedRigidbody();
     hit.transform = hit.rigidbody != nullptr ? hit.rigidbody->transform() : collider->transform();
@@ -122,8 +122,8 @@ RaycastHit2D MakeHit(Collider2D* collider, const b2Vec2& point, const b2Vec2& no
     return hit;
 }
 
-std::vector<RaycastHit2D> CastAll(const Vector2& origin, const Vector2& direction, float distance,
-                                  std::int32_t mask) {
+std::vector<RayHit2D> CastAll(const Vector2& origin, const Vector2& direction, float distance,
+                              std::int32_t mask) {
     auto& world = PhysicsWorld2D::Get();
     world.SyncAll();
     const Vector2 unit = direction.normalized();
@@ -132,10 +132,10 @@ std::vector<RaycastHit2D> CastAll(const Vector2& origin, const Vector2& directio
     const b2Vec2 from(origin.x, origin.y);
     const std::vector<b2Fixture*> atOrigin = FixturesAt(from);
 
-    std::vector<RaycastHit2D> hits;
-    auto keepNearest = [&hits](const RaycastHit2D& hit) {
+    std::vector<RayHit2D> hits;
+    auto keepNearest = [&hits](const RayHit2D& hit) {
         const auto same = std::find_if(hits.begin(), hits.end(),
-                                       [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+                                       [&](const RayHit2D& h) { return h.collider == hit.collider; });
         if (same == hits.end())
             hits.push_back(hit);
         else if (hit.distance < same->distance)
@@ -159,7 +159,7 @@ std::vector<RaycastHit2D> CastAll(const Vector2& origin, const Vector2& directio
             keepNearest(MakeHit(collider, from, b2Vec2(-unit.x, -unit.y), 0.0f, length));
         }
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    std::sort(hits.begin(), hits.end(), [](const RayHit2D& a, const RayHit2D& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
     });
@@ -168,8 +168,8 @@ std::vector<RaycastHit2D> CastAll(const Vector2& origin, const Vector2& directio
 
 bool CheckLayers(int layer1, int layer2) {
     if (layer1 >= 0 && layer1 < 32 && layer2 >= 0 && layer2 < 32) return true;
-    Debug::LogError("Physics2D: layer numbers must be between 0 and 31 (got " + std::to_string(layer1) +
-                    " and " + std::to_string(layer2) + ").");
+    Log::Error("Physics2D: layer numbers must be between 0 and 31 (got " + std::to_string(layer1) +
+               " and " + std::to_string(layer2) + ").");
     return false;
 }
 
@@ -210,18 +210,18 @@ void Physics2D::SetQueriesStartInColliders(bool value) {
     PhysicsWorld2D::Get().queriesStartInColliders = value;
 }
 
-RaycastHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,
-                                std::int32_t layerMask) {
+RayHit2D Physics2D::Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                            std::int32_t layerMask) {
     const auto hits = CastAll(origin, direction, distance, layerMask);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    return hits.empty() ? RayHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction,
-                                                float distance, std::int32_t layerMask) {
+std::vector<RayHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vector2& direction,
+                                            float distance, std::int32_t layerMask) {
     return CastAll(origin, direction, distance, layerMask);
 }
 
-RaycastHit2D Physics2D::Linecast(const Vector2& start, const Vector2& end, std::int32_t layerMask) {
+RayHit2D Physics2D::Linecast(const Vector2& start, const Vector2& end, std::int32_t layerMask) {
     const Vector2 delta = end - start;
     return Raycast(start, delta, delta.magnitude(), layerMask);
 }
@@ -239,7 +239,7 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(const Vector2& point, const Ve
                  std::max(std::fabs(size.y) * 0.5f, b2_epsilon));
     // The query box is exact: only the colliders' own skin makes touching count.
     box.m_radius = 0.0f;
-    return OverlapShape(box, b2Transform(b2Vec2(point.x, point.y), b2Rot(angle * Mathf::Deg2Rad)), layerMask);
+    return OverlapShape(box, b2Transform(b2Vec2(point.x, point.y), b2Rot(angle * math::Deg2Rad)), layerMask);
 }
 
 Collider2D* Physics2D::OverlapCircle(const Vector2& point, float radius, std::int32_t layerMask) {
@@ -292,7 +292,7 @@ int Physics2D::OverlapCollider(Collider2D* collider, const ContactFilter2D& filt
 
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (a == nullptr || b == nullptr) {
-        Debug::LogError("Physics2D.IgnoreCollision needs two colliders.");
+        Log::Error("Physics2D.IgnoreCollision needs two colliders.");
         return;
     }
     if (a == b) return;

@@ -5,12 +5,12 @@
 // Queries see transform writes at once (the world syncs before each). Ray casts skip colliders that
 // contain their origin unless queriesStartInColliders is set; trigger colliders are reported unless
 // queriesHitTriggers is cleared. Results of the "All" forms come by distance (ray casts) or by collider
-// creation order (overlaps). "Default layers" are every layer but "Ignore Raycast".
+// creation order (overlaps). "Default layers" are every layer but "Ignore Rays".
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/LayerMask.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -20,8 +20,8 @@
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
-#include "engine/physics2d/RaycastHit2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/RayHit2D.h"
+#include "engine/physics2d/Body2D.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ class Physics2D {
     static constexpr int kPositionIterations = 3;
     // Ray casts longer than this (an "unlimited" cast included) are cut to it.
     static constexpr float kMaxRayDistance = 100000.0f;
-    static constexpr std::int32_t kDefaultRaycastLayers = LayerMask::kDefaultRaycastLayers;
+    static constexpr std::int32_t kDefaultRayLayers = LayerMask::kDefaultRayLayers;
     static constexpr std::int32_t kAllLayers = LayerMask::kAllLayers;
 
     // Adds the physics step (with its contact callbacks) to the frame; called at every app start.
@@ -49,25 +49,25 @@ class Physics2D {
     static bool queriesStartInColliders();
     static void SetQueriesStartInColliders(bool value);
 
-    static RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction,
-                                float distance = Mathf::Infinity,
-                                std::int32_t layerMask = kDefaultRaycastLayers);
-    static std::vector<RaycastHit2D> RaycastAll(const Vector2& origin, const Vector2& direction,
-                                                float distance = Mathf::Infinity,
-                                                std::int32_t layerMask = kDefaultRaycastLayers);
-    static RaycastHit2D Linecast(const Vector2& start, const Vector2& end,
-                                 std::int32_t layerMask = kDefaultRaycastLayers);
+    static RayHit2D Raycast(const Vector2& origin, const Vector2& direction,
+                                float distance = math::Infinity,
+                                std::int32_t layerMask = kDefaultRayLayers);
+    static std::vector<RayHit2D> RaycastAll(const Vector2& origin, const Vector2& direction,
+                                                float distance = math::Infinity,
+                                                std::int32_t layerMask = kDefaultRayLayers);
+    static RayHit2D Linecast(const Vector2& start, const Vector2& end,
+                                 std::int32_t layerMask = kDefaultRayLayers);
 
     // `angle` in degrees, counter-clockwise.
     static Collider2D* OverlapBox(const Vector2& point, const Vector2& size, float angle,
-                                  std::int32_t layerMask = kDefaultRaycastLayers);
+                                  std::int32_t layerMask = kDefaultRayLayers);
     static std::vector<Collider2D*> OverlapBoxAll(const Vector2& point, const Vector2& size, float angle,
-                                                  std::int32_t layerMask = kDefaultRaycastLayers);
+                                                  std::int32_t layerMask = kDefaultRayLayers);
     static Collider2D* OverlapCircle(const Vector2& point, float radius,
-                                     std::int32_t layerMask = kDefaultRaycastLayers);
+                                     std::int32_t layerMask = kDefaultRayLayers);
     static std::vector<Collider2D*> OverlapCircleAll(const Vector2& point, float radius,
-                                                     std::int32_t layerMask = kDefaultRaycastLayers);
-    static Collider2D* OverlapPoint(const Vector2& point, std::int32_t layerMask = kDefaultRaycastLayers);
+                                                     std::int32_t layerMask = kDefaultRayLayers);
+    static Collider2D* OverlapPoint(const Vector2& point, std::int32_t layerMask = kDefaultRayLayers);
     // Every other collider overlapping or touching `collider` (resting neighbours count), kept by `filter`;
     // fills `results` and returns their number.
     static int OverlapCollider(Collider2D* collider, const ContactFilter2D& filter,

@@ -7,12 +7,12 @@
 #include <box2d/b2_contact_manager.h>
 #include <box2d/b2_fixture.h>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,7 @@ void PhysicsWorld2D::Reset() {
     if (!instance) return;
     // Components that outlive the run (none should) lose their handles instead of pointing into a freed
     // world.
-    for (Rigidbody2D* body : instance->bodies_) {
+    for (Body2D* body : instance->bodies_) {
         body->body_ = nullptr;
         body->colliders_.clear();
     }
@@ -88,13 +88,13 @@ void PhysicsWorld2D::Reset() {
     instance.reset();
 }
 
-void PhysicsWorld2D::AddBody(Rigidbody2D* body) {
+void PhysicsWorld2D::AddBody(Body2D* body) {
     bodies_.push_back(body);
     body->CreateBody();
     MarkAttachmentsDirty();
 }
 
-void PhysicsWorld2D::RemoveBody(Rigidbody2D* body) {
+void PhysicsWorld2D::RemoveBody(Body2D* body) {
     body->DestroyBody();
     std::erase(bodies_, body);
     MarkAttachmentsDirty();
@@ -121,24 +121,24 @@ void PhysicsWorld2D::PropagateAttachments() {
 
 void PhysicsWorld2D::SyncAll() {
     PropagateAttachments();
-    for (Rigidbody2D* body : bodies_) body->SyncFromTransform();
+    for (Body2D* body : bodies_) body->SyncFromTransform();
     for (Collider2D* collider : colliders_) collider->Sync();
 }
 
 void PhysicsWorld2D::Step(float step) {
     SyncAll();
-    for (Rigidbody2D* body : bodies_) body->PrepareStep(step);
+    for (Body2D* body : bodies_) body->PrepareStep(step);
     world_->Step(step, Physics2D::kVelocityIterations, Physics2D::kPositionIterations);
-    for (Rigidbody2D* body : bodies_) body->FinishStep();
+    for (Body2D* body : bodies_) body->FinishStep();
     WriteBack();
 }
 
 void PhysicsWorld2D::WriteBack() {
-    std::vector<std::pair<int, Rigidbody2D*>> order;
+    std::vector<std::pair<int, Body2D*>> order;
     order.reserve(bodies_.size());
     bool nested = false;
-    for (Rigidbody2D* body : bodies_) {
-        if (body->body_ == nullptr || body->type_ == RigidbodyType2D::Static) continue;
+    for (Body2D* body : bodies_) {
+        if (body->body_ == nullptr || body->type_ == BodyType2D::Static) continue;
         const int depth = Depth(body->transform());
         nested = nested || depth > 0;
         order.emplace_back(depth, body);
@@ -147,10 +147,10 @@ void PhysicsWorld2D::WriteBack() {
     if (nested)
         std::stable_sort(order.begin(), order.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Rigidbody2D*> written;
+    std::vector<Body2D*> written;
     for (const auto& [depth, body] : order)
         if (body->WriteToTransform()) written.push_back(body);
-    for (Rigidbody2D* body : written) {
+    for (Body2D* body : written) {
         body->CaptureStamp();
         for (Collider2D* collider : body->colliders_) collider->RefreshStamp();
     }
@@ -191,8 +191,8 @@ bool PhysicsWorld2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     const Collider2D* a = ColliderOf(fixtureA);
     const Collider2D* b = ColliderOf(fixtureB);
     if (a == nullptr || b == nullptr) return true;
-    const int la = a->gameObject()->layer;
-    const int lb = b->gameObject()->layer;
+    const int la = a->sceneObject()->layer;
+    const int lb = b->sceneObject()->layer;
     if (ValidLayer(la) && ValidLayer(lb) && ((ignoredLayers_[la] >> lb) & 1u) != 0) return false;
     return !ignoredPairs_.contains(PairKey(a, b));
 }

@@ -21,7 +21,7 @@
 namespace engine {
 
 class Collider2D;
-class Rigidbody2D;
+class Body2D;
 
 class PhysicsWorld2D : public b2ContactFilter {
   public:
@@ -32,8 +32,8 @@ class PhysicsWorld2D : public b2ContactFilter {
     b2World& world() { return *world_; }
     ContactTracker2D& contacts() { return contacts_; }
 
-    void AddBody(Rigidbody2D* body);
-    void RemoveBody(Rigidbody2D* body);
+    void AddBody(Body2D* body);
+    void RemoveBody(Body2D* body);
     void AddCollider(Collider2D* collider);
     void RemoveCollider(Collider2D* collider);
     // Every collider looks up its body again at the next sync.
@@ -70,7 +70,7 @@ class PhysicsWorld2D : public b2ContactFilter {
     std::unique_ptr<b2World> world_;
     ContactTracker2D contacts_;
     Vector2 gravity_{0.0f, -9.81f};
-    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Body2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     bool attachmentsDirty_ = false;
     // Pairs of collider ids (lower first) that never collide.

@@ -5,7 +5,7 @@
 
 #include <box2d/b2_common.h>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 
@@ -33,7 +33,7 @@ float TransformZDegrees(float planeDegrees) {
 
 Pose2D WorldPose2D(const Transform* transform) {
     const Vector3 p = transform->position();
-    return {{p.x, p.y}, PlaneAngleDegrees(transform) * Mathf::Deg2Rad};
+    return {{p.x, p.y}, PlaneAngleDegrees(transform) * math::Deg2Rad};
 }
 
 ShapeFrame2D ShapeFrame2D::Between(const Transform* collider, const Transform* body) {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -57,7 +57,7 @@ float Camera::aspect() const {
 
 float Camera::HalfHeightAt(float distance) const {
     if (orthographic) return orthographicSize;
-    return distance * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return distance * std::tan(fieldOfView * 0.5f * math::Deg2Rad);
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {

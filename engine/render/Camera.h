@@ -14,7 +14,7 @@
 
 namespace engine {
 
-enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+enum class ClearMode { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
@@ -27,7 +27,7 @@ public:
     // Alpha is ignored when clearing: the screen is opaque.
     Color backgroundColor{49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 0.0f};
     // Skybox clears like SolidColor (there is no sky).
-    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    ClearMode clearFlags = ClearMode::Skybox;
     // Cameras draw in ascending depth.
     float depth = 0.0f;
     // Layers this camera draws (bit per object layer).

@@ -12,7 +12,7 @@ void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<s
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
     if (index < 0 || index >= positionCount()) {
-        Debug::LogError("LineRenderer.SetPosition: index " + std::to_string(index) + " out of bounds");
+        Log::Error("LineRenderer.SetPosition: index " + std::to_string(index) + " out of bounds");
         return;
     }
     positions_[static_cast<std::size_t>(index)] = position;

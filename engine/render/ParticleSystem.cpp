@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -30,12 +30,12 @@ void ParticleSystem::Play() {
     FireBursts(-1.0f, 0.0f);
 }
 
-void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
+void ParticleSystem::Stop(ParticleStop behavior) {
     playing_ = false;
     paused_ = false;
     emitting_ = false;
     time_ = 0.0f;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles_.clear();
+    if (behavior == ParticleStop::StopEmittingAndClear) particles_.clear();
 }
 
 void ParticleSystem::Pause() {
@@ -51,8 +51,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(particles_.size()) >= std::max(0, main.maxParticles)) return;
-    const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
-    const float spread = Random::Range(-shape.angle, shape.angle) * Mathf::Deg2Rad;
+    const bool world = main.simulationSpace == ParticleSpace::World;
+    const float spread = Random::Range(-shape.angle, shape.angle) * math::Deg2Rad;
     const Vector3 localDirection(-std::sin(spread), std::cos(spread), 0.0f);
     Vector3 offset = Vector3::zero;
     if (shape.radius > 0.0f) {
@@ -121,17 +121,17 @@ void ParticleSystem::Simulate(float seconds) {
     if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
-void ParticleSystem::OnEnable() {
-    if (main.playOnAwake) Play();
+void ParticleSystem::OnEnabled() {
+    if (main.playWhenEnabled) Play();
 }
 
-void ParticleSystem::OnDisable() { Stop(ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisabled() { Stop(ParticleStop::StopEmittingAndClear); }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::OnFrame() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Draw(const DrawContext& context) {
     if (particles_.empty()) return;
-    const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
+    const bool world = main.simulationSpace == ParticleSpace::World;
     const Matrix4x4 toWorld = world ? Matrix4x4::identity : transform()->localToWorldMatrix();
     const float pixelsPerUnit = context.pixelsPerUnit();
     std::vector<Vector2> circle;
@@ -148,7 +148,7 @@ void ParticleSystem::Draw(const DrawContext& context) {
         const int segments = raster::CircleSegments(radius);
         circle.resize(static_cast<std::size_t>(segments));
         for (int i = 0; i < segments; ++i) {
-            const float t = 2.0f * Mathf::PI * i / segments;
+            const float t = 2.0f * math::PI * i / segments;
             circle[static_cast<std::size_t>(i)] = centre + Vector2(std::cos(t), std::sin(t)) * radius;
         }
         raster::FillPolygon(context.target, context.clip, circle.data(), segments, color);

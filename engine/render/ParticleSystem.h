@@ -11,8 +11,8 @@
 
 namespace engine {
 
-enum class ParticleSystemSimulationSpace { Local, World };
-enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
+enum class ParticleSpace { Local, World };
+enum class ParticleStop { StopEmitting, StopEmittingAndClear };
 
 struct ParticleBurst {
     // Seconds into each cycle of the system.
@@ -38,8 +38,8 @@ public:
         // Share of the world's gravity (9.81 down) applied to particles.
         float gravityModifier = 0.0f;
         int maxParticles = 1000;
-        bool playOnAwake = true;
-        ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+        bool playWhenEnabled = true;
+        ParticleSpace simulationSpace = ParticleSpace::Local;
     };
     struct EmissionModule {
         bool enabled = true;
@@ -68,7 +68,7 @@ public:
     ShapeModule shape;
 
     void Play();
-    void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(ParticleStop behavior = ParticleStop::StopEmitting);
     void Pause();
     void Clear();
     // Emits `count` particles at once, playing or not.
@@ -86,9 +86,9 @@ public:
     float time() const { return time_; }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFrame() override;
     void Draw(const DrawContext& context) override;
 
     std::string TypeName() const override { return "ParticleSystem"; }

@@ -10,7 +10,7 @@ namespace engine {
 
 bool PngFile::Write(const std::string& path, const Framebuffer& image) {
     if (image.width() <= 0 || image.height() <= 0) {
-        Debug::LogError("Cannot write an empty picture to " + path);
+        Log::Error("Cannot write an empty picture to " + path);
         return false;
     }
     std::error_code ec;
@@ -21,13 +21,13 @@ bool PngFile::Write(const std::string& path, const Framebuffer& image) {
                                   image.width() * 4);
     if (!ok) {
         std::filesystem::remove(temporary, ec);
-        Debug::LogError("Cannot write screenshot " + path);
+        Log::Error("Cannot write screenshot " + path);
         return false;
     }
     std::filesystem::rename(temporary, target, ec);
     if (ec) {
         std::filesystem::remove(temporary, ec);
-        Debug::LogError("Cannot write screenshot " + path);
+        Log::Error("Cannot write screenshot " + path);
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 
 namespace engine {
 namespace {
@@ -13,7 +13,7 @@ constexpr int kSubRows = 4;
 
 // Angle of `p` around `centre` in degrees, counter-clockwise from +x, in 0..360.
 float AngleDegrees(Vector2 centre, Vector2 p) {
-    float a = std::atan2(p.y - centre.y, p.x - centre.x) * Mathf::Rad2Deg;
+    float a = std::atan2(p.y - centre.y, p.x - centre.x) * math::Rad2Deg;
     if (a < 0) a += 360.0f;
     return a;
 }
@@ -264,7 +264,7 @@ void StrokeLine(Framebuffer& target, const PixelRect& clip, Vector2 from, Vector
     std::vector<Vector2> circle(static_cast<std::size_t>(segments));
     for (const Vector2 centre : {from, to}) {
         for (int i = 0; i < segments; ++i) {
-            const float t = 2.0f * Mathf::PI * i / segments;
+            const float t = 2.0f * math::PI * i / segments;
             circle[static_cast<std::size_t>(i)] = centre + Vector2(std::cos(t), std::sin(t)) * half;
         }
         FillPolygon(target, clip, circle.data(), segments, color);

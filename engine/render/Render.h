@@ -11,5 +11,5 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/Window.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
@@ -85,14 +85,14 @@ PixelRect ViewportPixels(const Camera& camera, const Framebuffer& target) {
 void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const std::vector<Queued>& renderers) {
     const PixelRect viewport = ViewportPixels(camera, target);
     if (viewport.empty()) return;
-    if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
+    if (camera.clearFlags == ClearMode::SolidColor || camera.clearFlags == ClearMode::Skybox) {
         Color background = camera.backgroundColor;
         background.a = 1.0f;
         target.Fill(viewport, Color32(background));
     }
     if (!camera.orthographic) {
         static bool reported = false;
-        if (!reported) Debug::LogWarning("Perspective cameras are drawn as orthographic ones");
+        if (!reported) Log::Warning("Perspective cameras are drawn as orthographic ones");
         reported = true;
     }
     const float halfHeight = camera.orthographicSize;
@@ -114,7 +114,7 @@ void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const st
     };
     std::vector<Item> items;
     for (const Queued& q : renderers) {
-        if ((camera.cullingMask & (1 << (q.renderer->gameObject()->layer & 31))) == 0) continue;
+        if ((camera.cullingMask & (1 << (q.renderer->sceneObject()->layer & 31))) == 0) continue;
         const float depth = view.MultiplyPoint3x4(q.renderer->transform()->position()).z;
         items.push_back({q.renderer, q.layerValue, q.renderer->sortingOrder, depth, q.index});
     }
@@ -160,7 +160,7 @@ void DrawHook() {
         Renderer::RenderFrame(shot, 1.0f);
     }
     for (const std::string& path : shots)
-        if (PngFile::Write(path, *image)) Debug::Log("Saved screenshot " + path);
+        if (PngFile::Write(path, *image)) Log::Info("Saved screenshot " + path);
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void Renderer::RequestScreenshot(const std::string& path) { run.pendingShots.pus
 
 bool Renderer::Shot(const std::string& name) {
     if (!PlainFileName(name)) {
-        Debug::LogError("Screenshot name \"" + name + "\" must be a plain file name");
+        Log::Error("Screenshot name \"" + name + "\" must be a plain file name");
         return false;
     }
     std::string file = name;

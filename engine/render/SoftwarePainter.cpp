@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
@@ -65,7 +65,7 @@ void SoftwarePainter::FillCircle(Vector2 center, float radius, const Color& colo
     const int segments = raster::CircleSegments(radius * scale_);
     std::vector<Vector2> points(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {
-        const float t = 2.0f * Mathf::PI * i / segments;
+        const float t = 2.0f * math::PI * i / segments;
         points[static_cast<std::size_t>(i)] = center + Vector2(std::cos(t), std::sin(t)) * radius;
     }
     FillOutline(std::move(points), color, nullptr);

@@ -55,7 +55,7 @@ void SortingLayer::SetOrder(const std::vector<std::string>& names) {
 
 int SortingLayer::NameToID(std::string_view name) {
     if (const Layer* l = FindName(name)) return l->id;
-    Debug::LogWarning("Unknown sorting layer \"" + std::string(name) + "\"; using Default");
+    Log::Warning("Unknown sorting layer \"" + std::string(name) + "\"; using Default");
     return 0;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Raster.h"
 
@@ -16,7 +16,7 @@ constexpr int kMaxGeneratedTexture = 1024;
 
 float SafeDensity(float pixelsPerUnit) {
     if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) {
-        Debug::LogWarning("Sprite: pixels per unit must be positive; using 100");
+        Log::Warning("Sprite: pixels per unit must be positive; using 100");
         return Sprite::kDefaultPixelsPerUnit;
     }
     return pixelsPerUnit;
@@ -29,7 +29,7 @@ Vector2 SafeSize(Vector2 size) {
 
 void AddArc(std::vector<Vector2>& out, Vector2 centre, float radius, float fromDeg, float toDeg, int segments) {
     for (int i = 0; i <= segments; ++i) {
-        const float t = (fromDeg + (toDeg - fromDeg) * i / segments) * Mathf::Deg2Rad;
+        const float t = (fromDeg + (toDeg - fromDeg) * i / segments) * math::Deg2Rad;
         out.emplace_back(centre.x + std::cos(t) * radius, centre.y + std::sin(t) * radius);
     }
 }
@@ -82,7 +82,7 @@ std::shared_ptr<Sprite> Sprite::Capsule(Vector2 size, Vector2 pivot, float pixel
 
 std::shared_ptr<Sprite> Sprite::Polygon(std::vector<Vector2> points, float pixelsPerUnit) {
     if (points.size() < 3) {
-        Debug::LogWarning("Sprite.Polygon needs at least 3 points; making a unit box");
+        Log::Warning("Sprite.Polygon needs at least 3 points; making a unit box");
         return Box({1, 1});
     }
     Vector2 lo = points[0], hi = points[0];
@@ -101,7 +101,7 @@ std::shared_ptr<Sprite> Sprite::Polygon(std::vector<Vector2> points, float pixel
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const Rect& rect, Vector2 pivot,
                                        float pixelsPerUnit) {
     if (!texture) {
-        Debug::LogError("Sprite.Create: no texture; making a unit box");
+        Log::Error("Sprite.Create: no texture; making a unit box");
         return Box({1, 1});
     }
     const float density = SafeDensity(pixelsPerUnit);
@@ -149,7 +149,7 @@ std::vector<Vector2> Sprite::Outline(Vector2 boxSize, float unitsPerPixel) const
             const float radius = std::max(w, h) * 0.5f;
             const int segments = raster::CircleSegments(radius / std::max(unitsPerPixel, 1e-6f));
             for (int i = 0; i < segments; ++i) {
-                const float t = 2.0f * Mathf::PI * i / segments;
+                const float t = 2.0f * math::PI * i / segments;
                 out.emplace_back(w * 0.5f * (1 + std::cos(t)), h * 0.5f * (1 + std::sin(t)));
             }
             break;

@@ -72,7 +72,7 @@ struct TextRenderer::Impl {
         if (initTried) return ready;
         initTried = true;
         if (TTF_Init() != 0) {
-            Debug::LogError(std::string("Text drawing is unavailable: ") + TTF_GetError());
+            Log::Error(std::string("Text drawing is unavailable: ") + TTF_GetError());
             return false;
         }
         ready = true;
@@ -101,7 +101,7 @@ struct TextRenderer::Impl {
             if (font) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
             return font;
         }
-        if (reportedMissing.insert(path).second) Debug::LogError("Font not found: " + path);
+        if (reportedMissing.insert(path).second) Log::Error("Font not found: " + path);
         return nullptr;
     }
 

@@ -32,8 +32,8 @@ void Texture2D::SetPixel(int x, int y, const Color& color) {
 
 void Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     if (pixels.size() != pixels_.size()) {
-        Debug::LogError("Texture2D.SetPixels32: " + std::to_string(pixels.size()) + " pixels for a " +
-                        std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+        Log::Error("Texture2D.SetPixels32: " + std::to_string(pixels.size()) + " pixels for a " +
+                   std::to_string(width_) + "x" + std::to_string(height_) + " texture");
         return;
     }
     pixels_ = pixels;

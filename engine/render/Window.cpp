@@ -48,13 +48,13 @@ public:
 
     bool Open() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError() +
-                            " (run with --headless to play without a display)");
+            Log::Error(std::string("Cannot open a window: ") + SDL_GetError() +
+                       " (run with --headless to play without a display)");
             return false;
         }
         videoStarted_ = true;
         if (!OnADisplay()) {
-            Debug::LogError("Cannot open a window: no display is available (run with --headless to play without one)");
+            Log::Error("Cannot open a window: no display is available (run with --headless to play without one)");
             return false;
         }
         logicalW_ = Screen::width();
@@ -64,7 +64,7 @@ public:
                                    static_cast<int>(logicalW_ * scale), static_cast<int>(logicalH_ * scale),
                                    SDL_WINDOW_RESIZABLE);
         if (!window_) {
-            Debug::LogError(std::string("Cannot open a window: ") + SDL_GetError());
+            Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
             return false;
         }
         SDL_SetWindowMinimumSize(window_, logicalW_ / 2, logicalH_ / 2);
@@ -72,7 +72,7 @@ public:
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
-            Debug::LogError(std::string("Cannot draw into the window: ") + SDL_GetError());
+            Log::Error(std::string("Cannot draw into the window: ") + SDL_GetError());
             return false;
         }
         return true;
@@ -187,7 +187,7 @@ private:
     void SetPaused(bool paused) {
         if (paused == paused_) return;
         paused_ = paused;
-        Frame::SetApplicationPaused(paused);
+        Frame::SetAppPaused(paused);
     }
 
     void Handle(const SDL_Event& e) {

@@ -43,7 +43,7 @@ std::filesystem::path Locate(std::string_view path) {
 
 bool CheckAllowed(std::string_view path) {
     if (IsAllowed(path)) return true;
-    Debug::LogError("Resources: refused path \"" + std::string(path) + "\"");
+    Log::Error("Resources: refused path \"" + std::string(path) + "\"");
     return false;
 }
 
@@ -64,14 +64,14 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (!CheckAllowed(path)) return std::nullopt;
     const auto file = Locate(path);
     if (file.empty()) {
-        Debug::LogWarning("Resource not found: " + std::string(path));
+        Log::Warning("Resource not found: " + std::string(path));
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     std::string text;
     if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in.is_open() || in.bad()) {
-        Debug::LogError("Resources: cannot read " + file.string());
+        Log::Error("Resources: cannot read " + file.string());
         return std::nullopt;
     }
     return text;

@@ -9,14 +9,14 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/runner/DesktopLinks.h"
 #include "engine/store/DataFolder.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 
 namespace engine {
 namespace {
@@ -29,12 +29,12 @@ struct RunState {
 RunState run;
 
 bool LoadFirstScene(const AppOptions& options) {
-    if (!options.scene) return SceneManager::LoadSceneNow(0);
+    if (!options.scene) return Scenes::LoadSceneNow(0);
     int index = 0;
     const std::string& s = *options.scene;
     const auto result = std::from_chars(s.data(), s.data() + s.size(), index);
-    if (result.ec == std::errc() && result.ptr == s.data() + s.size()) return SceneManager::LoadSceneNow(index);
-    return SceneManager::LoadSceneNow(s);
+    if (result.ec == std::errc() && result.ptr == s.data() + s.size()) return Scenes::LoadSceneNow(index);
+    return Scenes::LoadSceneNow(s);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ bool App::Start(const AppOptions& options, const Installer& install) {
     if (options.dataDir) DataFolder::Set(*options.dataDir);
     const auto folder = DataFolder::Path();
     Application::SetPersistentDataPath(folder.string());
-    PlayerPrefs::Open(folder);
+    Prefs::Open(folder);
     if (options.resources) Resources::SetRoot(*options.resources);
 
     // Input is sampled first in every frame: the script feeds its due actions, then the fed events
@@ -64,10 +64,10 @@ bool App::Start(const AppOptions& options, const Installer& install) {
         Input::BeginFrame();
     }, -100);
     Frame::AddHook(FrameHook::EndOfFrame, [] {
-        if (PlayerPrefs::HasPendingChanges()) PlayerPrefs::Flush();
+        if (Prefs::HasPendingChanges()) Prefs::Flush();
     }, 100);
     Frame::AddPauseHook([](bool paused) {
-        if (paused) PlayerPrefs::Flush();
+        if (paused) Prefs::Flush();
     });
 
     if (install) install(options);
@@ -75,20 +75,20 @@ bool App::Start(const AppOptions& options, const Installer& install) {
     if (options.script) {
         std::ifstream in(*options.script);
         if (!in) {
-            Debug::LogError("Cannot read script file " + *options.script);
+            Log::Error("Cannot read script file " + *options.script);
             return false;
         }
         std::stringstream text;
         text << in.rdbuf();
         ParsedScript parsed = ParseScript(text.str());
-        for (const auto& error : parsed.errors) Debug::LogError("Script " + *options.script + " " + error);
+        for (const auto& error : parsed.errors) Log::Error("Script " + *options.script + " " + error);
         run.script.emplace(std::move(parsed.actions));
     }
 
     run.running = true;
-    SceneManager::RunStartupHooks();
+    Scenes::RunStartupHooks();
     if (!LoadFirstScene(options)) {
-        Debug::LogError("The first scene could not be loaded");
+        Log::Error("The first scene could not be loaded");
         return false;
     }
     return true;
@@ -103,9 +103,9 @@ void App::Shutdown() {
     if (!run.running) return;
     run.running = false;
     World::BroadcastApplicationQuit();
-    PlayerPrefs::Flush();
+    Prefs::Flush();
     World::DestroyAll();
-    PlayerPrefs::Close();
+    Prefs::Close();
     run.script.reset();
 }
 

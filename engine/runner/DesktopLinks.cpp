@@ -30,7 +30,7 @@ bool HasControlCharacters(const std::string& url) {
 
 bool OpenWithDesktop(const std::string& url) {
     if (!HasAllowedScheme(url) || HasControlCharacters(url)) {
-        Debug::LogError("Not opening a link that is not a web or mail address");
+        Log::Error("Not opening a link that is not a web or mail address");
         return false;
     }
     std::string program = "xdg-open";
@@ -38,7 +38,7 @@ bool OpenWithDesktop(const std::string& url) {
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        Debug::LogError("Cannot open links here: xdg-open is not available");
+        Log::Error("Cannot open links here: xdg-open is not available");
         return false;
     }
     // The opener hands the link to the browser and exits; do not leave it behind as a zombie.

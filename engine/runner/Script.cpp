@@ -110,7 +110,7 @@ void ScriptHandlers::SetShot(std::function<bool(const std::string&)> shot) { han
 
 bool ScriptHandlers::Press(std::string_view name) {
     if (!handlers.press) {
-        Debug::LogError("Script: cannot press \"" + std::string(name) + "\": no UI is installed");
+        Log::Error("Script: cannot press \"" + std::string(name) + "\": no UI is installed");
         return false;
     }
     return handlers.press(name);
@@ -118,7 +118,7 @@ bool ScriptHandlers::Press(std::string_view name) {
 
 bool ScriptHandlers::Shot(const std::string& name) {
     if (!handlers.shot) {
-        Debug::LogError("Script: cannot take shot \"" + name + "\": no renderer is installed");
+        Log::Error("Script: cannot take shot \"" + name + "\": no renderer is installed");
         return false;
     }
     return handlers.shot(name);

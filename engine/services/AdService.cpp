@@ -203,7 +203,7 @@ const char* AdBannerPositionName(AdBannerPosition position) {
 void AdService::Install(std::string_view mode) {
     auto behaviour = AdBehaviour::ForMode(mode.empty() ? "fill" : mode);
     if (!behaviour) {
-        Debug::LogError("Ad service: unknown mode '" + std::string(mode) + "'; ads fill");
+        Log::Error("Ad service: unknown mode '" + std::string(mode) + "'; ads fill");
         behaviour = AdBehaviour{};
     }
     // With no window there is no one to press close.
@@ -233,7 +233,7 @@ void AdService::SetConsent(bool consent) {
     state.consent = consent;
 }
 
-void AdService::OnApplicationPause(bool paused) {
+void AdService::OnAppPause(bool paused) {
     Record("onApplicationPause", BoolText(paused));
 }
 

@@ -44,7 +44,7 @@ class AdService {
     static void ValidateIntegration();
     static void ShouldTrackNetworkState(bool track);
     static void SetConsent(bool consent);
-    static void OnApplicationPause(bool paused);
+    static void OnAppPause(bool paused);
 
     static void LoadBanner(AdBannerSize size, AdBannerPosition position);
     static void DisplayBanner();

@@ -19,8 +19,8 @@ std::string ErrnoText(int err) {
 }
 
 void LogWriteError(const std::filesystem::path& path, std::string_view what, int err) {
-    Debug::LogError("AtomicFile: cannot write " + path.string() + ": " + std::string(what) + ": " +
-                    ErrnoText(err));
+    Log::Error("AtomicFile: cannot write " + path.string() + ": " + std::string(what) + ": " +
+               ErrnoText(err));
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
@@ -110,13 +110,13 @@ std::optional<std::vector<std::byte>> AtomicFile::Read(const std::filesystem::pa
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT) return std::nullopt;
-        Debug::LogError("AtomicFile: cannot read " + path.string() + ": " + ErrnoText(err));
+        Log::Error("AtomicFile: cannot read " + path.string() + ": " + ErrnoText(err));
         return std::nullopt;
     }
     struct ::stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        Debug::LogError("AtomicFile: cannot read " + path.string() + ": not a regular file");
+        Log::Error("AtomicFile: cannot read " + path.string() + ": not a regular file");
         return std::nullopt;
     }
     std::vector<std::byte> bytes;
@@ -128,7 +128,7 @@ std::optional<std::vector<std::byte>> AtomicFile::Read(const std::filesystem::pa
             if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
-            Debug::LogError("AtomicFile: cannot read " + path.string() + ": " + ErrnoText(err));
+            Log::Error("AtomicFile: cannot read " + path.string() + ": " + ErrnoText(err));
             return std::nullopt;
         }
         if (n == 0) break;
@@ -136,8 +136,8 @@ std::optional<std::vector<std::byte>> AtomicFile::Read(const std::filesystem::pa
     }
     ::close(fd);
     if (bytes.size() > maxBytes) {
-        Debug::LogError("AtomicFile: cannot read " + path.string() + ": larger than " +
-                        std::to_string(maxBytes) + " bytes");
+        Log::Error("AtomicFile: cannot read " + path.string() + ": larger than " +
+                   std::to_string(maxBytes) + " bytes");
         return std::nullopt;
     }
     return bytes;
@@ -153,7 +153,7 @@ bool AtomicFile::Delete(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) == 0) return true;
     const int err = errno;
     if (err == ENOENT) return true;
-    Debug::LogError("AtomicFile: cannot delete " + path.string() + ": " + ErrnoText(err));
+    Log::Error("AtomicFile: cannot delete " + path.string() + ": " + ErrnoText(err));
     return false;
 }
 

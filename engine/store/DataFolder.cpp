@@ -67,8 +67,8 @@ std::filesystem::path Resolve() {
     std::string why = "no home folder";
     if (!wanted.empty() && EnsureFolder(wanted, why)) return wanted;
     const auto fallback = TempFallback();
-    Debug::LogError("DataFolder: cannot use " + wanted.string() + " (" + why + "); using " +
-                    fallback.string());
+    Log::Error("DataFolder: cannot use " + wanted.string() + " (" + why + "); using " +
+               fallback.string());
     return fallback;
 }
 
@@ -100,7 +100,7 @@ void DataFolder::Reset() {
 
 std::filesystem::path DataFolder::File(std::string_view name) {
     if (!IsSafeName(name)) {
-        Debug::LogError("DataFolder: refused file name \"" + std::string(name) + "\"");
+        Log::Error("DataFolder: refused file name \"" + std::string(name) + "\"");
         return {};
     }
     return Path() / std::filesystem::path{std::string(name)};

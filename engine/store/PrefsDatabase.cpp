@@ -149,19 +149,19 @@ bool PrefsDatabase::Open(const std::filesystem::path& folder, PrefTable& rows) {
         std::string moveError;
         const auto aside = MoveAside(file_, moveError);
         if (aside.empty()) {
-            Debug::LogError("PlayerPrefs: cannot read " + file_.string() + " (" + why +
-                            ") and cannot move it aside (" + moveError +
-                            "); preferences are kept in memory only");
+            Log::Error("Prefs: cannot read " + file_.string() + " (" + why +
+                       ") and cannot move it aside (" + moveError +
+                       "); preferences are kept in memory only");
             return false;
         }
-        Debug::LogError("PlayerPrefs: cannot read " + file_.string() + " (" + why + "); moved it to " +
-                        aside.string() + " and started a fresh store");
+        Log::Error("Prefs: cannot read " + file_.string() + " (" + why + "); moved it to " +
+                   aside.string() + " and started a fresh store");
         rows.clear();
         result = TryOpen(rows, why);
     }
     if (result != OpenResult::Ok) {
-        Debug::LogError("PlayerPrefs: cannot open " + file_.string() + " (" + why +
-                        "); preferences are kept in memory only");
+        Log::Error("Prefs: cannot open " + file_.string() + " (" + why +
+                   "); preferences are kept in memory only");
         Close();
         return false;
     }
@@ -274,8 +274,8 @@ PrefsDatabase::OpenResult PrefsDatabase::Load(PrefTable& rows, std::string& why)
         std::string rowError;
         auto value = RowValue(select.stmt, kind, rowError);
         if (!value) {
-            Debug::LogError("PlayerPrefs: ignoring stored key \"" + key + "\" in " + file_.string() + ": " +
-                            rowError);
+            Log::Error("Prefs: ignoring stored key \"" + key + "\" in " + file_.string() + ": " +
+                       rowError);
             continue;
         }
         rows.insert_or_assign(std::move(key), std::move(*value));

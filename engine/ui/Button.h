@@ -2,14 +2,14 @@
 // Button: a selectable that runs its onClick listeners when clicked while interactable.
 #include <string>
 
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/Interactable.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Interactable, public PointerClickHandler {
   public:
-    using ButtonClickedEvent = UnityEvent<>;
+    using ButtonClickedEvent = Signal<>;
     ButtonClickedEvent onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

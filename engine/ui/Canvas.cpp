@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasScale.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -27,14 +27,14 @@ RectTransform* Canvas::rectTransform() const {
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (t->gameObject()->GetComponent<Canvas>()) return false;
+        if (t->sceneObject()->GetComponent<Canvas>()) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+        if (auto* c = t->sceneObject()->GetComponent<Canvas>()) root = c;
     return const_cast<Canvas*>(root);
 }
 
@@ -51,7 +51,7 @@ void Canvas::UpdateScreenLayout() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    const auto* scaler = GetComponent<CanvasScaler>();
+    const auto* scaler = GetComponent<CanvasScale>();
     float scale = scaler && scaler->enabled() ? scaler->ComputeScaleFactor(screen) : 1.0f;
     if (!(scale > 0.0f)) scale = 1.0f;
     scaleFactor_ = scale;
@@ -81,7 +81,7 @@ bool Canvas::WorldToScreen(const Vector3& world, Vector2& screen) const {
 std::vector<Canvas*> Canvas::SortedRoots() {
     std::vector<Canvas*> roots;
     for (Canvas* c : registry.enabled)
-        if (c->gameObject()->activeInHierarchy() && c->isSortingRoot()) roots.push_back(c);
+        if (c->sceneObject()->activeInHierarchy() && c->isSortingRoot()) roots.push_back(c);
     auto layer = [](const Canvas* c) { return c->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0; };
     std::stable_sort(roots.begin(), roots.end(), [&](const Canvas* a, const Canvas* b) {
         if (layer(a) != layer(b)) return layer(a) < layer(b);
@@ -91,18 +91,18 @@ std::vector<Canvas*> Canvas::SortedRoots() {
     return roots;
 }
 
-void Canvas::Awake() {
+void Canvas::OnCreate() {
     UpdateScreenLayout();
 }
 
-void Canvas::OnEnable() {
+void Canvas::OnEnabled() {
     enableSerial_ = registry.nextSerial++;
     if (std::find(registry.enabled.begin(), registry.enabled.end(), this) == registry.enabled.end())
         registry.enabled.push_back(this);
     UpdateScreenLayout();
 }
 
-void Canvas::OnDisable() {
+void Canvas::OnDisabled() {
     std::erase(registry.enabled, this);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Canvas: the root of a tree of UI rectangles. A screen-space canvas covers the screen (its size
-// follows the screen and its CanvasScaler) and draws over the game; a world-space canvas keeps its
+// follows the screen and its CanvasScale) and draws over the game; a world-space canvas keeps its
 // own rectangle in the world and is seen through its camera (the main camera by default). Canvases draw and
 // take pointers in order: world and camera canvases below overlay ones, then by sortingOrder, then
 // the later-enabled on top.
@@ -47,9 +47,9 @@ class Canvas : public Component {
     // Enabled sorting roots in draw order, bottom first.
     static std::vector<Canvas*> SortedRoots();
 
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     std::string TypeName() const override { return "Canvas"; }
 
   private:

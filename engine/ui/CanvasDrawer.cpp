@@ -1,11 +1,11 @@
 #include "engine/ui/CanvasDrawer.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,12 +17,12 @@ void CanvasDrawer::DrawAll(Painter& painter) {
 void CanvasDrawer::Draw(const Canvas& canvas, Painter& painter) {
     if (!canvas.isActiveAndEnabled()) return;
     const Transform* parent = canvas.transform()->parent();
-    const float alpha = parent ? CanvasGroup::EffectAt(parent->gameObject()).alpha : 1.0f;
+    const float alpha = parent ? CanvasGroup::EffectAt(parent->sceneObject()).alpha : 1.0f;
     DrawNode(canvas, *canvas.transform(), alpha, painter);
 }
 
 void CanvasDrawer::DrawNode(const Canvas& canvas, const Transform& node, float alpha, Painter& painter) {
-    const GameObject* go = node.gameObject();
+    const SceneObject* go = node.sceneObject();
     if (!go->activeSelf() || go->IsDestroyRequested()) return;
     if (&node != canvas.transform()) {
         if (auto* nested = go->GetComponent<Canvas>();
@@ -35,7 +35,7 @@ void CanvasDrawer::DrawNode(const Canvas& canvas, const Transform& node, float a
         if (!c->enabled()) continue;
         if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()))
             alpha = (group->ignoreParentGroups ? 1.0f : alpha) * group->alpha;
-        if (dynamic_cast<const RectMask2D*>(c.get())) clips = true;
+        if (dynamic_cast<const ClipRect*>(c.get())) clips = true;
         if (const auto* mask = dynamic_cast<const Mask*>(c.get())) {
             clips = true;
             showOwn = showOwn && mask->showMaskGraphic;

@@ -23,7 +23,7 @@ class CanvasGroup : public Component {
         bool interactable = true;
         bool blocksRaycasts = true;
     };
-    static Effect EffectAt(const GameObject* object);
+    static Effect EffectAt(const SceneObject* object);
 
     std::string TypeName() const override { return "CanvasGroup"; }
 };

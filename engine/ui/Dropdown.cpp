@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 RectTransform* MakeRect(const std::string& name, Transform* parent) {
-    return dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    return dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>(name, parent)->transform());
 }
 
 void Stretch(RectTransform& rt) {
@@ -53,7 +53,7 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::Set(int value, bool notify) {
     if (value == value_ || options.empty()) return;
-    value_ = Mathf::Clamp(value, 0, static_cast<int>(options.size()) - 1);
+    value_ = math::Clamp(value, 0, static_cast<int>(options.size()) - 1);
     RefreshShownValue();
     if (notify) onValueChanged.Invoke(value_);
 }
@@ -71,7 +71,7 @@ void Dropdown::OnPointerClick(PointerEventData& eventData) {
 
 void Dropdown::Show() {
     if (IsExpanded() || !IsActive() || !IsInteractable()) return;
-    Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
+    Canvas* canvas = sceneObject()->GetComponentInParent<Canvas>();
     auto* self = dynamic_cast<RectTransform*>(transform());
     if (!canvas || !self) return;
     Canvas* root = canvas->rootCanvas();
@@ -80,11 +80,11 @@ void Dropdown::Show() {
 
     RectTransform* blocker = MakeRect("Blocker", rootRect);
     Stretch(*blocker);
-    blocker->gameObject()->AddComponent<Image>()->color = Color::clear;
-    blocker->gameObject()->AddComponent<Button>()->onClick.AddListener([self = Ref<Dropdown>(this)] {
+    blocker->sceneObject()->AddComponent<Image>()->color = Color::clear;
+    blocker->sceneObject()->AddComponent<Button>()->onClick.AddListener([self = Ref<Dropdown>(this)] {
         if (self) self->Hide();
     });
-    blocker_ = blocker->gameObject();
+    blocker_ = blocker->sceneObject();
 
     // The list hangs under the dropdown, or above it when there is no room below.
     std::array<Vector3, 4> corners;
@@ -101,24 +101,24 @@ void Dropdown::Show() {
     const bool below = lowerLeft.y - height >= canvasRect.yMin() || upperLeft.y + height > canvasRect.yMax();
     list->SetPivot(below ? Vector2(0.0f, 1.0f) : Vector2(0.0f, 0.0f));
     list->SetAnchoredPosition(Vector2(lowerLeft.x, below ? lowerLeft.y : upperLeft.y));
-    list->gameObject()->AddComponent<Image>()->color = listColor;
-    list_ = list->gameObject();
+    list->sceneObject()->AddComponent<Image>()->color = listColor;
+    list_ = list->sceneObject();
 
     for (std::size_t i = 0; i < options.size(); ++i) {
         RectTransform* item = MakeRect("Item " + std::to_string(i) + ": " + options[i].text, list);
         item->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, itemHeight * static_cast<float>(i),
                                             itemHeight);
         item->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0.0f, width);
-        auto* background = item->gameObject()->AddComponent<Image>();
+        auto* background = item->sceneObject()->AddComponent<Image>();
         background->color = static_cast<int>(i) == value_ ? selectedItemColor : listColor;
         const int index = static_cast<int>(i);
-        item->gameObject()->AddComponent<Button>()->onClick.AddListener([self = Ref<Dropdown>(this), index] {
+        item->sceneObject()->AddComponent<Button>()->onClick.AddListener([self = Ref<Dropdown>(this), index] {
             if (self) self->Choose(index);
         });
         RectTransform* label = MakeRect("Item Label", item);
         Stretch(*label);
         label->SetOffsetMin(Vector2(10.0f, 0.0f));
-        auto* text = label->gameObject()->AddComponent<Text>();
+        auto* text = label->sceneObject()->AddComponent<Text>();
         text->text = options[i].text;
         text->fontSize = itemFontSize;
         text->color = itemTextColor;
@@ -129,7 +129,7 @@ void Dropdown::Show() {
 
 void Dropdown::Hide() {
     // The list is gone for input at once, though destroyed at the end of the frame.
-    for (GameObject* go : {list_.get(), blocker_.get()}) {
+    for (SceneObject* go : {list_.get(), blocker_.get()}) {
         if (!go || go->IsDestroyRequested()) continue;
         go->SetActive(false);
         Destroy(go);
@@ -138,13 +138,13 @@ void Dropdown::Hide() {
     blocker_.reset();
 }
 
-void Dropdown::Start() {
+void Dropdown::OnStart() {
     RefreshShownValue();
 }
 
-void Dropdown::OnDisable() {
+void Dropdown::OnDisabled() {
     Hide();
-    Selectable::OnDisable();
+    Interactable::OnDisabled();
 }
 
 }  // namespace engine

@@ -8,15 +8,15 @@
 
 #include "engine/core/Color.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Interactable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 
 class Sprite;
 
-class Dropdown : public Selectable, public IPointerClickHandler {
+class Dropdown : public Interactable, public PointerClickHandler {
   public:
     struct OptionData {
         OptionData() = default;
@@ -24,7 +24,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
         std::string text;
         std::shared_ptr<const Sprite> image;
     };
-    using DropdownEvent = UnityEvent<int>;
+    using DropdownEvent = Signal<int>;
 
     Ref<Text> captionText;
     Ref<Image> captionImage;
@@ -51,8 +51,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-    void Start() override;
-    void OnDisable() override;
+    void OnStart() override;
+    void OnDisabled() override;
     std::string TypeName() const override { return "Dropdown"; }
 
   private:
@@ -60,8 +60,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     void Choose(int index);
 
     int value_ = 0;
-    Ref<GameObject> list_;
-    Ref<GameObject> blocker_;
+    Ref<SceneObject> list_;
+    Ref<SceneObject> blocker_;
 };
 
 }  // namespace engine

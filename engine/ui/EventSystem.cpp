@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/PointerDispatch.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenQuad.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 struct EventState {
     std::vector<EventSystem*> systems;
-    std::vector<Ref<GameObject>> queuedClicks;
+    std::vector<Ref<SceneObject>> queuedClicks;
     // Warned once about pointers on a canvas with no event system.
     bool warnedMissing = false;
 };
@@ -25,24 +25,24 @@ struct EventState {
 EventState state;
 [[maybe_unused]] const bool registered = Statics::Register(&state, [] { state = EventState{}; });
 
-GameObject* CommonRoot(GameObject* a, GameObject* b) {
+SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
     if (!a || !b) return nullptr;
     for (Transform* ta = a->transform(); ta; ta = ta->parent())
         for (Transform* tb = b->transform(); tb; tb = tb->parent())
-            if (ta == tb) return ta->gameObject();
+            if (ta == tb) return ta->sceneObject();
     return nullptr;
 }
 
 template <class Handler, class Method>
-void Send(GameObject* target, PointerEventData& data, Method method) {
-    ExecuteEvents::Execute<Handler>(target, [&](Handler& h) { (h.*method)(data); });
+void Send(SceneObject* target, PointerEventData& data, Method method) {
+    PointerDispatch::Execute<Handler>(target, [&](Handler& h) { (h.*method)(data); });
 }
 
 void DeliverQueuedClicks() {
     auto queued = std::move(state.queuedClicks);
     state.queuedClicks.clear();
     for (const auto& ref : queued) {
-        GameObject* target = ref.get();
+        SceneObject* target = ref.get();
         if (!target || !target->activeInHierarchy()) continue;
         PointerEventData data;
         data.eligibleForClick = true;
@@ -54,9 +54,9 @@ void DeliverQueuedClicks() {
             data.position = ScreenQuad::Of(*rt).center();
             data.pressPosition = data.position;
         }
-        data.pointerCurrentRaycast.gameObject = target;
+        data.pointerCurrentRaycast.sceneObject = target;
         data.pointerCurrentRaycast.screenPosition = data.position;
-        Send<IPointerClickHandler>(target, data, &IPointerClickHandler::OnPointerClick);
+        Send<PointerClickHandler>(target, data, &PointerClickHandler::OnPointerClick);
     }
 }
 
@@ -68,12 +68,12 @@ EventSystem* EventSystem::current() {
     return nullptr;
 }
 
-void EventSystem::OnEnable() {
+void EventSystem::OnEnabled() {
     if (std::find(state.systems.begin(), state.systems.end(), this) == state.systems.end())
         state.systems.push_back(this);
 }
 
-void EventSystem::OnDisable() {
+void EventSystem::OnDisabled() {
     std::erase(state.systems, this);
     // Every held pointer is let go without a click, so no control stays pressed.
     for (auto& [id, pointer] : pointers_) ProcessRelease(pointer, true);
@@ -86,20 +86,20 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return it != overUi_.end() && it->second;
 }
 
-GameObject* EventSystem::RaycastTop(Vector2 screenPoint) {
+SceneObject* EventSystem::RaycastTop(Vector2 screenPoint) {
     const auto roots = Canvas::SortedRoots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         const Canvas* canvas = *it;
         const Canvas* owner = canvas->isRootCanvas() ? canvas : canvas->rootCanvas();
-        const auto* raycaster = canvas->GetComponent<GraphicRaycaster>();
-        if (!raycaster) raycaster = owner->GetComponent<GraphicRaycaster>();
+        const auto* raycaster = canvas->GetComponent<UiRaycaster>();
+        if (!raycaster) raycaster = owner->GetComponent<UiRaycaster>();
         if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
-        if (GameObject* hit = raycaster->Raycast(*canvas, screenPoint)) return hit;
+        if (SceneObject* hit = raycaster->Raycast(*canvas, screenPoint)) return hit;
     }
     return nullptr;
 }
 
-void EventSystem::QueueClick(GameObject* target) {
+void EventSystem::QueueClick(SceneObject* target) {
     state.queuedClicks.emplace_back(target);
 }
 
@@ -115,7 +115,7 @@ void EventSystem::ProcessFrame() {
                                      [](const Touch& t) { return t.phase == TouchPhase::Began; });
     if (pressed && !state.warnedMissing && RaycastTop(touches.front().position)) {
         state.warnedMissing = true;
-        Debug::LogWarning("UI: the scene has no EventSystem, so its canvases take no pointers");
+        Log::Warning("UI: the scene has no EventSystem, so its canvases take no pointers");
     }
 }
 
@@ -131,8 +131,8 @@ void EventSystem::ProcessPointers(const std::vector<Touch>& touches) {
         data.button = PointerEventData::InputButton::Left;
         data.delta = created ? Vector2::zero : touch.position - data.position;
         data.position = touch.position;
-        GameObject* hit = RaycastTop(touch.position);
-        data.pointerCurrentRaycast.gameObject = hit;
+        SceneObject* hit = RaycastTop(touch.position);
+        data.pointerCurrentRaycast.sceneObject = hit;
         data.pointerCurrentRaycast.screenPosition = touch.position;
         overUi_[touch.fingerId] = hit != nullptr;
 
@@ -144,7 +144,7 @@ void EventSystem::ProcessPointers(const std::vector<Touch>& touches) {
             pointers_.erase(it);
             continue;
         }
-        HandleHover(pointer, data.pointerCurrentRaycast.gameObject.get());
+        HandleHover(pointer, data.pointerCurrentRaycast.sceneObject.get());
         ProcessDrag(pointer);
     }
     // A pointer that vanished (input swallowed by an overlay, focus lost) ends without a click.
@@ -166,58 +166,58 @@ void EventSystem::ProcessPress(Pointer& pointer) {
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
-    GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
+    SceneObject* hit = data.pointerCurrentRaycast.sceneObject.get();
     HandleHover(pointer, hit);
-    hit = data.pointerCurrentRaycast.gameObject.get();
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    hit = data.pointerCurrentRaycast.sceneObject.get();
+    SceneObject* pressed = PointerDispatch::ExecuteHierarchy<PointerDownHandler>(
+        hit, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+    if (!pressed) pressed = PointerDispatch::GetEventHandler<PointerClickHandler>(hit);
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
     data.clickTime = Time::unscaledTime();
     data.clickCount = 1;
-    GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    SceneObject* drag = PointerDispatch::GetEventHandler<DragHandler>(hit);
     data.pointerDrag = drag;
     if (drag)
-        Send<IInitializePotentialDragHandler>(drag, data,
-                                              &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        Send<PotentialDragHandler>(drag, data,
+                                              &PotentialDragHandler::OnPotentialDrag);
 }
 
 void EventSystem::ProcessDrag(Pointer& pointer) {
     PointerEventData& data = pointer.data;
-    GameObject* drag = data.pointerDrag.get();
+    SceneObject* drag = data.pointerDrag.get();
     if (!drag || !data.IsPointerMoving()) return;
     if (!data.dragging) {
         const float threshold = static_cast<float>(pixelDragThreshold);
         const bool far = (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
         if (data.useDragThreshold && !far) return;
-        if (!ExecuteEvents::CanHandle<IDragHandler>(drag)) return;
-        Send<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag);
+        if (!PointerDispatch::CanHandle<DragHandler>(drag)) return;
+        Send<BeginDragHandler>(drag, data, &BeginDragHandler::OnBeginDrag);
         data.dragging = true;
     }
     // A drag taken by another object than the pressed one ends the press without a click.
-    GameObject* pressed = data.pointerPress.get();
+    SceneObject* pressed = data.pointerPress.get();
     if (pressed && pressed != drag) {
-        Send<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
+        Send<PointerUpHandler>(pressed, data, &PointerUpHandler::OnPointerUp);
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
     drag = data.pointerDrag.get();
-    if (drag) Send<IDragHandler>(drag, data, &IDragHandler::OnDrag);
+    if (drag) Send<DragHandler>(drag, data, &DragHandler::OnDrag);
 }
 
 void EventSystem::ProcessRelease(Pointer& pointer, bool canceled) {
     PointerEventData& data = pointer.data;
-    GameObject* pressed = data.pointerPress.get();
-    if (pressed) Send<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
-    GameObject* over = data.pointerCurrentRaycast.gameObject.get();
-    GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    SceneObject* pressed = data.pointerPress.get();
+    if (pressed) Send<PointerUpHandler>(pressed, data, &PointerUpHandler::OnPointerUp);
+    SceneObject* over = data.pointerCurrentRaycast.sceneObject.get();
+    SceneObject* clickTarget = PointerDispatch::GetEventHandler<PointerClickHandler>(over);
     pressed = data.pointerPress.get();
     if (!canceled && pressed && pressed == clickTarget && data.eligibleForClick)
-        Send<IPointerClickHandler>(pressed, data, &IPointerClickHandler::OnPointerClick);
-    GameObject* drag = data.pointerDrag.get();
-    if (drag && data.dragging) Send<IEndDragHandler>(drag, data, &IEndDragHandler::OnEndDrag);
+        Send<PointerClickHandler>(pressed, data, &PointerClickHandler::OnPointerClick);
+    SceneObject* drag = data.pointerDrag.get();
+    if (drag && data.dragging) Send<EndDragHandler>(drag, data, &EndDragHandler::OnEndDrag);
     data.eligibleForClick = false;
     data.dragging = false;
     data.pointerPress = nullptr;
@@ -227,34 +227,34 @@ void EventSystem::ProcessRelease(Pointer& pointer, bool canceled) {
     HandleHover(pointer, nullptr);
 }
 
-void EventSystem::HandleHover(Pointer& pointer, GameObject* target) {
+void EventSystem::HandleHover(Pointer& pointer, SceneObject* target) {
     PointerEventData& data = pointer.data;
-    GameObject* entered = data.pointerEnter.get();
+    SceneObject* entered = data.pointerEnter.get();
     if (!target || !entered) {
         auto hovered = std::move(pointer.hovered);
         pointer.hovered.clear();
         for (const auto& ref : hovered)
-            if (GameObject* go = ref.get())
-                Send<IPointerExitHandler>(go, data, &IPointerExitHandler::OnPointerExit);
+            if (SceneObject* go = ref.get())
+                Send<PointerExitHandler>(go, data, &PointerExitHandler::OnPointerExit);
         data.pointerEnter = nullptr;
         if (!target) return;
         entered = nullptr;
     }
     if (entered == target) return;
-    GameObject* common = CommonRoot(entered, target);
+    SceneObject* common = CommonRoot(entered, target);
     if (entered) {
         for (Transform* t = entered->transform(); t; t = t->parent()) {
-            GameObject* go = t->gameObject();
+            SceneObject* go = t->sceneObject();
             if (go == common) break;
-            Send<IPointerExitHandler>(go, data, &IPointerExitHandler::OnPointerExit);
-            std::erase_if(pointer.hovered, [go](const Ref<GameObject>& r) { return r.get() == go || !r; });
+            Send<PointerExitHandler>(go, data, &PointerExitHandler::OnPointerExit);
+            std::erase_if(pointer.hovered, [go](const Ref<SceneObject>& r) { return r.get() == go || !r; });
         }
     }
     data.pointerEnter = target;
     for (Transform* t = target->transform(); t; t = t->parent()) {
-        GameObject* go = t->gameObject();
+        SceneObject* go = t->sceneObject();
         if (go == common) break;
-        Send<IPointerEnterHandler>(go, data, &IPointerEnterHandler::OnPointerEnter);
+        Send<PointerEnterHandler>(go, data, &PointerEnterHandler::OnPointerEnter);
         pointer.hovered.emplace_back(go);
     }
 }

@@ -26,25 +26,25 @@ class EventSystem : public Component {
     // Whether the pointer (a finger id; -1 is the mouse, as 0) is over a UI graphic this frame.
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // The object that a screen point would hit, topmost canvas first.
-    static GameObject* RaycastTop(Vector2 screenPoint);
+    static SceneObject* RaycastTop(Vector2 screenPoint);
 
-    GameObject* currentSelectedGameObject() const { return selected_.get(); }
-    void SetSelectedGameObject(GameObject* selected) { selected_ = selected; }
+    SceneObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(SceneObject* selected) { selected_ = selected; }
 
     // Clicks `target` in this frame's event step (a scripted press).
-    static void QueueClick(GameObject* target);
+    static void QueueClick(SceneObject* target);
     // The frame's event step: queued clicks, then the pointers of the current event system.
     static void ProcessFrame();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     std::string TypeName() const override { return "EventSystem"; }
 
   private:
     struct Pointer {
         PointerEventData data;
         // Objects the pointer entered, innermost first.
-        std::vector<Ref<GameObject>> hovered;
+        std::vector<Ref<SceneObject>> hovered;
         bool seen = false;
     };
 
@@ -52,12 +52,12 @@ class EventSystem : public Component {
     void ProcessPress(Pointer& pointer);
     void ProcessDrag(Pointer& pointer);
     void ProcessRelease(Pointer& pointer, bool canceled);
-    void HandleHover(Pointer& pointer, GameObject* target);
+    void HandleHover(Pointer& pointer, SceneObject* target);
 
     std::map<int, Pointer> pointers_;
     // Pointers whose raycast hit the UI this frame.
     std::map<int, bool> overUi_;
-    Ref<GameObject> selected_;
+    Ref<SceneObject> selected_;
 };
 
 }  // namespace engine

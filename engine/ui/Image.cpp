@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,26 +12,26 @@ namespace {
 
 // A point on the rectangle's (or circle's) edge in the direction of `degrees` from `from`.
 Vector2 EdgePoint(const Rect& r, Vector2 from, float degrees, bool circle) {
-    const float rad = degrees * Mathf::Deg2Rad;
-    const Vector2 d(Mathf::Cos(rad), Mathf::Sin(rad));
+    const float rad = degrees * math::Deg2Rad;
+    const Vector2 d(math::Cos(rad), math::Sin(rad));
     if (circle) return r.center() + Vector2(d.x * r.width * 0.5f, d.y * r.height * 0.5f);
-    float t = Mathf::Infinity;
-    if (d.x > 1e-6f) t = Mathf::Min(t, (r.xMax() - from.x) / d.x);
-    if (d.x < -1e-6f) t = Mathf::Min(t, (r.xMin() - from.x) / d.x);
-    if (d.y > 1e-6f) t = Mathf::Min(t, (r.yMax() - from.y) / d.y);
-    if (d.y < -1e-6f) t = Mathf::Min(t, (r.yMin() - from.y) / d.y);
-    if (!(t < Mathf::Infinity)) t = 0.0f;
+    float t = math::Infinity;
+    if (d.x > 1e-6f) t = math::Min(t, (r.xMax() - from.x) / d.x);
+    if (d.x < -1e-6f) t = math::Min(t, (r.xMin() - from.x) / d.x);
+    if (d.y > 1e-6f) t = math::Min(t, (r.yMax() - from.y) / d.y);
+    if (d.y < -1e-6f) t = math::Min(t, (r.yMin() - from.y) / d.y);
+    if (!(t < math::Infinity)) t = 0.0f;
     return from + d * t;
 }
 
 float AngleTo(Vector2 from, Vector2 to) {
-    return Mathf::Atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg;
+    return math::Atan2(to.y - from.y, to.x - from.x) * math::Rad2Deg;
 }
 
 // A sector swept from `startDeg` over `sweepDeg` (negative: clockwise), as a polygon around `pivot`.
 std::vector<Vector2> Sector(const Rect& r, Vector2 pivot, float startDeg, float sweepDeg, bool circle) {
-    const float lo = Mathf::Min(startDeg, startDeg + sweepDeg);
-    const float hi = Mathf::Max(startDeg, startDeg + sweepDeg);
+    const float lo = math::Min(startDeg, startDeg + sweepDeg);
+    const float hi = math::Max(startDeg, startDeg + sweepDeg);
     std::vector<float> angles{lo, hi};
     if (circle) {
         for (float a = lo + 4.0f; a < hi; a += 4.0f) angles.push_back(a);
@@ -84,7 +84,7 @@ FillSpec Image::fillSpec(float amount) const {
 
 void Image::Paint(Painter& painter, const GraphicPaint& paint) const {
     if (paint.color.a <= 0.0f) return;
-    const float amount = type == Type::Filled ? Mathf::Clamp01(fillAmount) : 1.0f;
+    const float amount = type == Type::Filled ? math::Clamp01(fillAmount) : 1.0f;
     if (amount <= 0.0f) return;
     if (sprite) {
         const FillSpec fill = fillSpec(amount);
@@ -103,7 +103,7 @@ void Image::PaintShape(Painter& painter, const GraphicPaint& paint) const {
     const Rect r = paint.quad.bounds();
     switch (shape) {
         case Shape::Circle:
-            painter.FillCircle(r.center(), Mathf::Min(r.width, r.height) * 0.5f, paint.color);
+            painter.FillCircle(r.center(), math::Min(r.width, r.height) * 0.5f, paint.color);
             return;
         case Shape::RoundedRectangle:
             painter.FillRoundedRect(r, cornerRadius * paint.scale, paint.color);
@@ -122,7 +122,7 @@ void Image::PaintFilledShape(Painter& painter, const GraphicPaint& paint, float 
     Rect r = paint.quad.bounds();
     const bool circle = shape == Shape::Circle;
     if (circle) {
-        const float d = Mathf::Min(r.width, r.height);
+        const float d = math::Min(r.width, r.height);
         r = Rect(r.center().x - d * 0.5f, r.center().y - d * 0.5f, d, d);
     }
     const float turn = fillClockwise ? -1.0f : 1.0f;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Statics.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
@@ -18,9 +18,9 @@ std::vector<LayoutGroup*> groups;
 
 LayoutSizes LayoutSizes::Of(const RectTransform& rect, int axis) {
     LayoutSizes sizes;
-    if (const auto* group = rect.gameObject()->GetComponent<LayoutGroup>(); group && group->enabled())
+    if (const auto* group = rect.sceneObject()->GetComponent<LayoutGroup>(); group && group->enabled())
         sizes = group->CalculateSizes(axis);
-    if (const auto* e = rect.gameObject()->GetComponent<LayoutElement>(); e && e->enabled()) {
+    if (const auto* e = rect.sceneObject()->GetComponent<LayoutElement>(); e && e->enabled()) {
         const float min = axis == 0 ? e->minWidth : e->minHeight;
         const float preferred = axis == 0 ? e->preferredWidth : e->preferredHeight;
         const float flexible = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
@@ -28,7 +28,7 @@ LayoutSizes LayoutSizes::Of(const RectTransform& rect, int axis) {
         if (preferred >= 0.0f) sizes.preferred = preferred;
         if (flexible >= 0.0f) sizes.flexible = flexible;
     }
-    sizes.preferred = Mathf::Max(sizes.preferred, sizes.min);
+    sizes.preferred = math::Max(sizes.preferred, sizes.min);
     return sizes;
 }
 
@@ -40,8 +40,8 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform()->children()) {
         auto* rt = dynamic_cast<RectTransform*>(child);
-        if (!rt || !rt->gameObject()->activeSelf() || rt->gameObject()->IsDestroyRequested()) continue;
-        const auto* e = rt->gameObject()->GetComponent<LayoutElement>();
+        if (!rt || !rt->sceneObject()->activeSelf() || rt->sceneObject()->IsDestroyRequested()) continue;
+        const auto* e = rt->sceneObject()->GetComponent<LayoutElement>();
         if (e && e->enabled() && e->ignoreLayout) continue;
         out.push_back(rt);
     }
@@ -51,15 +51,15 @@ std::vector<RectTransform*> LayoutGroup::rectChildren() const {
 std::vector<LayoutGroup*> LayoutGroup::All() {
     std::vector<LayoutGroup*> out;
     for (LayoutGroup* g : groups)
-        if (g->gameObject()->activeInHierarchy()) out.push_back(g);
+        if (g->sceneObject()->activeInHierarchy()) out.push_back(g);
     return out;
 }
 
-void LayoutGroup::OnEnable() {
+void LayoutGroup::OnEnabled() {
     if (std::find(groups.begin(), groups.end(), this) == groups.end()) groups.push_back(this);
 }
 
-void LayoutGroup::OnDisable() {
+void LayoutGroup::OnDisabled() {
     std::erase(groups, this);
 }
 

@@ -46,8 +46,8 @@ class LayoutGroup : public Component {
     // Every enabled group on an active object.
     static std::vector<LayoutGroup*> All();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     std::string TypeName() const override { return "LayoutGroup"; }
 
   protected:

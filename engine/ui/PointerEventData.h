@@ -1,7 +1,7 @@
 #pragma once
 // What a pointer event tells its handler: where the pointer is and was pressed, which objects it
 // pressed, drags and hovers, and whether its release still counts as a click.
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
 
@@ -9,10 +9,10 @@ namespace engine {
 
 // The object a pointer is over, as the raycast found it.
 struct RaycastResult {
-    Ref<GameObject> gameObject;
+    Ref<SceneObject> sceneObject;
     // Screen position of the hit (the pointer's position).
     Vector2 screenPosition;
-    bool isValid() const { return static_cast<bool>(gameObject); }
+    bool isValid() const { return static_cast<bool>(sceneObject); }
 };
 
 class PointerEventData {
@@ -28,13 +28,13 @@ class PointerEventData {
     Vector2 delta;
     Vector2 pressPosition;
     // The object that took the press (got the down, gets the up and maybe the click).
-    Ref<GameObject> pointerPress;
+    Ref<SceneObject> pointerPress;
     // The object under the press before handlers were looked up.
-    Ref<GameObject> rawPointerPress;
+    Ref<SceneObject> rawPointerPress;
     // The object that takes the drag events.
-    Ref<GameObject> pointerDrag;
+    Ref<SceneObject> pointerDrag;
     // The innermost object the pointer is over (enter and exit).
-    Ref<GameObject> pointerEnter;
+    Ref<SceneObject> pointerEnter;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     // The release still counts as a click (no drag took the press away).

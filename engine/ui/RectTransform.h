@@ -76,4 +76,12 @@ class RectTransform : public Transform {
     Rect laidOutRect_{-50.0f, -50.0f, 100.0f, 100.0f};
 };
 
+// Screen points and rectangles.
+// The screen point in `rect`'s local space (on its plane); false when it cannot be found (a world-space
+// canvas, or a plane seen edge-on).
+bool ScreenPointToLocal(const RectTransform& rect, Vector2 screenPoint, Vector2& local);
+bool RectContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
+// Where a world point of a screen-space canvas lies on the screen.
+Vector2 CanvasWorldToScreenPoint(const Vector3& world);
+
 }  // namespace engine

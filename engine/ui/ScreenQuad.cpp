@@ -1,7 +1,7 @@
 #include "engine/ui/ScreenQuad.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scalar.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,7 +15,7 @@ float Cross(Vector2 a, Vector2 b) {
 const Canvas* RootCanvasOf(const RectTransform& rect) {
     const Canvas* root = nullptr;
     for (const Transform* t = &rect; t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+        if (auto* c = t->sceneObject()->GetComponent<Canvas>()) root = c;
     return root;
 }
 
@@ -52,7 +52,7 @@ bool ScreenQuad::axisAligned() const {
     constexpr float kTolerance = 1e-3f;
     for (std::size_t i = 0; i < 4; ++i) {
         const Vector2 edge = corners[(i + 1) % 4] - corners[i];
-        if (Mathf::Abs(edge.x) > kTolerance && Mathf::Abs(edge.y) > kTolerance) return false;
+        if (math::Abs(edge.x) > kTolerance && math::Abs(edge.y) > kTolerance) return false;
     }
     return true;
 }

@@ -2,19 +2,18 @@
 
 #include <array>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
-    return (1.0f - 1.0f / (Mathf::Abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
-           Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (math::Abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           math::Sign(overStretching);
 }
 
 bool LeftButton(const PointerEventData& e) {
@@ -42,8 +41,8 @@ ScrollRect::Bounds2 ScrollRect::contentBounds() const {
     std::array<Vector3, 4> corners;
     c->GetWorldCorners(corners);
     const Matrix4x4 toView = view->worldToLocalMatrix();
-    Vector2 lo(Mathf::Infinity, Mathf::Infinity);
-    Vector2 hi(Mathf::NegativeInfinity, Mathf::NegativeInfinity);
+    Vector2 lo(math::Infinity, math::Infinity);
+    Vector2 hi(math::NegativeInfinity, math::NegativeInfinity);
     for (const Vector3& corner : corners) {
         const Vector3 p = toView.MultiplyPoint3x4(corner);
         lo = Vector2::Min(lo, Vector2(p.x, p.y));
@@ -110,7 +109,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     const float targetMin = v.min[axis] - value * hidden;
     Vector2 position = c->anchoredPosition();
     const float moved = position[axis] + targetMin - b.min[axis];
-    if (Mathf::Abs(position[axis] - moved) <= 0.01f) return;
+    if (math::Abs(position[axis] - moved) <= 0.01f) return;
     position[axis] = moved;
     c->SetAnchoredPosition(position);
     velocity_[axis] = 0.0f;
@@ -128,7 +127,7 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
+void ScrollRect::OnPotentialDrag(PointerEventData& eventData) {
     if (!LeftButton(eventData)) return;
     velocity_ = Vector2::zero;
 }
@@ -139,8 +138,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* c = content.get();
     if (!view || !c) return;
     pointerStartLocalCursor_ = Vector2::zero;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
-                                                             pointerStartLocalCursor_);
+    ScreenPointToLocal(*view, eventData.position, pointerStartLocalCursor_);
     contentStartPosition_ = c->anchoredPosition();
     dragging_ = true;
 }
@@ -151,7 +149,7 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     RectTransform* c = content.get();
     if (!view || !c) return;
     Vector2 cursor;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, cursor)) return;
+    if (!ScreenPointToLocal(*view, eventData.position, cursor)) return;
     Vector2 position = contentStartPosition_ + (cursor - pointerStartLocalCursor_);
     const Vector2 offset = CalculateOffset(position - c->anchoredPosition());
     position += offset;
@@ -168,7 +166,7 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData) {
     dragging_ = false;
 }
 
-void ScrollRect::LateUpdate() {
+void ScrollRect::OnLateFrame() {
     RectTransform* c = content.get();
     if (!c) return;
     const float dt = Time::unscaledDeltaTime();
@@ -179,13 +177,13 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = velocity_[axis];
-                position[axis] = Mathf::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
-                                                   elasticity, Mathf::Infinity, dt);
-                if (Mathf::Abs(speed) < 1.0f) speed = 0.0f;
+                position[axis] = math::SmoothDamp(position[axis], position[axis] + offset[axis], speed,
+                                                   elasticity, math::Infinity, dt);
+                if (math::Abs(speed) < 1.0f) speed = 0.0f;
                 velocity_[axis] = speed;
             } else if (inertia) {
-                velocity_[axis] *= Mathf::Pow(decelerationRate, dt);
-                if (Mathf::Abs(velocity_[axis]) < 1.0f) velocity_[axis] = 0.0f;
+                velocity_[axis] *= math::Pow(decelerationRate, dt);
+                if (math::Abs(velocity_[axis]) < 1.0f) velocity_[axis] = 0.0f;
                 position[axis] += velocity_[axis] * dt;
             } else {
                 velocity_[axis] = 0.0f;
@@ -204,7 +202,7 @@ void ScrollRect::LateUpdate() {
     hasPrevPosition_ = true;
 }
 
-void ScrollRect::OnDisable() {
+void ScrollRect::OnDisabled() {
     dragging_ = false;
     velocity_ = Vector2::zero;
     hasPrevPosition_ = false;

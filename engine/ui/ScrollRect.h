@@ -1,26 +1,26 @@
 #pragma once
 // ScrollRect: moves its content rectangle inside a viewport by dragging, horizontally and/or
 // vertically, with inertia after release and an elastic or clamped edge. The viewport clips what it
-// shows (give it a RectMask2D). Positions read and set as normalised 0..1 per axis (0 is the left
+// shows (give it a ClipRect). Positions read and set as normalised 0..1 per axis (0 is the left
 // or bottom end).
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 
 class ScrollRect : public Component,
-                   public IInitializePotentialDragHandler,
-                   public IBeginDragHandler,
-                   public IDragHandler,
-                   public IEndDragHandler {
+                   public PotentialDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
-    using ScrollRectEvent = UnityEvent<Vector2>;
+    using ScrollRectEvent = Signal<Vector2>;
 
     Ref<RectTransform> content;
     // The visible window; this object's own rectangle when none.
@@ -49,13 +49,13 @@ class ScrollRect : public Component,
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
-    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnPotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
 
-    void LateUpdate() override;
-    void OnDisable() override;
+    void OnLateFrame() override;
+    void OnDisabled() override;
     std::string TypeName() const override { return "ScrollRect"; }
 
     RectTransform* viewRect() const;

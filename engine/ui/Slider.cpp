@@ -1,10 +1,9 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scalar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -42,22 +41,22 @@ void Slider::SetWholeNumbers(bool value) {
 }
 
 float Slider::ClampValue(float input) const {
-    float v = Mathf::Clamp(input, minValue_, maxValue_);
-    if (wholeNumbers_) v = Mathf::Round(v);
+    float v = math::Clamp(input, minValue_, maxValue_);
+    if (wholeNumbers_) v = math::Round(v);
     return v;
 }
 
 float Slider::value() const {
-    return wholeNumbers_ ? Mathf::Round(value_) : value_;
+    return wholeNumbers_ ? math::Round(value_) : value_;
 }
 
 float Slider::normalizedValue() const {
-    if (Mathf::Approximately(minValue_, maxValue_)) return 0.0f;
-    return Mathf::InverseLerp(minValue_, maxValue_, value());
+    if (math::Approximately(minValue_, maxValue_)) return 0.0f;
+    return math::InverseLerp(minValue_, maxValue_, value());
 }
 
 void Slider::SetNormalizedValue(float value) {
-    SetValue(Mathf::Lerp(minValue_, maxValue_, value));
+    SetValue(math::Lerp(minValue_, maxValue_, value));
 }
 
 void Slider::Set(float input, bool notify) {
@@ -72,7 +71,7 @@ void Slider::UpdateVisuals() {
     const int a = axis();
     const float nv = normalizedValue();
     if (RectTransform* fill = fillRect_.get()) {
-        auto* image = fill->gameObject()->GetComponent<Image>();
+        auto* image = fill->sceneObject()->GetComponent<Image>();
         if (image && image->type == Image::Type::Filled) {
             image->fillAmount = nv;
         } else {
@@ -115,20 +114,20 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     const Rect r = area->rect();
     if (r.size()[a] <= 0.0f) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, local)) return;
+    if (!ScreenPointToLocal(*area, eventData.position, local)) return;
     local -= r.position();
-    const float v = Mathf::Clamp01((local - offset_)[a] / r.size()[a]);
+    const float v = math::Clamp01((local - offset_)[a] / r.size()[a]);
     SetNormalizedValue(reverseValue() ? 1.0f - v : v);
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
-    Selectable::OnPointerDown(eventData);
+    Interactable::OnPointerDown(eventData);
     offset_ = Vector2::zero;
     RectTransform* handle = handleRect_.get();
     Vector2 onHandle;
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.position) &&
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.position, onHandle)) {
+    if (handle && RectContainsScreenPoint(*handle, eventData.position) &&
+        ScreenPointToLocal(*handle, eventData.position, onHandle)) {
         offset_ = onHandle;
         return;
     }
@@ -140,12 +139,12 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+void Slider::OnPotentialDrag(PointerEventData& eventData) {
     eventData.useDragThreshold = false;
 }
 
-void Slider::OnEnable() {
-    Selectable::OnEnable();
+void Slider::OnEnabled() {
+    Interactable::OnEnabled();
     value_ = ClampValue(value_);
     UpdateVisuals();
 }

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/Interactable.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Interactable, public DragHandler, public PotentialDragHandler {
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-    using SliderEvent = UnityEvent<float>;
+    using SliderEvent = Signal<float>;
 
     SliderEvent onValueChanged;
 
@@ -39,9 +39,9 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnPotentialDrag(PointerEventData& eventData) override;
 
-    void OnEnable() override;
+    void OnEnabled() override;
     std::string TypeName() const override { return "Slider"; }
 
   private:

@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Scalar.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -38,14 +38,14 @@ void Text::Paint(Painter& painter, const GraphicPaint& paint) const {
     }
     style.alignment = alignment;
     style.style = Combine(fontStyle, rich.bold, rich.italic);
-    style.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    style.wrap = horizontalOverflow == TextOverflow::Wrap;
     style.lineSpacing = lineSpacing;
     const Rect area = paint.quad.bounds();
     const int baseSize = rich.size.value_or(fontSize);
-    style.size = Mathf::Max(1, Mathf::RoundToInt(static_cast<float>(baseSize) * paint.scale));
+    style.size = math::Max(1, math::RoundToInt(static_cast<float>(baseSize) * paint.scale));
     if (resizeTextForBestFit) {
-        const int lo = Mathf::Max(1, Mathf::RoundToInt(static_cast<float>(resizeTextMinSize) * paint.scale));
-        int size = Mathf::Max(lo, Mathf::RoundToInt(static_cast<float>(resizeTextMaxSize) * paint.scale));
+        const int lo = math::Max(1, math::RoundToInt(static_cast<float>(resizeTextMinSize) * paint.scale));
+        int size = math::Max(lo, math::RoundToInt(static_cast<float>(resizeTextMaxSize) * paint.scale));
         for (; size > lo; --size) {
             style.size = size;
             const Vector2 need = painter.MeasureText(rich.plain, style, style.wrap ? area.width : 0.0f);
@@ -53,7 +53,7 @@ void Text::Paint(Painter& painter, const GraphicPaint& paint) const {
         }
         style.size = size;
     }
-    const bool clip = verticalOverflow == VerticalWrapMode::Truncate;
+    const bool clip = verticalOverflow == TextOverflow::Truncate;
     // Truncation cuts lines below the rectangle only; a little slack keeps descenders whole.
     const float slack = static_cast<float>(style.size) * 0.25f;
     if (clip)

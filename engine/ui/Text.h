@@ -9,8 +9,9 @@
 
 namespace engine {
 
-enum class HorizontalWrapMode { Wrap, Overflow };
-enum class VerticalWrapMode { Truncate, Overflow };
+// What text does at the edge of its rectangle: wrap onto the next line (across), clip the lines that do
+// not fit (down), or run on past the edge (either way).
+enum class TextOverflow { Wrap, Truncate, Overflow };
 
 class Text : public Graphic {
   public:
@@ -20,9 +21,9 @@ class Text : public Graphic {
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    TextOverflow horizontalOverflow = TextOverflow::Wrap;
     // Truncate clips lines below the rectangle.
-    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    TextOverflow verticalOverflow = TextOverflow::Truncate;
     float lineSpacing = 1.0f;
     bool supportRichText = true;
     // Shrinks (or grows) the size between the bounds so the text fits the rectangle.

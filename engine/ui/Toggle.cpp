@@ -47,8 +47,8 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!isOn_);
 }
 
-void Toggle::OnEnable() {
-    Selectable::OnEnable();
+void Toggle::OnEnabled() {
+    Interactable::OnEnabled();
     if (ToggleGroup* g = group_.get()) {
         g->RegisterToggle(this);
         if (isOn_) g->NotifyToggleOn(this);
@@ -56,9 +56,9 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
-void Toggle::OnDisable() {
+void Toggle::OnDisabled() {
     if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
-    Selectable::OnDisable();
+    Interactable::OnDisabled();
 }
 
 }  // namespace engine

@@ -3,16 +3,16 @@
 // while on. In a ToggleGroup, turning one on turns the others off.
 #include <string>
 
-#include "engine/ui/Selectable.h"
-#include "engine/ui/UnityEvent.h"
+#include "engine/ui/Interactable.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Interactable, public PointerClickHandler {
   public:
-    using ToggleEvent = UnityEvent<bool>;
+    using ToggleEvent = Signal<bool>;
     ToggleEvent onValueChanged;
     // Shown while on.
     Ref<Graphic> graphic;
@@ -25,8 +25,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     std::string TypeName() const override { return "Toggle"; }
 
   private:

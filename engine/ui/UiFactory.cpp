@@ -3,25 +3,25 @@
 namespace engine {
 namespace {
 
-RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->transform()); }
+RectTransform* RectOf(SceneObject* go) { return static_cast<RectTransform*>(go->transform()); }
 
 }  // namespace
 
 Canvas* UiFactory::MakeCanvas(const std::string& name, int sortingOrder) {
-    if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    if (!EventSystem::current()) SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* go = SceneObject::CreateWith<RectTransform>(name);
     go->layer = 5;
     auto* canvas = go->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
-    go->AddComponent<CanvasScaler>();
-    go->AddComponent<GraphicRaycaster>();
+    go->AddComponent<CanvasScale>();
+    go->AddComponent<UiRaycaster>();
     canvas->UpdateScreenLayout();
     return canvas;
 }
 
 RectTransform* UiFactory::MakeRect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                                    Vector2 size) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    SceneObject* go = SceneObject::CreateWith<RectTransform>(name, parent);
     go->layer = 5;
     RectTransform* rt = RectOf(go);
     rt->SetAnchorMin(anchor);
@@ -33,7 +33,7 @@ RectTransform* UiFactory::MakeRect(const std::string& name, Transform* parent, V
 }
 
 RectTransform* UiFactory::MakeFill(const std::string& name, Transform* parent, float inset) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    SceneObject* go = SceneObject::CreateWith<RectTransform>(name, parent);
     go->layer = 5;
     RectTransform* rt = RectOf(go);
     rt->SetAnchorMin(Vector2::zero);
@@ -46,7 +46,7 @@ RectTransform* UiFactory::MakeFill(const std::string& name, Transform* parent, f
 
 Image* UiFactory::MakeImage(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                             Vector2 size, Color color, Image::Shape shape) {
-    auto* image = MakeRect(name, parent, anchor, position, size)->gameObject()->AddComponent<Image>();
+    auto* image = MakeRect(name, parent, anchor, position, size)->sceneObject()->AddComponent<Image>();
     image->color = color;
     image->shape = shape;
     return image;
@@ -54,7 +54,7 @@ Image* UiFactory::MakeImage(const std::string& name, Transform* parent, Vector2 
 
 Text* UiFactory::MakeText(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                           Vector2 size, const std::string& text, int fontSize, Color color, TextAnchor alignment) {
-    auto* label = MakeRect(name, parent, anchor, position, size)->gameObject()->AddComponent<Text>();
+    auto* label = MakeRect(name, parent, anchor, position, size)->sceneObject()->AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
     label->color = color;
@@ -67,7 +67,7 @@ Button* UiFactory::MakeButton(const std::string& name, Transform* parent, Vector
                               Vector2 size, const std::string& label, Color color, Color labelColor, int fontSize) {
     Image* background = MakeImage(name, parent, anchor, position, size, color, Image::Shape::RoundedRectangle);
     background->cornerRadius = std::min(size.y * 0.3f, 14.0f);
-    auto* button = background->gameObject()->AddComponent<Button>();
+    auto* button = background->sceneObject()->AddComponent<Button>();
     button->targetGraphic = background;
     if (!label.empty()) {
         Text* text = MakeText("Text", background->transform(), Vector2(0.5f, 0.5f), Vector2::zero, size, label,

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/core/Frame.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/runner/Script.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawer.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/PointerDispatch.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/Interactable.h"
 
 namespace engine {
 namespace {
@@ -30,7 +30,7 @@ void UiModule::Install() {
 
 void UiModule::Layout() {
     for (Canvas* canvas : Canvas::SortedRoots()) canvas->UpdateScreenLayout();
-    LayoutRebuilder::RebuildAll();
+    LayoutPass::RebuildAll();
 }
 
 void UiModule::Step() {
@@ -45,24 +45,24 @@ void UiModule::Draw(Painter& painter) {
 
 bool UiModule::PressByName(std::string_view name) {
     bool named = false;
-    GameObject* target = nullptr;
+    SceneObject* target = nullptr;
     for (const auto& object : World::Objects()) {
-        GameObject* go = object.get();
+        SceneObject* go = object.get();
         if (!go || go->IsDestroyRequested() || !go->activeInHierarchy() || go->name != name) continue;
         named = true;
-        if (ExecuteEvents::CanHandle<IPointerClickHandler>(go)) {
+        if (PointerDispatch::CanHandle<PointerClickHandler>(go)) {
             target = go;
             break;
         }
     }
     if (!target) {
-        Debug::LogError("Script: cannot press \"" + std::string(name) +
-                        "\": " + (named ? "it has no button" : "no active object has that name"));
+        Log::Error("Script: cannot press \"" + std::string(name) +
+                   "\": " + (named ? "it has no button" : "no active object has that name"));
         return false;
     }
-    if (const auto* selectable = target->GetComponent<Selectable>();
+    if (const auto* selectable = target->GetComponent<Interactable>();
         selectable && !selectable->IsInteractable()) {
-        Debug::LogError("Script: cannot press \"" + std::string(name) + "\": it is not interactable");
+        Log::Error("Script: cannot press \"" + std::string(name) + "\": it is not interactable");
         return false;
     }
     EventSystem::QueueClick(target);

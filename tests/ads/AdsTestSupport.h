@@ -25,7 +25,7 @@ inline engine::App::Installer Installer(std::function<void()> scene = {}) {
         engine::Renderer::Install(options);
         engine::AdService::Install(options.ads.value_or(""));
         Orvik::Ads::Install();
-        engine::SceneManager::Register(0, "AdsTest", [scene] {
+        engine::Scenes::Register(0, "AdsTest", [scene] {
             if (scene) scene();
         });
     };

@@ -43,7 +43,7 @@ class FacadeTest : public ::testing::Test {
 };
 
 TEST_F(FacadeTest, StartsTheServiceOnItsFirstFrameInOrder) {
-    ASSERT_NE(GameObject::Find("[AdsManager]"), nullptr);
+    ASSERT_NE(SceneObject::Find("[AdsManager]"), nullptr);
     EXPECT_FALSE(AdService::initialized());
     app.Frames(1);
     std::vector<std::string> calls;
@@ -159,7 +159,7 @@ TEST_F(FacadeTest, EachShownRequestIsAnsweredOnceAndOnlyTheLastShownIsStored) {
 
 TEST_F(FacadeTest, AnActionWhoseOwnerIsGoneDoesNothing) {
     ASSERT_TRUE(ads_test::WaitUntilReady(app));
-    GameObject* owner = GameObject::Create("Owner");
+    SceneObject* owner = SceneObject::Create("Owner");
     struct Marker : Component {};
     Marker* marker = owner->AddComponent<Marker>();
     int ran = 0;
@@ -190,7 +190,7 @@ TEST_F(FacadeTest, InterstitialCloseRequestsTheNextOneBeforeTheFacadeIsTold) {
 TEST_F(FacadeTest, ASecondFacadeDestroysItsOwnObjectAndTheFirstKeepsItsEvents) {
     app.Frames(1);
     AdsManager* first = Facade();
-    Ref<GameObject> copy = GameObject::Create("copy");
+    Ref<SceneObject> copy = SceneObject::Create("copy");
     copy->AddComponent<AdsManager>();
     app.Frames(1);
     EXPECT_FALSE(copy);
@@ -204,7 +204,7 @@ TEST_F(FacadeTest, ASecondFacadeDestroysItsOwnObjectAndTheFirstKeepsItsEvents) {
 
 TEST_F(FacadeTest, PauseGoesToTheService) {
     app.Frames(1);
-    Frame::SetApplicationPaused(true);
+    Frame::SetAppPaused(true);
     ASSERT_FALSE(AdService::calls().empty());
     EXPECT_EQ(AdService::calls().back().name, "onApplicationPause");
     EXPECT_EQ(AdService::calls().back().argument, "true");
@@ -214,9 +214,9 @@ TEST(StartUp, TheLoadHookCreatesTheFacadeBeforeTheFirstSceneIsBuilt) {
     static bool seenByScene = false;
     seenByScene = false;
     testing_support::TestApp app(
-        ads_test::Settings(std::nullopt, [] { seenByScene = GameObject::Find("[AdsManager]") != nullptr; }));
+        ads_test::Settings(std::nullopt, [] { seenByScene = SceneObject::Find("[AdsManager]") != nullptr; }));
     EXPECT_TRUE(seenByScene);
-    GameObject* facade = GameObject::Find("[AdsManager]");
+    SceneObject* facade = SceneObject::Find("[AdsManager]");
     ASSERT_NE(facade, nullptr);
     EXPECT_EQ(facade->sceneHandle(), World::kPersistentScene);
     EXPECT_EQ(Facade(), facade->GetComponent<AdsManager>());
@@ -226,8 +226,8 @@ TEST(PersistentSingletonRules, InstanceCreatesANamedObjectKeptAcrossLoads) {
     testing_support::BareEngine engine;
     AdsManager* created = Facade();
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->gameObject()->name, "[PersistentSingleton-AdsManager]");
-    EXPECT_EQ(created->gameObject()->sceneHandle(), World::kPersistentScene);
+    EXPECT_EQ(created->sceneObject()->name, "[PersistentSingleton-AdsManager]");
+    EXPECT_EQ(created->sceneObject()->sceneHandle(), World::kPersistentScene);
     EXPECT_EQ(Facade(), created);
 }
 
@@ -235,9 +235,9 @@ TEST(PersistentSingletonRules, AnExistingCopyIsFoundAndTaken) {
     testing_support::BareEngine engine;
     {
         BuildScope scope;
-        GameObject::Create("Ads")->AddComponent<AdsManager>();
+        SceneObject::Create("Ads")->AddComponent<AdsManager>();
     }
-    EXPECT_EQ(Facade()->gameObject()->name, "Ads");
+    EXPECT_EQ(Facade()->sceneObject()->name, "Ads");
 }
 
 TEST(AdOverlayDrawing, TheAdCoversTheScreenWhileItShows) {

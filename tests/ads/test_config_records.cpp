@@ -54,7 +54,7 @@ TEST(ShippedConfiguration, EveryResourceParsesWithoutAnErrorLine) {
         EXPECT_TRUE(Orvik::ReadConfigResource(name).has_value()) << name;
     }
 
-    GameObject::Create("gate")->AddComponent<AdsGameManager>();
+    SceneObject::Create("gate")->AddComponent<AdsGameManager>();
     ASSERT_TRUE(AdsGameManager::Instance()->InputTime().has_value());
     EXPECT_TRUE(capture.texts(LogLevel::Error).empty());
     EXPECT_TRUE(capture.texts(LogLevel::Warning).empty());

@@ -39,7 +39,7 @@ TEST(Secrets, NoKeyAppearsInTheLogOfAWholeRun) {
         app.Seconds(3);
         Tools::PersistentSingleton<AdAssignment>::Instance()->ShowRewardedVideo([] {}, [] {}, "retry");
         app.Seconds(7);
-        GameObject::Create("gate")->AddComponent<AdsGameManager>()->ShowAdsInterGame();
+        SceneObject::Create("gate")->AddComponent<AdsGameManager>()->ShowAdsInterGame();
         app.Seconds(3);
         EXPECT_GT(AdService::CountCalls("init"), 0) << mode;
         if (std::string(mode) == "fill") {

@@ -8,7 +8,7 @@
 #include "ads/IronSourceController.h"
 #include "ads/tools/AdsServices.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "tests/ads/AdsTestSupport.h"
 
 using namespace engine;
@@ -52,7 +52,7 @@ class OlderLayerTest : public ::testing::Test {
 TEST_F(OlderLayerTest, FirstUseDisplaysTheBannerAndTheControllerSetsItselfUp) {
     app.Frames(1);
     Assignment();
-    EXPECT_NE(GameObject::Find("New Game Object"), nullptr);
+    EXPECT_NE(SceneObject::Find("New Game Object"), nullptr);
     app.Frames(1);
     EXPECT_TRUE(app.log().Contains("Show banner"));
     EXPECT_EQ(AdService::CountCalls("displayBanner"), 1);
@@ -70,9 +70,9 @@ TEST_F(OlderLayerTest, ConsentFollowsTheStoredAnswer) {
     for (const Case c : {Case{0, true}, Case{std::nullopt, true}, Case{1, false}, Case{-1, false}}) {
         testing_support::TestApp run(ads_test::Settings());
         if (c.npa)
-            PlayerPrefs::SetInt("npa", *c.npa);
+            Prefs::SetInt("npa", *c.npa);
         else
-            PlayerPrefs::DeleteKey("npa");
+            Prefs::DeleteKey("npa");
         Tools::PersistentSingleton<IronSourceController>::Instance();
         run.Frames(1);
         ASSERT_TRUE(AdService::consent().has_value());
@@ -197,7 +197,7 @@ TEST_F(OlderLayerTest, TwoLayersOnOneServiceEachAnswerOnlyTheirOwnRequest) {
 TEST_F(OlderLayerTest, TheControllerRemovesItsSubscriptionsWhenDestroyed) {
     BothLayersUp();
     const std::size_t withBoth = AdService::events().interstitialClosed.size();
-    Destroy(Tools::PersistentSingleton<IronSourceController>::Instance()->gameObject());
+    Destroy(Tools::PersistentSingleton<IronSourceController>::Instance()->sceneObject());
     app.Frames(1);
     EXPECT_EQ(AdService::events().interstitialClosed.size(), withBoth - 1);
 }

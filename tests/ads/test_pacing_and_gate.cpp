@@ -20,7 +20,7 @@ Clock::TimePoint At(std::int64_t seconds) {
 
 AdsGameManager* Manager() {
     if (AdsGameManager::Instance() == nullptr)
-        GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+        SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
     return AdsGameManager::Instance();
 }
 
@@ -64,7 +64,7 @@ TEST_F(PacingTest, FromTheUnlockMomentEveryGameOverAsks) {
 TEST_F(PacingTest, GameOversInDifferentScenesShareOneCounter) {
     Start("2027-01-10T12:00:00Z");
     EXPECT_TRUE(GameOvers(1, 2).empty());
-    Destroy(Manager()->gameObject());
+    Destroy(Manager()->sceneObject());
     app->Frames(1);
     ASSERT_EQ(AdsGameManager::Instance(), nullptr);
     EXPECT_EQ(GameOvers(3, 3), (std::vector<int>{3}));
@@ -112,7 +112,7 @@ TEST_F(PacingTest, AnUnsetOrImpossibleDateIsAnErrorAndAClosedGate) {
     };
     for (const Case c : {Case{0, 0, 0, 0}, Case{2027, 0, 1, 8}, Case{2027, 2, 0, 8}, Case{2027, 2, 30, 8},
                          Case{2027, 13, 1, 8}, Case{2027, 2, 1, 24}}) {
-        Ref<GameObject> object = GameObject::Create("copy");
+        Ref<SceneObject> object = SceneObject::Create("copy");
         AdsGameManager* manager = object->AddComponent<AdsGameManager>();
         manager->yearInput = c.year;
         manager->monthInput = c.month;
@@ -147,9 +147,9 @@ TEST(AdTestPanel, TheLabelFollowsEachRequest) {
     none.rewardedFill = false;
     AdService::SetBehaviour(none);
     auto recorder = ads_test::Recorder::Bind();
-    GameObject* panel = GameObject::Create("AdTesting");
+    SceneObject* panel = SceneObject::Create("AdTesting");
     auto* testing = panel->AddComponent<Orvik::Example::AdTesting>();
-    testing->text = GameObject::Create("Label", panel->transform())->AddComponent<Text>();
+    testing->text = SceneObject::Create("Label", panel->transform())->AddComponent<Text>();
     app.Frames(3);
     testing->ShowInter();
     EXPECT_EQ(testing->text->text, "Failed Inter");

@@ -21,28 +21,28 @@ TEST(MonoSingletonRules, FirstToWakeKeepsInstanceAndTheSecondObjectGoes) {
     testing_support::BareEngine engine;
     {
         BuildScope scene;
-        GameObject::Create("first")->AddComponent<Manager>();
-        GameObject::Create("second")->AddComponent<Manager>();
+        SceneObject::Create("first")->AddComponent<Manager>();
+        SceneObject::Create("second")->AddComponent<Manager>();
     }
-    Ref<GameObject> second = GameObject::Find("second");
-    EXPECT_EQ(Manager::Instance()->gameObject()->name, "first");
+    Ref<SceneObject> second = SceneObject::Find("second");
+    EXPECT_EQ(Manager::Instance()->sceneObject()->name, "first");
     engine.Frames(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(Manager::Instance()->gameObject()->name, "first");
+    EXPECT_EQ(Manager::Instance()->sceneObject()->name, "first");
 }
 
 TEST(MonoSingletonRules, TheNextSceneCopyTakesOverOnceTheOldSceneIsGone) {
     testing_support::BareEngine engine;
-    SceneManager::ClearTable();
-    SceneManager::Register(0, "A", [] { GameObject::Create("a")->AddComponent<Manager>(); });
-    SceneManager::Register(1, "B", [] { GameObject::Create("b")->AddComponent<Manager>(); });
-    SceneManager::LoadSceneNow(0);
-    EXPECT_EQ(Manager::Instance()->gameObject()->name, "a");
-    SceneManager::LoadScene(1);
+    Scenes::ClearTable();
+    Scenes::Register(0, "A", [] { SceneObject::Create("a")->AddComponent<Manager>(); });
+    Scenes::Register(1, "B", [] { SceneObject::Create("b")->AddComponent<Manager>(); });
+    Scenes::LoadSceneNow(0);
+    EXPECT_EQ(Manager::Instance()->sceneObject()->name, "a");
+    Scenes::LoadScene(1);
     engine.Frames(1);
     ASSERT_NE(Manager::Instance(), nullptr);
-    EXPECT_EQ(Manager::Instance()->gameObject()->name, "b");
-    SceneManager::ClearTable();
+    EXPECT_EQ(Manager::Instance()->sceneObject()->name, "b");
+    Scenes::ClearTable();
 }
 
 TEST(KVXSingletonMBRules, ReadingInstanceCreatesExactlyOneObject) {
@@ -52,20 +52,20 @@ TEST(KVXSingletonMBRules, ReadingInstanceCreatesExactlyOneObject) {
     Finder* b = Finder::Instance();
     EXPECT_EQ(a, b);
     EXPECT_EQ(World::ObjectCount(), before + 1);
-    EXPECT_EQ(a->gameObject()->name, "New Game Object");
+    EXPECT_EQ(a->sceneObject()->name, "New Game Object");
 }
 
 TEST(SingletonRules, ThreeSceneInstancesAreNumberedAndTheFirstIsCurrent) {
     testing_support::BareEngine engine;
-    GameObject::Create("x")->AddComponent<Multi>();
-    GameObject::Create("y")->AddComponent<Multi>();
-    GameObject::Create("z")->AddComponent<Multi>();
+    SceneObject::Create("x")->AddComponent<Multi>();
+    SceneObject::Create("y")->AddComponent<Multi>();
+    SceneObject::Create("z")->AddComponent<Multi>();
     auto& list = Multi::mInstanceList();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_TRUE(Multi::IsMultiton);
-    EXPECT_EQ(list[0]->gameObject()->name, "Multi_0");
-    EXPECT_EQ(list[1]->gameObject()->name, "Multi_1");
-    EXPECT_EQ(list[2]->gameObject()->name, "Multi_2");
+    EXPECT_EQ(list[0]->sceneObject()->name, "Multi_0");
+    EXPECT_EQ(list[1]->sceneObject()->name, "Multi_1");
+    EXPECT_EQ(list[2]->sceneObject()->name, "Multi_2");
     EXPECT_EQ(Multi::mInstance(), list[0].get());
     LogCapture capture;
     Multi::CurrentActive = 5;
@@ -77,14 +77,14 @@ TEST(SingletonRules, NoneInTheSceneCreatesOneKeptAcrossLoads) {
     testing_support::BareEngine engine;
     Multi* created = Multi::mInstance();
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(created->gameObject()->name, "Multi");
+    EXPECT_EQ(created->sceneObject()->name, "Multi");
     EXPECT_FALSE(Multi::IsMultiton);
-    EXPECT_EQ(created->gameObject()->sceneHandle(), World::kPersistentScene);
+    EXPECT_EQ(created->sceneObject()->sceneHandle(), World::kPersistentScene);
 }
 
 TEST(KVXMonoRules, DoItAfterWaitsScaledTimeAndDiesWithItsComponent) {
     testing_support::BareEngine engine;
-    auto* mono = GameObject::Create("m")->AddComponent<Delayed>();
+    auto* mono = SceneObject::Create("m")->AddComponent<Delayed>();
     int calls = 0;
     Time::SetTimeScale(0);
     mono->DoItAfter(0.5f, [&] { ++calls; });
@@ -94,19 +94,19 @@ TEST(KVXMonoRules, DoItAfterWaitsScaledTimeAndDiesWithItsComponent) {
     engine.Frames(30);
     EXPECT_EQ(calls, 1);
     mono->DoItAfter(0.5f, [&] { ++calls; });
-    mono->gameObject()->SetActive(false);
-    mono->gameObject()->SetActive(true);
+    mono->sceneObject()->SetActive(false);
+    mono->sceneObject()->SetActive(true);
     engine.Frames(60);
     EXPECT_EQ(calls, 1);
 }
 
 TEST(KVXMonoRules, DestroyEventRunsEveryActionInOrderOnce) {
     testing_support::BareEngine engine;
-    auto* mono = GameObject::Create("m")->AddComponent<Delayed>();
+    auto* mono = SceneObject::Create("m")->AddComponent<Delayed>();
     std::vector<int> order;
     mono->destroyEvent += [&] { order.push_back(1); };
     mono->destroyEvent += [&] { order.push_back(2); };
-    Destroy(mono->gameObject());
+    Destroy(mono->sceneObject());
     engine.Frames(1);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }

@@ -9,16 +9,16 @@ using namespace engine;
 class Pool : public ::testing::Test {
   protected:
     void SetUp() override {
-        pool_ = GameObject::Create("Pool")->AddComponent<KVXPoolingGameManager>();
-        view_ = Template::Define("View", [] { return GameObject::Create("View"); });
-        other_ = Template::Define("Other", [] { return GameObject::Create("Other"); });
-        parent_ = GameObject::Create("Window")->transform();
+        pool_ = SceneObject::Create("Pool")->AddComponent<KVXPoolingGameManager>();
+        view_ = Template::Define("View", [] { return SceneObject::Create("View"); });
+        other_ = Template::Define("Other", [] { return SceneObject::Create("Other"); });
+        parent_ = SceneObject::Create("Window")->transform();
     }
     std::size_t FreeCount(const Template& t) {
         const auto it = pool_->CategoryList.find(std::to_string(static_cast<int>(t.id())));
         return it == pool_->CategoryList.end() ? 0 : it->second.size();
     }
-    static KVXPoolingGameItem* ItemOf(GameObject* go) { return go->GetComponent<KVXPoolingGameItem>(); }
+    static KVXPoolingGameItem* ItemOf(SceneObject* go) { return go->GetComponent<KVXPoolingGameItem>(); }
 
     testing_support::BareEngine engine_;
     KVXPoolingGameManager* pool_ = nullptr;
@@ -29,22 +29,22 @@ class Pool : public ::testing::Test {
 
 TEST_F(Pool, ALaterPoolDestroysItsOwnObject) {
     EXPECT_EQ(KVXPoolingGameManager::Instance(), pool_);
-    Ref<GameObject> second = GameObject::Create("Pool2");
+    Ref<SceneObject> second = SceneObject::Create("Pool2");
     second->AddComponent<KVXPoolingGameManager>();
     EXPECT_EQ(KVXPoolingGameManager::Instance(), pool_);
     engine_.Frames(1);
     EXPECT_FALSE(second);
-    Destroy(pool_->gameObject());
+    Destroy(pool_->sceneObject());
     engine_.Frames(1);
     EXPECT_EQ(KVXPoolingGameManager::Instance(), nullptr);
-    auto* third = GameObject::Create("Pool3")->AddComponent<KVXPoolingGameManager>();
+    auto* third = SceneObject::Create("Pool3")->AddComponent<KVXPoolingGameManager>();
     EXPECT_EQ(KVXPoolingGameManager::Instance(), third) << "a destroyed pool counts as none";
 }
 
 TEST_F(Pool, FreeItemsAreHandedOutOldestFirstPerTemplate) {
-    GameObject* a = pool_->GenerateObject(view_, parent_);
-    GameObject* b = pool_->GenerateObject(view_, parent_);
-    GameObject* c = pool_->GenerateObject(other_, parent_);
+    SceneObject* a = pool_->GenerateObject(view_, parent_);
+    SceneObject* b = pool_->GenerateObject(view_, parent_);
+    SceneObject* c = pool_->GenerateObject(other_, parent_);
     ASSERT_NE(a, b);
     EXPECT_TRUE(ItemOf(a)->isUsing);
     EXPECT_EQ(ItemOf(a)->key, static_cast<int>(view_.id()));
@@ -65,7 +65,7 @@ TEST_F(Pool, FreeItemsAreHandedOutOldestFirstPerTemplate) {
     EXPECT_EQ(FreeCount(view_), 0u);
     EXPECT_EQ(pool_->hashSet.size(), 1u);
     EXPECT_TRUE(a->activeSelf());
-    GameObject* fresh = pool_->GenerateObject(view_, parent_);
+    SceneObject* fresh = pool_->GenerateObject(view_, parent_);
     EXPECT_NE(fresh, a);
     EXPECT_NE(fresh, b);
 }
@@ -73,13 +73,13 @@ TEST_F(Pool, FreeItemsAreHandedOutOldestFirstPerTemplate) {
 TEST_F(Pool, AHandedOutItemHasItsLocalPlacementReset) {
     parent_->SetLocalScale({2, 2, 2});
     parent_->SetPosition({5, 0, 0});
-    GameObject* a = pool_->GenerateObject(view_, parent_);
+    SceneObject* a = pool_->GenerateObject(view_, parent_);
     EXPECT_EQ(a->transform()->localPosition(), Vector3::zero);
     a->transform()->SetLocalPosition({1, 2, 3});
     a->transform()->SetLocalScale({4, 4, 4});
     a->transform()->SetLocalEulerAngles({0, 0, 30});
     pool_->DestroyObject(a);
-    Transform* other = GameObject::Create("Other parent")->transform();
+    Transform* other = SceneObject::Create("Other parent")->transform();
     ASSERT_EQ(pool_->GenerateObject(view_, other), a);
     EXPECT_EQ(a->transform()->parent(), other);
     EXPECT_EQ(a->transform()->localPosition(), Vector3::zero);
@@ -90,12 +90,12 @@ TEST_F(Pool, AHandedOutItemHasItsLocalPlacementReset) {
     const Vector3 at(3, 4, 0);
     ASSERT_EQ(pool_->GenerateObject(view_, at, Quaternion::Euler(0, 0, 90), parent_), a);
     EXPECT_EQ(a->transform()->position(), at) << "a reused item is placed like a new one";
-    GameObject* fresh = pool_->GenerateObject(view_, at, Quaternion::identity, parent_);
+    SceneObject* fresh = pool_->GenerateObject(view_, at, Quaternion::identity, parent_);
     EXPECT_EQ(fresh->transform()->position(), at);
 }
 
 TEST_F(Pool, ADelayedReturnHappensOnceAfterItsGameTime) {
-    GameObject* a = pool_->GenerateObject(view_, parent_);
+    SceneObject* a = pool_->GenerateObject(view_, parent_);
     pool_->DestroyObject(a, 1.0f);
     EXPECT_TRUE(ItemOf(a)->isWaitingForDestroy);
     Time::SetTimeScale(0.0f);
@@ -108,15 +108,15 @@ TEST_F(Pool, ADelayedReturnHappensOnceAfterItsGameTime) {
     EXPECT_FALSE(ItemOf(a)->isUsing);
     engine_.Seconds(2.0f);
     EXPECT_EQ(FreeCount(view_), 1u);
-    GameObject* first = pool_->GenerateObject(view_, parent_);
-    GameObject* second = pool_->GenerateObject(view_, parent_);
+    SceneObject* first = pool_->GenerateObject(view_, parent_);
+    SceneObject* second = pool_->GenerateObject(view_, parent_);
     EXPECT_EQ(first, a);
     EXPECT_NE(second, a);
     EXPECT_FALSE(ItemOf(first)->isWaitingForDestroy);
 }
 
 TEST_F(Pool, AnEarlyReturnDropsThePendingDelayedOneAndAnotherCallReplacesIt) {
-    GameObject* a = pool_->GenerateObject(view_, parent_);
+    SceneObject* a = pool_->GenerateObject(view_, parent_);
     pool_->DestroyObject(a, 1.0f);
     pool_->DestroyObject(a);
     pool_->DestroyObject(a);
@@ -137,9 +137,9 @@ TEST_F(Pool, AnEarlyReturnDropsThePendingDelayedOneAndAnotherCallReplacesIt) {
 }
 
 TEST_F(Pool, AReturnedParentTakesItsWaitingPooledChildrenAlong) {
-    GameObject* parent = pool_->GenerateObject(view_, parent_);
-    GameObject* waiting = pool_->GenerateObject(other_, parent->transform());
-    GameObject* staying = pool_->GenerateObject(other_, parent->transform());
+    SceneObject* parent = pool_->GenerateObject(view_, parent_);
+    SceneObject* waiting = pool_->GenerateObject(other_, parent->transform());
+    SceneObject* staying = pool_->GenerateObject(other_, parent->transform());
     ItemOf(waiting)->DestroyAfter(5.0f);
     pool_->DestroyObject(parent);
     EXPECT_FALSE(ItemOf(parent)->isUsing);
@@ -151,9 +151,9 @@ TEST_F(Pool, AReturnedParentTakesItsWaitingPooledChildrenAlong) {
     EXPECT_EQ(FreeCount(other_), 1u);
 
     // Only the parent itself is returned when children are left out.
-    GameObject* again = pool_->GenerateObject(view_, parent_);
+    SceneObject* again = pool_->GenerateObject(view_, parent_);
     ASSERT_EQ(again, parent);
-    GameObject* child = pool_->GenerateObject(other_, again->transform());
+    SceneObject* child = pool_->GenerateObject(other_, again->transform());
     ItemOf(child)->DestroyAfter(5.0f);
     pool_->DestroyObject(ItemOf(again), false);
     EXPECT_TRUE(ItemOf(child)->isUsing);
@@ -162,8 +162,8 @@ TEST_F(Pool, AReturnedParentTakesItsWaitingPooledChildrenAlong) {
 }
 
 TEST_F(Pool, WaitingItemsComeBackThroughDestroyIfNeed) {
-    GameObject* parent = pool_->GenerateObject(view_, parent_);
-    GameObject* child = pool_->GenerateObject(other_, parent->transform());
+    SceneObject* parent = pool_->GenerateObject(view_, parent_);
+    SceneObject* child = pool_->GenerateObject(other_, parent->transform());
     ItemOf(child)->DestroyIfNeed();
     EXPECT_TRUE(ItemOf(child)->isUsing) << "not waiting: nothing to do";
     ItemOf(child)->DestroyAfter(3.0f);
@@ -173,12 +173,12 @@ TEST_F(Pool, WaitingItemsComeBackThroughDestroyIfNeed) {
 }
 
 TEST_F(Pool, ObjectsThePoolDidNotMakeAreDestroyed) {
-    Ref<GameObject> plain = GameObject::Create("plain");
+    Ref<SceneObject> plain = SceneObject::Create("plain");
     pool_->DestroyObject(plain.get());
     engine_.Frames(1);
     EXPECT_FALSE(plain);
 
-    Ref<GameObject> later = GameObject::Create("later");
+    Ref<SceneObject> later = SceneObject::Create("later");
     pool_->DestroyObject(later.get(), 0.5f);
     engine_.Seconds(0.3f);
     EXPECT_TRUE(later);
@@ -192,8 +192,8 @@ TEST_F(Pool, ObjectsThePoolDidNotMakeAreDestroyed) {
 }
 
 TEST_F(Pool, AFreeItemDestroyedByOtherCodeIsSkipped) {
-    GameObject* a = pool_->GenerateObject(view_, parent_);
-    GameObject* b = pool_->GenerateObject(view_, parent_);
+    SceneObject* a = pool_->GenerateObject(view_, parent_);
+    SceneObject* b = pool_->GenerateObject(view_, parent_);
     pool_->DestroyObject(a);
     pool_->DestroyObject(b);
     Destroy(a);

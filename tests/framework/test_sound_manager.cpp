@@ -13,7 +13,7 @@ struct GameSounds : KVXSoundManagement {};
 
 KVXSoundManagement* MakeManager(const char* name, std::vector<std::string> keys, bool firstLoops = false) {
     BuildScope scope;
-    auto* manager = GameObject::Create(name)->AddComponent<GameSounds>();
+    auto* manager = SceneObject::Create(name)->AddComponent<GameSounds>();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         KVXSound sound;
         sound.name = keys[i];
@@ -35,14 +35,14 @@ protected:
 
 TEST_F(SoundManager, FirstManagerServesAndASecondOneRemovesItself) {
     KVXSoundManagement* first = MakeManager("first", {"Wing"});
-    Ref<GameObject> second = MakeManager("second", {"Point"})->gameObject();
+    Ref<SceneObject> second = MakeManager("second", {"Point"})->sceneObject();
     EXPECT_EQ(KVXSoundManagement::instance(), first);
     engine_.Frames(1);
     EXPECT_FALSE(second);
     LogCapture capture;
     first->Play("Point");
     EXPECT_EQ(capture.texts(LogLevel::Warning), std::vector<std::string>{"Sound: Point is not found"});
-    EXPECT_EQ(first->gameObject()->sceneHandle(), World::kPersistentScene);
+    EXPECT_EQ(first->sceneObject()->sceneHandle(), World::kPersistentScene);
 }
 
 TEST_F(SoundManager, PlayRestartsTheFirstEntryOfAKey) {
@@ -60,7 +60,7 @@ TEST_F(SoundManager, PlayRestartsTheFirstEntryOfAKey) {
 TEST_F(SoundManager, TheNextManagerTakesOverAndStartsItsLoops) {
     KVXSoundManagement* first = MakeManager("first", {"Wing"});
     engine_.Frames(1);
-    Destroy(first->gameObject());
+    Destroy(first->sceneObject());
     engine_.Frames(1);
     EXPECT_EQ(KVXSoundManagement::instance(), nullptr);
     KVXSoundManagement* next = MakeManager("next", {"Music", "Jump"}, true);

@@ -35,7 +35,7 @@ namespace {
 template <class V>
 Template ViewTemplate(const char* name) {
     return Template::Define(name, [name] {
-        GameObject* go = GameObject::Create(name);
+        SceneObject* go = SceneObject::Create(name);
         go->AddComponent<V>();
         return go;
     });
@@ -44,8 +44,8 @@ Template ViewTemplate(const char* name) {
 class Views : public ::testing::Test {
   protected:
     void SetUp() override {
-        pool_ = GameObject::Create("Pool")->AddComponent<KVXPoolingGameManager>();
-        maker_ = GameObject::Create("InitView")->AddComponent<KVXInitView>();
+        pool_ = SceneObject::Create("Pool")->AddComponent<KVXPoolingGameManager>();
+        maker_ = SceneObject::Create("InitView")->AddComponent<KVXInitView>();
         maker_->ViewInfoSystem = std::make_shared<KVXViewInfoSystem>(std::vector<KVXViewInfo>{
             {"ViewsTest.Panel", "Views/Panel"},
             {"ViewsTest.Other", "Views/Other"},
@@ -58,11 +58,11 @@ class Views : public ::testing::Test {
         TemplateResources::Register("Views/DemoView1", ViewTemplate<DemoView1>("DemoView1"));
         TemplateResources::Register("Views/DemoView2", ViewTemplate<DemoView2>("DemoView2"));
         TemplateResources::Register("Views/Plain",
-                                    Template::Define("Plain", [] { return GameObject::Create("Plain"); }));
+                                    Template::Define("Plain", [] { return SceneObject::Create("Plain"); }));
         window_ = MakeWindow("Window", 0);
     }
     static KVXWindow* MakeWindow(const char* name, int level) {
-        GameObject* go = GameObject::Create(name);
+        SceneObject* go = SceneObject::Create(name);
         auto* window = go->AddComponent<KVXWindow>();
         window->level = level;
         return window;
@@ -77,7 +77,7 @@ class Views : public ::testing::Test {
 };
 
 TEST_F(Views, TheTopWindowIsTheHighestLevelAndTheFirstRegisteredOnATie) {
-    Destroy(window_->gameObject());
+    Destroy(window_->sceneObject());
     engine_.Frames(1);
     EXPECT_EQ(KVXWindow::FindTopWindow(), nullptr);
     EXPECT_TRUE(KVXWindow::windows().empty());
@@ -86,9 +86,9 @@ TEST_F(Views, TheTopWindowIsTheHighestLevelAndTheFirstRegisteredOnATie) {
     KVXWindow* secondTwo = MakeWindow("B", 2);
     MakeWindow("C", 1);
     EXPECT_EQ(KVXWindow::FindTopWindow(), firstTwo);
-    firstTwo->gameObject()->SetActive(false);
+    firstTwo->sceneObject()->SetActive(false);
     EXPECT_EQ(KVXWindow::FindTopWindow(), firstTwo) << "a deactivated window stays registered";
-    Destroy(firstTwo->gameObject());
+    Destroy(firstTwo->sceneObject());
     engine_.Frames(1);
     EXPECT_EQ(KVXWindow::FindTopWindow(), secondTwo);
     EXPECT_EQ(KVXWindow::windows().size(), 2u);
@@ -104,7 +104,7 @@ TEST_F(Views, ShowingTwiceWithoutAHideShowsTwoInstancesNewestLast) {
     EXPECT_EQ(window_->LastView(), b);
     EXPECT_EQ(window_->IndexOf(a), 0);
     EXPECT_EQ(a->parentView.get(), window_);
-    EXPECT_TRUE(a->gameObject()->activeSelf());
+    EXPECT_TRUE(a->sceneObject()->activeSelf());
     EXPECT_EQ(a->inits, 1);
     EXPECT_TRUE(a->isInit);
     EXPECT_EQ(window_->transform()->GetChild(window_->transform()->childCount() - 1), b->transform())
@@ -116,7 +116,7 @@ TEST_F(Views, AHiddenViewIsReusedWithoutASecondInitAndListedTwice) {
     Panel* a = window_->ShowSubView<Panel>();
     a->transform()->SetLocalPosition({3, 4, 0});
     a->Hide();
-    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_FALSE(a->sceneObject()->activeSelf());
     EXPECT_EQ(a->transform()->parent(), pool_->transform());
     EXPECT_EQ(a->parentView.get(), window_) << "a hide keeps the parent";
     EXPECT_EQ(window_->_history.size(), 1u) << "a hide leaves the history as it is";
@@ -137,11 +137,11 @@ TEST_F(Views, BackClosesTheNewestEntryOrGoesThroughTheParent) {
 
     panel->Back();
     EXPECT_TRUE(panel->_history.empty());
-    EXPECT_FALSE(child->gameObject()->activeSelf());
+    EXPECT_FALSE(child->sceneObject()->activeSelf());
 
     panel->Back();
     EXPECT_TRUE(window_->_history.empty()) << "an empty history asks the parent, which closes this view";
-    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->sceneObject()->activeSelf());
 
     Ref<KVXWindow> window = window_;
     window_->Back();
@@ -157,7 +157,7 @@ TEST_F(Views, BackOverAnEntryThatGameCodeHidAlreadyLeavesThePoolAsItWas) {
     window_->Back();
     EXPECT_TRUE(window_->_history.empty());
     EXPECT_EQ(FreeItems(), free);
-    EXPECT_TRUE(window_->gameObject()->activeSelf());
+    EXPECT_TRUE(window_->sceneObject()->activeSelf());
 }
 
 TEST_F(Views, BackToAnIndexClosesFromThereToTheNewest) {
@@ -176,13 +176,13 @@ TEST_F(Views, BackToAnIndexClosesFromThereToTheNewest) {
         window_->Back(c.index);
         EXPECT_EQ(window_->_history.size(), c.left);
         for (std::size_t i = 0; i < shown.size(); ++i)
-            EXPECT_EQ(shown[i]->gameObject()->activeSelf(), i < c.left) << "entry " << i;
+            EXPECT_EQ(shown[i]->sceneObject()->activeSelf(), i < c.left) << "entry " << i;
         EXPECT_EQ(!log_.texts(LogLevel::Warning).empty(), c.warns);
         for (Panel* p : shown) p->Hide();
     }
     window_->_history.clear();
     window_->Back(0);
-    EXPECT_TRUE(window_->gameObject()->activeSelf()) << "an empty history closes nothing";
+    EXPECT_TRUE(window_->sceneObject()->activeSelf()) << "an empty history closes nothing";
 }
 
 TEST_F(Views, IndexOfAViewNotListedIsMinusOne) {
@@ -192,7 +192,7 @@ TEST_F(Views, IndexOfAViewNotListedIsMinusOne) {
     EXPECT_EQ(window_->IndexOf(listed), 0);
     EXPECT_EQ(window_->IndexOf(loose), -1);
     EXPECT_EQ(window_->IndexOf(nullptr), -1);
-    EXPECT_FALSE(loose->gameObject()->activeSelf()) << "GetView makes the view without pushing it";
+    EXPECT_FALSE(loose->sceneObject()->activeSelf()) << "GetView makes the view without pushing it";
     EXPECT_FALSE(loose->isInit);
 }
 
@@ -239,15 +239,15 @@ TEST_F(Views, ATableWithANameTwiceKeepsTheFirstAddress) {
 }
 
 TEST_F(Views, NoViewMakerOrPoolGivesNone) {
-    Destroy(maker_->gameObject());
+    Destroy(maker_->sceneObject());
     engine_.Frames(1);
     EXPECT_EQ(window_->ShowSubView<Panel>(), nullptr);
     EXPECT_TRUE(log_.Contains("KVXInitView: the scene has no view maker; cannot make \"ViewsTest.Panel\""));
 
-    auto* second = GameObject::Create("InitView2")->AddComponent<KVXInitView>();
+    auto* second = SceneObject::Create("InitView2")->AddComponent<KVXInitView>();
     second->ViewInfoSystem =
         std::make_shared<KVXViewInfoSystem>(std::vector<KVXViewInfo>{{"ViewsTest.Panel", "Views/Panel"}});
-    Destroy(pool_->gameObject());
+    Destroy(pool_->sceneObject());
     engine_.Frames(1);
     EXPECT_EQ(window_->ShowSubView<Panel>(), nullptr);
     EXPECT_TRUE(log_.Contains("KVXInitView: no object pool in the scene; cannot make \"ViewsTest.Panel\""));
@@ -258,7 +258,7 @@ TEST_F(Views, DestroyingAViewClearsItsParentAndRunsItsDestroyEvent) {
     int fired = 0;
     panel->destroyEvent += [&fired] { ++fired; };
     Ref<Panel> ref = panel;
-    Destroy(panel->gameObject());
+    Destroy(panel->sceneObject());
     engine_.Frames(1);
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(ref);

@@ -98,6 +98,6 @@ bool TestApp::Press(std::string_view objectName) {
 
 void TestApp::Key(engine::KeyCode key, bool down) { engine::Input::FeedKey(key, down); }
 
-engine::GameObject* TestApp::Find(std::string_view name) const { return engine::GameObject::Find(name); }
+engine::SceneObject* TestApp::Find(std::string_view name) const { return engine::SceneObject::Find(name); }
 
 }  // namespace testing_support

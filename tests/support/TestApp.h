@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/runner/App.h"
@@ -67,7 +67,7 @@ public:
     bool Press(std::string_view objectName);
     void Key(engine::KeyCode key, bool down);
 
-    engine::GameObject* Find(std::string_view name) const;
+    engine::SceneObject* Find(std::string_view name) const;
     const engine::LogCapture& log() const { return *log_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 

@@ -2,9 +2,9 @@
 
 using namespace engine;
 
-void BGScroller::Update() {
+void BGScroller::OnFrame() {
     Vector3 position = transform()->position();
-    position.y = Mathf::SmoothDamp(position.y, position.y - 0.25f, velocity.y, smoothTime, Mathf::Infinity,
-                                   Time::deltaTime());
+    position.y = math::SmoothDamp(position.y, position.y - 0.25f, velocity.y, smoothTime, math::Infinity,
+                                  Time::deltaTime());
     transform()->SetPosition(position);
 }

@@ -12,5 +12,5 @@ public:
     // Smoothing state; only y is used.
     engine::Vector2 velocity;
 
-    void Update() override;
+    void OnFrame() override;
 };

@@ -5,18 +5,18 @@
 using namespace engine;
 using namespace Hoopglide;
 
-void CameraDunk::Start() {
-    if (!gameManager) gameManager = FindObjectOfType<GameManagerDunk>();
-    GameObject* tagged = GameObject::FindWithTag("Player");
+void CameraDunk::OnStart() {
+    if (!gameManager) gameManager = FindFirst<GameManagerDunk>();
+    SceneObject* tagged = SceneObject::FindWithTag("Player");
     if (tagged == nullptr) {
-        Debug::LogWarning("CameraDunk: no object tagged \"Player\"; the camera keeps its place");
+        Log::Warning("CameraDunk: no object tagged \"Player\"; the camera keeps its place");
         return;
     }
     player = tagged->transform();
     offsetX = transform()->position().x - player->position().x;
 }
 
-void CameraDunk::Update() {
+void CameraDunk::OnFrame() {
     if (!player) return;
     if (gameManager && gameManager->isGameOver) return;
     const Vector3 own = transform()->position();

@@ -13,8 +13,8 @@ class CameraDunk : public engine::Component {
     float offsetX = 0.0f;
     engine::Ref<Hoopglide::GameManagerDunk> gameManager;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     std::string TypeName() const override { return "CameraDunk"; }
 };

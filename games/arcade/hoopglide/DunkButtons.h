@@ -19,7 +19,7 @@ template <class T>
 T* ShowOnTopWindow() {
     KVXUIManagerV2::KVXWindow* top = KVXUIManagerV2::KVXWindow::FindTopWindow();
     if (top == nullptr) {
-        engine::Debug::LogError("Hoopglide: no window in the scene; the view is not shown");
+        engine::Log::Error("Hoopglide: no window in the scene; the view is not shown");
         return nullptr;
     }
     return top->template ShowSubView<T>();

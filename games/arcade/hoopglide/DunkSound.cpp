@@ -9,7 +9,7 @@ namespace Hoopglide {
 void PlayDunkSound(std::string_view key) {
     KVXSoundManagement* sounds = KVXSoundManagement::instance();
     if (sounds == nullptr) {
-        engine::Debug::LogWarning("Hoopglide: no sound manager; \"" + std::string(key) + "\" is not played");
+        engine::Log::Warning("Hoopglide: no sound manager; \"" + std::string(key) + "\" is not played");
         return;
     }
     sounds->Play(key);

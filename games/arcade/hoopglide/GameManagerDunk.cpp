@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace Hoopglide {
 
-void GameManagerDunk::Start() {
+void GameManagerDunk::OnStart() {
     Screen::SetOrientation(ScreenOrientation::Portrait);
 }
 

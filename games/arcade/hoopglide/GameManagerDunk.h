@@ -12,7 +12,7 @@ class GameManagerDunk : public engine::Component {
     // The world has stopped.
     bool isGameOver = false;
 
-    void Start() override;
+    void OnStart() override;
 
     std::string TypeName() const override { return "GameManagerDunk"; }
 };

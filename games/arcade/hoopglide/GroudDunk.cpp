@@ -8,24 +8,24 @@
 using namespace engine;
 using namespace Hoopglide;
 
-void GroudDunk::Start() {
+void GroudDunk::OnStart() {
     if (gameManager) return;
-    gameManager = FindObjectOfType<GameManagerDunk>();
-    if (!gameManager) Debug::LogError("GroudDunk: no GameManagerDunk in the scene");
+    gameManager = FindFirst<GameManagerDunk>();
+    if (!gameManager) Log::Error("GroudDunk: no GameManagerDunk in the scene");
 }
 
-void GroudDunk::OnCollisionEnter2D(const Collision2D& collision) {
-    if (collision.gameObject == nullptr) return;
-    auto* player = collision.gameObject->GetComponent<PlayerDunk>();
+void GroudDunk::OnContactBegin2D(const Collision2D& collision) {
+    if (collision.sceneObject == nullptr) return;
+    auto* player = collision.sceneObject->GetComponent<PlayerDunk>();
     if (player == nullptr || player->GameOver()) return;
     if (gameManager) {
         gameManager->isPlay = false;
         gameManager->isGameOver = true;
     }
     player->SetGameOver(true);
-    ScoreDunk* score = FindObjectOfType<ScoreDunk>();
+    ScoreDunk* score = FindFirst<ScoreDunk>();
     if (score == nullptr) {
-        Debug::LogWarning("GroudDunk: no ScoreDunk in the scene; the score is not stored");
+        Log::Warning("GroudDunk: no ScoreDunk in the scene; the score is not stored");
         return;
     }
     score->HighSocreDunk();

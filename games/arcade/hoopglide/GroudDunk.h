@@ -10,8 +10,8 @@ class GroudDunk : public engine::Component {
   public:
     engine::Ref<Hoopglide::GameManagerDunk> gameManager;
 
-    void Start() override;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnStart() override;
+    void OnContactBegin2D(const engine::Collision2D& collision) override;
 
     std::string TypeName() const override { return "GroudDunk"; }
 };

@@ -4,8 +4,8 @@
 
 using namespace engine;
 
-void HGPlayerAnimation::Start() {
-    skeletonAnimation = GetComponent<SkeletonAnimation>();
+void HGPlayerAnimation::OnStart() {
+    skeletonAnimation = GetComponent<Skeleton>();
     if (!skeletonAnimation) return;
     // "run" is none of this character's states, so the scene's start animation keeps playing.
     SetCharacterState("run");
@@ -15,7 +15,7 @@ void HGPlayerAnimation::SetCharacterState(const std::string& state) {
     if (!skeletonAnimation) return;
     struct Entry {
         const char* word;
-        const AnimationReferenceAsset* animation;
+        const SkeletonClip* animation;
         bool loop;
     };
     const std::array<Entry, 2> states{{{"die", &die, false}, {"jumb", &jumb, true}}};
@@ -27,7 +27,7 @@ void HGPlayerAnimation::SetCharacterState(const std::string& state) {
     }
 }
 
-void HGPlayerAnimation::SetAnimation(const AnimationReferenceAsset& animation, bool loop, float timeScale) {
+void HGPlayerAnimation::SetAnimation(const SkeletonClip& animation, bool loop, float timeScale) {
     if (!skeletonAnimation) return;
     auto entry = skeletonAnimation->AnimationState().SetAnimation(0, animation, loop);
     if (entry) entry->TimeScale = timeScale;

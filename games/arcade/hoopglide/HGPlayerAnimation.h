@@ -3,25 +3,25 @@
 // animation on track 0, never restarting the one already playing.
 #include <string>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 
 class HGPlayerAnimation : public engine::Component {
   public:
     // The skeleton on the same object, taken on the first frame.
-    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
+    engine::Ref<engine::Skeleton> skeletonAnimation;
     // Held for the scene; no state word uses it.
-    engine::AnimationReferenceAsset idle;
-    engine::AnimationReferenceAsset die;
-    engine::AnimationReferenceAsset jumb;
+    engine::SkeletonClip idle;
+    engine::SkeletonClip die;
+    engine::SkeletonClip jumb;
     // Declared state flags; nothing reads them.
     bool isDie = false;
     bool isJumb = false;
 
-    void Start() override;
+    void OnStart() override;
 
     void SetCharacterState(const std::string& state);
-    void SetAnimation(const engine::AnimationReferenceAsset& animation, bool loop, float timeScale);
+    void SetAnimation(const engine::SkeletonClip& animation, bool loop, float timeScale);
 
     std::string TypeName() const override { return "HGPlayerAnimation"; }
 };

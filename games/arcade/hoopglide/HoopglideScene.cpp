@@ -9,11 +9,11 @@
 
 #include "ads/AdsGameManager.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -115,13 +115,13 @@ std::shared_ptr<Sprite> GroundStrip() {
 
 // A background layer: the strip, a copy on each side, and the parallax that leapfrogs them.
 void Layer(const char* name, const std::shared_ptr<Sprite>& strip, Vector3 position, int order, float effect,
-           GameObject* camera) {
-    GameObject* go = GameObject::Create(name);
+           SceneObject* camera) {
+    SceneObject* go = SceneObject::Create(name);
     go->transform()->SetPosition(position);
     go->AddComponent<SpriteRenderer>(strip)->sortingOrder = order;
     const float width = strip->size().x;
     for (float side : {-1.0f, 1.0f}) {
-        GameObject* copy = GameObject::Create(name, go->transform());
+        SceneObject* copy = SceneObject::Create(name, go->transform());
         copy->transform()->SetLocalPosition(Vector3(side * width, 0, 0));
         copy->AddComponent<SpriteRenderer>(strip)->sortingOrder = order;
     }
@@ -130,9 +130,9 @@ void Layer(const char* name, const std::shared_ptr<Sprite>& strip, Vector3 posit
     parallax->parallaxEffect = effect;
 }
 
-GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
-                 Vector3 local, int order) {
-    GameObject* go = GameObject::Create(name, parent);
+SceneObject* Part(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
+                  Vector3 local, int order) {
+    SceneObject* go = SceneObject::Create(name, parent);
     go->transform()->SetLocalPosition(local);
     go->AddComponent<SpriteRenderer>(std::move(sprite), color)->sortingOrder = order;
     return go;
@@ -158,7 +158,7 @@ Template HoopTemplate() {
     auto back = RingHalf(false);
     auto front = RingHalf(true);
     return Template::Define("Torus", [back, front] {
-        GameObject* hoop = GameObject::Create("Torus");
+        SceneObject* hoop = SceneObject::Create("Torus");
         Part("Back", hoop->transform(), back, Palette::kHoopBack, Vector3::zero, 5);
         Part("Front", hoop->transform(), front, Palette::kHoop, Vector3::zero, 30);
         for (float side : {-1.0f, 1.0f}) {
@@ -175,10 +175,10 @@ float Wave(float t, float period) {
     return std::sin(t / period * 2.0f * kPi);
 }
 
-std::shared_ptr<SkeletonData> CharacterSkeleton() {
-    auto data = SkeletonData::Create();
+std::shared_ptr<SkeletonDesc> CharacterSkeleton() {
+    auto data = SkeletonDesc::Create();
     auto pose = [](float wingAngle, float pupilSquash) {
-        return [wingAngle, pupilSquash](GameObject* character, float t) {
+        return [wingAngle, pupilSquash](SceneObject* character, float t) {
             (void)t;
             if (Transform* wing = character->transform()->Find("Wing"))
                 wing->SetLocalEulerAngles(Vector3(0, 0, wingAngle));
@@ -186,11 +186,11 @@ std::shared_ptr<SkeletonData> CharacterSkeleton() {
                 pupil->SetLocalScale(Vector3(1, pupilSquash, 1));
         };
     };
-    data->AddAnimation("idle", 1.2f, nullptr, [](GameObject* character, float t) {
+    data->AddAnimation("idle", 1.2f, nullptr, [](SceneObject* character, float t) {
         if (Transform* wing = character->transform()->Find("Wing"))
             wing->SetLocalEulerAngles(Vector3(0, 0, 10.0f * Wave(t, 1.2f)));
     });
-    data->AddAnimation("jumb", 0.3f, nullptr, [](GameObject* character, float t) {
+    data->AddAnimation("jumb", 0.3f, nullptr, [](SceneObject* character, float t) {
         if (Transform* wing = character->transform()->Find("Wing"))
             wing->SetLocalEulerAngles(Vector3(0, 0, 40.0f * Wave(t, 0.3f)));
         if (Transform* pupil = character->transform()->Find("Eye/Pupil")) pupil->SetLocalScale(Vector3::one);
@@ -217,16 +217,16 @@ std::shared_ptr<AnimatorController> CharacterController() {
 
 ParticleSystem* Particles(const char* name, Transform* parent, Color color, float size, float speed,
                           float lifetime, int burst) {
-    GameObject* go = GameObject::Create(name, parent);
+    SceneObject* go = SceneObject::Create(name, parent);
     auto* particles = go->AddComponent<ParticleSystem>();
     particles->main.loop = false;
-    particles->main.playOnAwake = false;
+    particles->main.playWhenEnabled = false;
     particles->main.duration = lifetime;
     particles->main.startLifetime = lifetime;
     particles->main.startSpeed = speed;
     particles->main.startSize = size;
     particles->main.startColor = color;
-    particles->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    particles->main.simulationSpace = ParticleSpace::World;
     particles->emission.rateOverTime = 0;
     particles->emission.bursts = {ParticleBurst{0.0f, burst}};
     particles->sortingOrder = 35;
@@ -234,11 +234,11 @@ ParticleSystem* Particles(const char* name, Transform* parent, Color color, floa
 }
 
 PlayerDunk* BuildCharacter(GameManagerDunk* manager) {
-    GameObject* character = GameObject::Create("Player");
+    SceneObject* character = SceneObject::Create("Player");
     character->tag = "Player";
     character->transform()->SetPosition(kPlayerStart);
-    auto* body = character->AddComponent<Rigidbody2D>();
-    body->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* body = character->AddComponent<Body2D>();
+    body->SetBodyType(BodyType2D::Kinematic);
     body->SetGravityScale(kGravityScale);
     body->SetDrag(kLinearDamping);
     body->SetFreezeRotation(true);
@@ -247,9 +247,9 @@ PlayerDunk* BuildCharacter(GameManagerDunk* manager) {
     Transform* t = character->transform();
     Part("Body", t, Sprite::Circle(0.74f), Palette::kBody, Vector3::zero, 20);
     Part("Belly", t, Sprite::Circle({0.5f, 0.32f}), Palette::kBelly, Vector3(0.03f, -0.17f, 0), 21);
-    GameObject* eye = Part("Eye", t, Sprite::Circle(0.27f), Color::white, Vector3(0.16f, 0.13f, 0), 22);
+    SceneObject* eye = Part("Eye", t, Sprite::Circle(0.27f), Color::white, Vector3(0.16f, 0.13f, 0), 22);
     Part("Pupil", eye->transform(), Sprite::Circle(0.12f), Palette::kInk, Vector3(0.05f, 0, 0), 23);
-    GameObject* beak =
+    SceneObject* beak =
         Part("Beak", t, Sprite::Triangle({0.22f, 0.28f}), Palette::kBeak, Vector3(0.4f, -0.04f, 0), 22);
     beak->transform()->SetLocalEulerAngles(Vector3(0, 0, -90));
     Part("Wing", t, Sprite::Circle({0.56f, 0.28f}, {0.85f, 0.5f}), Palette::kWing, Vector3(0.02f, 0.0f, 0),
@@ -262,7 +262,7 @@ PlayerDunk* BuildCharacter(GameManagerDunk* manager) {
     smoke->transform()->SetLocalEulerAngles(Vector3(0, 0, 120));
     smoke->shape.angle = 30;
 
-    auto* skeleton = character->AddComponent<SkeletonAnimation>(CharacterSkeleton());
+    auto* skeleton = character->AddComponent<Skeleton>(CharacterSkeleton());
     skeleton->startingAnimation = "idle";
     skeleton->startingLoop = true;
     auto* animation = character->AddComponent<HGPlayerAnimation>();
@@ -284,13 +284,13 @@ PlayerDunk* BuildCharacter(GameManagerDunk* manager) {
     return player;
 }
 
-GameObject* BuildCamera(GameManagerDunk* manager) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
+SceneObject* BuildCamera(GameManagerDunk* manager) {
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition(Vector3(kPlayerStart.x + kCameraLead, 0, -10));
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 7.0f;
-    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->clearFlags = ClearMode::SolidColor;
     camera->backgroundColor = Palette::kSky;
     cameraObject->AddComponent<CameraDunk>()->gameManager = manager;
     // The sun rides with the camera, far behind everything.
@@ -299,7 +299,7 @@ GameObject* BuildCamera(GameManagerDunk* manager) {
 }
 
 void BuildWorld(GameManagerDunk* manager) {
-    GameObject* camera = BuildCamera(manager);
+    SceneObject* camera = BuildCamera(manager);
     Layer("Clouds", Clouds(), Vector3(0, 4.0f, 0), -30, 0.9f, camera);
     Layer("FarHills", Hills(10.0f, 3.4f, 1.4f, 1.6f, 2, Palette::kFarHills), Vector3(0, kGroundTop, 0), -20,
           0.75f, camera);
@@ -308,15 +308,15 @@ void BuildWorld(GameManagerDunk* manager) {
     Layer("GroundStrip", GroundStrip(), Vector3(0, kGroundTop, 0), 40, 0.0f, camera);
 
     // One long static box under the whole flight (the character covers about 4.5 units a second).
-    GameObject* ground = GameObject::Create("Ground");
+    SceneObject* ground = SceneObject::Create("Ground");
     ground->transform()->SetPosition(Vector3(50000.0f - 20.0f, kGroundTop - 1.0f, 0));
     ground->AddComponent<BoxCollider2D>(Vector2(100000.0f, 2.0f));
     ground->AddComponent<GroudDunk>()->gameManager = manager;
 
     PlayerDunk* player = BuildCharacter(manager);
 
-    GameObject* hoops = GameObject::Create("Hoops");
-    auto* generator = GameObject::Create("MapGenerator")->AddComponent<MapGenerator>();
+    SceneObject* hoops = SceneObject::Create("Hoops");
+    auto* generator = SceneObject::Create("MapGenerator")->AddComponent<MapGenerator>();
     generator->player = player->transform();
     generator->obstacle = HoopTemplate();
     generator->minObstacleY = kHoopLowest;
@@ -328,7 +328,7 @@ void BuildWorld(GameManagerDunk* manager) {
 }
 
 void BuildSounds() {
-    auto* audio = GameObject::Create("HGAudioManager")->AddComponent<HGAudioManager>();
+    auto* audio = SceneObject::Create("HGAudioManager")->AddComponent<HGAudioManager>();
     audio->sounds.push_back(
         {"Wings",
          AudioClip::Synth("Wings", {SynthTone{Waveform::Noise, 0, 0, 0.08f, 0.22f, 0.01f, 0.06f},
@@ -355,30 +355,30 @@ void BuildInterface() {
     Text* label = UiFactory::MakeText("textScore", hud->transform(), Vector2(0.5f, 1), Vector2(0, -70),
                                       Vector2(200, 70), "0", 54, Palette::kText);
     label->fontStyle = FontStyle::Bold;
-    auto* shadow = label->gameObject()->AddComponent<Shadow>();
+    auto* shadow = label->sceneObject()->AddComponent<Shadow>();
     shadow->effectColor = Color(0.42f, 0.22f, 0.46f, 0.8f);
     shadow->effectDistance = Vector2(3, -3);
-    auto* score = GameObject::Create("ScoreDunk")->AddComponent<ScoreDunk>();
+    auto* score = SceneObject::Create("ScoreDunk")->AddComponent<ScoreDunk>();
     score->textScore = label;
 
     Canvas* views = UiFactory::MakeCanvas("Canvas", 1);
-    UiFactory::MakeFill("UisManagerDunk", views->transform())->gameObject()->AddComponent<UisManagerDunk>();
+    UiFactory::MakeFill("UisManagerDunk", views->transform())->sceneObject()->AddComponent<UisManagerDunk>();
     UiFactory::MakeFill("Window", views->transform())
-        ->gameObject()
+        ->sceneObject()
         ->AddComponent<KVXUIManagerV2::KVXWindow>()
         ->level = 0;
 
-    auto* maker = GameObject::Create("KVXInitView")->AddComponent<KVXUIManagerV2::KVXInitView>();
+    auto* maker = SceneObject::Create("KVXInitView")->AddComponent<KVXUIManagerV2::KVXInitView>();
     maker->ViewInfoSystem = KVXUIManagerV2::KVXViewInfoSystem::Load(kViewTable);
-    GameObject::Create("KVXPoolingGameManager")->AddComponent<KVXPoolingGameManager>();
+    SceneObject::Create("KVXPoolingGameManager")->AddComponent<KVXPoolingGameManager>();
 }
 
 }  // namespace
 
 void BuildHoopglideScene() {
     RegisterHoopglideViews();
-    GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
-    auto* manager = GameObject::Create("GameManagerDunk")->AddComponent<GameManagerDunk>();
+    SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+    auto* manager = SceneObject::Create("GameManagerDunk")->AddComponent<GameManagerDunk>();
     BuildSounds();
     BuildWorld(manager);
     BuildInterface();

@@ -25,7 +25,7 @@ const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kTop{0.5f, 1.0f};
 
 RectTransform* ViewRoot(const std::string& name) {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    SceneObject* go = SceneObject::CreateWith<RectTransform>(name);
     go->layer = 5;
     auto* rect = static_cast<RectTransform*>(go->transform());
     rect->SetAnchorMin(Vector2::zero);
@@ -34,13 +34,13 @@ RectTransform* ViewRoot(const std::string& name) {
     return rect;
 }
 
-void Register(const std::string& name, const std::function<GameObject*()>& build) {
+void Register(const std::string& name, const std::function<SceneObject*()>& build) {
     TemplateResources::Register("Views/Hoopglide/" + name, Template::Define(name, build));
 }
 
 Image* Dim(Transform* root) {
     RectTransform* fill = UiFactory::MakeFill("Dim", root);
-    auto* image = fill->gameObject()->AddComponent<Image>();
+    auto* image = fill->sceneObject()->AddComponent<Image>();
     image->color = Palette::kDim;
     return image;
 }
@@ -75,13 +75,13 @@ void Bind(Button* button, View* view, void (View::*operation)()) {
     });
 }
 
-GameObject* HomeView() {
+SceneObject* HomeView() {
     RectTransform* root = ViewRoot("Panel_HomeDunk");
-    auto* view = root->gameObject()->AddComponent<Panel_HomeDunk>();
+    auto* view = root->sceneObject()->AddComponent<Panel_HomeDunk>();
     Text* title = UiFactory::MakeText("Title", root, kTop, Vector2(0, -150), Vector2(340, 70), "Hoopglide",
                                       50, Palette::kText);
     title->fontStyle = FontStyle::Bold;
-    auto* shadow = title->gameObject()->AddComponent<Shadow>();
+    auto* shadow = title->sceneObject()->AddComponent<Shadow>();
     shadow->effectColor = Color(0.42f, 0.22f, 0.46f, 0.8f);
     shadow->effectDistance = Vector2(3, -3);
     UiFactory::MakeText("Hint", root, kTop, Vector2(0, -212), Vector2(320, 48),
@@ -93,18 +93,18 @@ GameObject* HomeView() {
         Action("buttonShop", root, kCentre, Vector2(-58, -170), Vector2(104, 44), "Shop", Palette::kCalm, 18);
     view->buttonStage = Action("buttonStage", root, kCentre, Vector2(58, -170), Vector2(104, 44), "Stage",
                                Palette::kCalm, 18);
-    return root->gameObject();
+    return root->sceneObject();
 }
 
-GameObject* InGameView() {
+SceneObject* InGameView() {
     RectTransform* root = ViewRoot("Panel_InGameDunk");
-    auto* view = root->gameObject()->AddComponent<Panel_InGameDunk>();
+    auto* view = root->sceneObject()->AddComponent<Panel_InGameDunk>();
     view->duration = 1.0f;
     view->buttonMain = Action("buttonMain", root, Vector2(0, 1), Vector2(14, -14), Vector2(78, 34), "Home",
                               Palette::kCalm, 15);
     view->buttonReplay = Action("buttonReplay", root, Vector2(1, 1), Vector2(-14, -14), Vector2(78, 34),
                                 "Restart", Palette::kCalm, 15);
-    return root->gameObject();
+    return root->sceneObject();
 }
 
 Text* ScoreLine(Transform* card, const char* name, const char* caption, float y) {
@@ -116,9 +116,9 @@ Text* ScoreLine(Transform* card, const char* name, const char* caption, float y)
     return value;
 }
 
-GameObject* GameOverView() {
+SceneObject* GameOverView() {
     RectTransform* root = ViewRoot("Panel_GameOverDunk");
-    auto* view = root->gameObject()->AddComponent<Panel_GameOverDunk>();
+    auto* view = root->sceneObject()->AddComponent<Panel_GameOverDunk>();
     Dim(root);
     Transform* card = Card(root, Vector2(0, 20), Vector2(300, 360))->transform();
     Title(card, "Game Over", -24, 32, Palette::kTitle);
@@ -130,24 +130,24 @@ GameObject* GameOverView() {
                                 "Replay", Palette::kPlay, 19);
     view->buttonHome = Action("buttonHome", card, Vector2(0.5f, 0), Vector2(62, 62), Vector2(116, 46), "Home",
                               Palette::kCalm, 19);
-    return root->gameObject();
+    return root->sceneObject();
 }
 
-GameObject* TapView() {
+SceneObject* TapView() {
     RectTransform* root = ViewRoot("Panel_TapDunk");
-    auto* view = root->gameObject()->AddComponent<Panel_TapDunk>();
+    auto* view = root->sceneObject()->AddComponent<Panel_TapDunk>();
     Button* tap = UiFactory::MakeButton("buttonTap", root, kCentre, Vector2::zero, Vector2(360, 640),
                                         "Tap to start", Color(1, 1, 1, 0), Palette::kTitle, 24);
     view->buttonTap = tap;
-    return root->gameObject();
+    return root->sceneObject();
 }
 
 // The shop, stage and test views are placeholders with the buttons their operations serve, and a
 // close button so that opening one never strands the player.
 template <class View>
-GameObject* PlaceholderView(const char* name, const char* heading, View*& out) {
+SceneObject* PlaceholderView(const char* name, const char* heading, View*& out) {
     RectTransform* root = ViewRoot(name);
-    out = root->gameObject()->AddComponent<View>();
+    out = root->sceneObject()->AddComponent<View>();
     Dim(root);
     Transform* card = Card(root, Vector2::zero, Vector2(280, 300))->transform();
     Title(card, heading, -24, 28, Palette::kTitle);
@@ -156,12 +156,12 @@ GameObject* PlaceholderView(const char* name, const char* heading, View*& out) {
     Button* close = Action("buttonClose", card, Vector2(0.5f, 0), Vector2(0, 22), Vector2(200, 42), "Close",
                            Palette::kPlay, 18);
     Bind<KVXUIManagerV2::KVXView>(close, out, &KVXUIManagerV2::KVXView::Hide);
-    return root->gameObject();
+    return root->sceneObject();
 }
 
-GameObject* ShopView() {
+SceneObject* ShopView() {
     Panel_ShopDunk* view = nullptr;
-    GameObject* go = PlaceholderView("Panel_ShopDunk", "Shop", view);
+    SceneObject* go = PlaceholderView("Panel_ShopDunk", "Shop", view);
     Transform* card = go->transform()->Find("Card");
     Bind(Action("buttonTestShop", card, Vector2(0.5f, 0), Vector2(-56, 84), Vector2(100, 40), "Shop",
                 Palette::kCalm, 16),
@@ -172,9 +172,9 @@ GameObject* ShopView() {
     return go;
 }
 
-GameObject* StageView() {
+SceneObject* StageView() {
     Panel_StageDunk* view = nullptr;
-    GameObject* go = PlaceholderView("Panel_StageDunk", "Stage", view);
+    SceneObject* go = PlaceholderView("Panel_StageDunk", "Stage", view);
     Transform* card = go->transform()->Find("Card");
     Bind(Action("buttonTestShop", card, Vector2(0.5f, 0), Vector2(0, 84), Vector2(140, 40), "Shop",
                 Palette::kCalm, 16),
@@ -182,9 +182,9 @@ GameObject* StageView() {
     return go;
 }
 
-GameObject* TestViewTemplate() {
+SceneObject* TestViewTemplate() {
     TestView* view = nullptr;
-    GameObject* go = PlaceholderView("TestView", "Test", view);
+    SceneObject* go = PlaceholderView("TestView", "Test", view);
     Transform* card = go->transform()->Find("Card");
     Bind(Action("buttonTestView", card, Vector2(0.5f, 0), Vector2(-84, 84), Vector2(76, 40), "Test",
                 Palette::kCalm, 15),

@@ -7,16 +7,16 @@ using namespace engine;
 namespace Hoopglide {
 namespace {
 
-float XOf(const Ref<GameObject>& hoop) {
+float XOf(const Ref<SceneObject>& hoop) {
     return hoop ? hoop->transform()->position().x : 0.0f;
 }
 
 }  // namespace
 
-void MapGenerator::Start() {
-    if (!gameManager) gameManager = FindObjectOfType<GameManagerDunk>();
+void MapGenerator::OnStart() {
+    if (!gameManager) gameManager = FindFirst<GameManagerDunk>();
     if (!player) {
-        Debug::LogError("MapGenerator: no player set; no hoops are made");
+        Log::Error("MapGenerator: no player set; no hoops are made");
         return;
     }
     obstacle1 = GenerateObstacle(player->position().x + 4.0f);
@@ -25,17 +25,17 @@ void MapGenerator::Start() {
     obstacle4 = GenerateObstacle(XOf(obstacle3));
 }
 
-GameObject* MapGenerator::GenerateObstacle(float x) {
+SceneObject* MapGenerator::GenerateObstacle(float x) {
     if (!obstacle) {
-        Debug::LogError("MapGenerator: no hoop template set");
+        Log::Error("MapGenerator: no hoop template set");
         return nullptr;
     }
-    GameObject* hoop = Instantiate(obstacle, transParent.get());
+    SceneObject* hoop = Instantiate(obstacle, transParent.get());
     SetTransform(hoop, x);
     return hoop;
 }
 
-void MapGenerator::SetTransform(GameObject* hoop, float x) {
+void MapGenerator::SetTransform(SceneObject* hoop, float x) {
     if (hoop == nullptr) return;
     Transform* t = hoop->transform();
     const float z = t->position().z;
@@ -46,11 +46,11 @@ void MapGenerator::SetTransform(GameObject* hoop, float x) {
         Vector3(angles.x, Random::Range(minObstacleRotation, maxObstacleRotation), angles.z));
 }
 
-void MapGenerator::Update() {
+void MapGenerator::OnFrame() {
     if (gameManager && gameManager->isGameOver) return;
     if (!player || !obstacle1 || !obstacle2 || !obstacle3 || !obstacle4) return;
     if (player->position().x <= XOf(obstacle2)) return;
-    Ref<GameObject> nearest = obstacle1;
+    Ref<SceneObject> nearest = obstacle1;
     obstacle1 = obstacle2;
     obstacle2 = obstacle3;
     obstacle3 = obstacle4;

@@ -13,10 +13,10 @@ class MapGenerator : public engine::Component {
     // The hoop template.
     engine::Template obstacle;
     // The four hoops, nearest first.
-    engine::Ref<engine::GameObject> obstacle1;
-    engine::Ref<engine::GameObject> obstacle2;
-    engine::Ref<engine::GameObject> obstacle3;
-    engine::Ref<engine::GameObject> obstacle4;
+    engine::Ref<engine::SceneObject> obstacle1;
+    engine::Ref<engine::SceneObject> obstacle2;
+    engine::Ref<engine::SceneObject> obstacle3;
+    engine::Ref<engine::SceneObject> obstacle4;
     // Height range of a hoop.
     float minObstacleY = 0.0f;
     float maxObstacleY = 0.0f;
@@ -27,13 +27,13 @@ class MapGenerator : public engine::Component {
     engine::Ref<engine::Transform> transParent;
     engine::Ref<GameManagerDunk> gameManager;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     // Makes a hoop and places it 6 beyond `x`.
-    engine::GameObject* GenerateObstacle(float x);
+    engine::SceneObject* GenerateObstacle(float x);
     // Places a hoop 6 beyond `x` at a new height and angle.
-    void SetTransform(engine::GameObject* hoop, float x);
+    void SetTransform(engine::SceneObject* hoop, float x);
 
     std::string TypeName() const override { return "MapGenerator"; }
 };

@@ -4,7 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "app/NumScene.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/arcade/hoopglide/DunkButtons.h"
 #include "games/arcade/hoopglide/Panel_InGameDunk.h"
 #include "games/arcade/hoopglide/PlayerDunk.h"
@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace Hoopglide {
 
-void Panel_GameOverDunk::Start() {
+void Panel_GameOverDunk::OnStart() {
     engine::WireButton(buttonReplay, this, [this] { RePlayGameDunk(); });
     engine::WireButton(buttonHome, this, [this] { BackHomeMain(); });
     engine::WireButton(buttonReshowAds, this, [this] { ReplayShowAdsReward(); });
@@ -25,12 +25,12 @@ void Panel_GameOverDunk::Start() {
 
 void Panel_GameOverDunk::FindPlayer() {
     if (player) return;
-    if (GameObject* tagged = GameObject::FindWithTag("Player")) player = tagged->GetComponent<PlayerDunk>();
-    if (!player) Debug::LogError("Panel_GameOverDunk: no object tagged \"Player\" with a PlayerDunk");
+    if (SceneObject* tagged = SceneObject::FindWithTag("Player")) player = tagged->GetComponent<PlayerDunk>();
+    if (!player) Log::Error("Panel_GameOverDunk: no object tagged \"Player\" with a PlayerDunk");
 }
 
 void Panel_GameOverDunk::RePlayGameDunk() {
-    SceneManager::LoadScene(static_cast<int>(NumScene::HoopglideScene));
+    Scenes::LoadScene(static_cast<int>(NumScene::HoopglideScene));
 }
 
 void Panel_GameOverDunk::BackHomeMain() {
@@ -40,7 +40,7 @@ void Panel_GameOverDunk::BackHomeMain() {
 void Panel_GameOverDunk::ReplayShowAdsReward() {
     Orvik::Ads::AdsManager* ads = Orvik::Ads::AdsManager::Instance();
     if (ads == nullptr) {
-        Debug::LogError("Panel_GameOverDunk: no ads manager; no continue");
+        Log::Error("Panel_GameOverDunk: no ads manager; no continue");
         return;
     }
     ads->ShowRewardedAd(Orvik::Ads::OwnedAction(this,
@@ -48,13 +48,13 @@ void Panel_GameOverDunk::ReplayShowAdsReward() {
                                                     Hide();
                                                     FindPlayer();
                                                     if (player) player->ReplayGameDunk();
-                                                    Debug::Log("Show Ads Reward");
+                                                    Log::Info("Show Ads Reward");
                                                 }),
                         nullptr, 0, Orvik::LevelDifficulty::Normal, "");
 }
 
 void Panel_GameOverDunk::ShowHighScoreDunk() {
-    if (highScore) highScore->text = std::to_string(PlayerPrefs::GetInt(ScoreDunk::kHighScoreKey, 0));
+    if (highScore) highScore->text = std::to_string(Prefs::GetInt(ScoreDunk::kHighScoreKey, 0));
 }
 
 void Panel_GameOverDunk::ShowScoreDunk() {

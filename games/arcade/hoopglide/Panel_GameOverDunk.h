@@ -18,7 +18,7 @@ class Panel_GameOverDunk : public KVXUIManagerV2::KVXView {
     engine::Ref<PlayerDunk> player;
 
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
 
     // Reloads this game.
     void RePlayGameDunk();

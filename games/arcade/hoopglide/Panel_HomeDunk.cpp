@@ -7,7 +7,7 @@
 
 using namespace Hoopglide;
 
-void Panel_HomeDunk::Start() {
+void Panel_HomeDunk::OnStart() {
     engine::WireButton(buttonPlay, this, [this] { ShowPanelInGame(); });
     engine::WireButton(buttonShop, this, [this] { ShowShopDunk(); });
     engine::WireButton(buttonStage, this, [this] { ShowStageDunk(); });

@@ -10,7 +10,7 @@ class Panel_HomeDunk : public KVXUIManagerV2::KVXView {
     engine::Ref<engine::Button> buttonStage;
 
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
 
     void ShowPanelInGame();
     void ShowShopDunk();

@@ -11,24 +11,24 @@ using namespace engine;
 namespace Hoopglide {
 
 void LeaveForHub() {
-    if (auto* sounds = FindObjectOfType<HGAudioManager>()) Destroy(sounds->gameObject());
-    SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    if (auto* sounds = FindFirst<HGAudioManager>()) Destroy(sounds->sceneObject());
+    Scenes::LoadScene(static_cast<int>(NumScene::MainScene));
 }
 
-void Panel_InGameDunk::Start() {
-    gameManager = FindObjectOfType<GameManagerDunk>();
-    if (GameObject* tagged = GameObject::FindWithTag("Player")) player = tagged->GetComponent<PlayerDunk>();
-    if (!gameManager) Debug::LogError("Panel_InGameDunk: no GameManagerDunk in the scene");
-    if (!player) Debug::LogError("Panel_InGameDunk: no object tagged \"Player\" with a PlayerDunk");
+void Panel_InGameDunk::OnStart() {
+    gameManager = FindFirst<GameManagerDunk>();
+    if (SceneObject* tagged = SceneObject::FindWithTag("Player")) player = tagged->GetComponent<PlayerDunk>();
+    if (!gameManager) Log::Error("Panel_InGameDunk: no GameManagerDunk in the scene");
+    if (!player) Log::Error("Panel_InGameDunk: no object tagged \"Player\" with a PlayerDunk");
     engine::WireButton(buttonMain, this, [this] { LoadMainScene(); });
     engine::WireButton(buttonReplay, this, [this] { LoadBirdScene(); });
-    StartCoroutine(CountDown());
+    StartRoutine(CountDown());
 }
 
 Routine Panel_InGameDunk::CountDown() {
     float counter = duration;
     while (counter > 0.0f) {
-        co_await WaitForSeconds(1.0f);
+        co_await Wait::Seconds(1.0f);
         counter -= 1.0f;
     }
     PlayGameDunk();
@@ -36,7 +36,7 @@ Routine Panel_InGameDunk::CountDown() {
 
 void Panel_InGameDunk::PlayGameDunk() {
     if (gameManager) gameManager->isPlay = true;
-    if (player && player->thisRigidbody) player->thisRigidbody->SetBodyType(RigidbodyType2D::Dynamic);
+    if (player && player->thisRigidbody) player->thisRigidbody->SetBodyType(BodyType2D::Dynamic);
 }
 
 void Panel_InGameDunk::LoadMainScene() {
@@ -44,7 +44,7 @@ void Panel_InGameDunk::LoadMainScene() {
 }
 
 void Panel_InGameDunk::LoadBirdScene() {
-    SceneManager::LoadScene(static_cast<int>(NumScene::HoopglideScene));
+    Scenes::LoadScene(static_cast<int>(NumScene::HoopglideScene));
 }
 
 }  // namespace Hoopglide

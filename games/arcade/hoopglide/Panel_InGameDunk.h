@@ -18,7 +18,7 @@ class Panel_InGameDunk : public KVXUIManagerV2::KVXView {
     engine::Ref<PlayerDunk> player;
 
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
 
     void PlayGameDunk();
     // Destroys the game's sound manager and loads the hub.

@@ -5,7 +5,7 @@
 
 namespace Hoopglide {
 
-void Panel_TapDunk::Start() {
+void Panel_TapDunk::OnStart() {
     engine::WireButton(buttonTap, this, [this] { ShowPanelInGame(); });
 }
 

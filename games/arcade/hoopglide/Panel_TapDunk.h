@@ -10,7 +10,7 @@ class Panel_TapDunk : public KVXUIManagerV2::KVXView {
     engine::Ref<engine::Button> buttonTap;
 
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
 
     void ShowPanelInGame();
 

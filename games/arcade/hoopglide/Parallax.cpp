@@ -7,19 +7,19 @@ using namespace engine;
 
 namespace Hoopglide {
 
-void Parallax::Start() {
-    gameManager = FindObjectOfType<GameManagerDunk>();
+void Parallax::OnStart() {
+    gameManager = FindFirst<GameManagerDunk>();
     if (!gameManager)
-        Debug::LogWarning("Parallax: no GameManagerDunk in the scene; " + name() + " never stops");
+        Log::Warning("Parallax: no GameManagerDunk in the scene; " + name() + " never stops");
     startPos = transform()->position().x;
     if (auto* renderer = GetComponent<SpriteRenderer>()) {
         length = renderer->bounds().size().x;
     } else {
-        Debug::LogWarning("Parallax: " + name() + " has no sprite renderer; the layer does not wrap");
+        Log::Warning("Parallax: " + name() + " has no sprite renderer; the layer does not wrap");
     }
 }
 
-void Parallax::FixedUpdate() {
+void Parallax::OnPhysicsStep() {
     if (gameManager && gameManager->isGameOver) return;
     if (!Cam) return;
     const float x = Cam->transform()->position().x;

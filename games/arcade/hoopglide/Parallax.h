@@ -15,14 +15,14 @@ class Parallax : public engine::Component {
     // The layer's base x; the object's own x on the first frame.
     float startPos = 0.0f;
     // The camera object followed.
-    engine::Ref<engine::GameObject> Cam;
+    engine::Ref<engine::SceneObject> Cam;
     // 0 keeps the layer fixed in the world, 1 moves it with the camera.
     float parallaxEffect = 0.0f;
     // Found by type on the first frame.
     engine::Ref<GameManagerDunk> gameManager;
 
-    void Start() override;
-    void FixedUpdate() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
 
     std::string TypeName() const override { return "Parallax"; }
 };

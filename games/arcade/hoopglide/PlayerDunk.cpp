@@ -27,16 +27,16 @@ void ToggleEffect(ParticleSystem* effect) {
 
 }  // namespace
 
-void PlayerDunk::Start() {
+void PlayerDunk::OnStart() {
     startPos = transform()->position();
     if (!gameManager) {
-        gameManager = FindObjectOfType<GameManagerDunk>();
-        if (!gameManager) Debug::LogError("PlayerDunk: no GameManagerDunk in the scene; taps are not read");
+        gameManager = FindFirst<GameManagerDunk>();
+        if (!gameManager) Log::Error("PlayerDunk: no GameManagerDunk in the scene; taps are not read");
     }
-    if (thisRigidbody) thisRigidbody->SetBodyType(RigidbodyType2D::Kinematic);
+    if (thisRigidbody) thisRigidbody->SetBodyType(BodyType2D::Kinematic);
 }
 
-void PlayerDunk::Update() {
+void PlayerDunk::OnFrame() {
     const bool playing = gameManager && gameManager->isPlay;
     if (!gameOver && playing) {
         if (Input::GetMouseButtonDown(0)) {
@@ -50,7 +50,7 @@ void PlayerDunk::Update() {
     RotationBird();
 }
 
-void PlayerDunk::FixedUpdate() {
+void PlayerDunk::OnPhysicsStep() {
     if (gameManager && gameManager->isGameOver) return;
     if (!thisRigidbody) return;
     thisRigidbody->AddForce(Vector2(forwardSpeed, 0.0f));
@@ -108,7 +108,7 @@ void PlayerDunk::DeathSteps() {
             view->ShowScoreDunk();
         }
     } else {
-        Debug::LogError("PlayerDunk: no window in the scene; the game-over view is not shown");
+        Log::Error("PlayerDunk: no window in the scene; the game-over view is not shown");
     }
 
     ToggleEffect(hitEffect.get());
@@ -116,7 +116,7 @@ void PlayerDunk::DeathSteps() {
     if (AdsGameManager* ads = AdsGameManager::Instance()) {
         ads->ShowAdsInterGame();
     } else {
-        Debug::LogWarning("PlayerDunk: no AdsGameManager in the scene; this game over is not counted");
+        Log::Warning("PlayerDunk: no AdsGameManager in the scene; this game over is not counted");
     }
 }
 
@@ -125,12 +125,12 @@ void PlayerDunk::ReplayGameDunk() {
     transform()->SetPosition(Vector3(now.x - 1.0f, startPos.y, startPos.z));
     MarkPassedHoops();
     SetFly(true);
-    StartCoroutine(HoldThenPlay());
+    StartRoutine(HoldThenPlay());
 }
 
 void PlayerDunk::MarkPassedHoops() {
     const float x = transform()->position().x;
-    for (TorusDunk* hoop : FindObjectsOfType<TorusDunk>()) {
+    for (TorusDunk* hoop : FindAll<TorusDunk>()) {
         if (hoop->transform()->position().x < x) hoop->gotPoint = true;
     }
 }
@@ -138,12 +138,12 @@ void PlayerDunk::MarkPassedHoops() {
 Routine PlayerDunk::HoldThenPlay() {
     float counter = duration;
     while (counter > 0.0f) {
-        if (thisRigidbody) thisRigidbody->SetBodyType(RigidbodyType2D::Kinematic);
-        co_await WaitForSeconds(1.0f);
+        if (thisRigidbody) thisRigidbody->SetBodyType(BodyType2D::Kinematic);
+        co_await Wait::Seconds(1.0f);
         counter -= 1.0f;
     }
     if (gameManager) gameManager->isGameOver = false;
-    if (thisRigidbody) thisRigidbody->SetBodyType(RigidbodyType2D::Dynamic);
+    if (thisRigidbody) thisRigidbody->SetBodyType(BodyType2D::Dynamic);
     if (gameManager) gameManager->isPlay = true;
     SetGameOver(false);
     SetFly(true);

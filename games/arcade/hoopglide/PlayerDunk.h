@@ -5,7 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/render/ParticleSystem.h"
 
 class HGPlayerAnimation;
@@ -18,7 +18,7 @@ class PlayerDunk : public engine::Component {
   public:
     // Upward speed of a flap.
     float jumpForce = 0.0f;
-    engine::Ref<engine::Rigidbody2D> thisRigidbody;
+    engine::Ref<engine::Body2D> thisRigidbody;
     // Parameters "IsFly" (bool), "IsSpeed" (float) and "IsDead" (trigger).
     engine::Ref<engine::Animator> thisAnimator;
     // Points of the next clean pass, less one.
@@ -57,9 +57,9 @@ class PlayerDunk : public engine::Component {
     // True runs the death steps; false only stores the flag.
     void SetGameOver(bool value);
 
-    void Start() override;
-    void Update() override;
-    void FixedUpdate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
 
     // Back 1 unit at the start height, held still for `duration`, then live again; score, combo and
     // hoops are kept.

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/arcade/hoopglide/PlayerDunk.h"
 
 using namespace engine;
 
 namespace Hoopglide {
 
-void ScoreDunk::Start() {
-    highScore = PlayerPrefs::GetInt(kHighScoreKey, 0);
-    if (GameObject* tagged = GameObject::FindWithTag("Player")) player = tagged->GetComponent<PlayerDunk>();
-    if (!player) Debug::LogError("ScoreDunk: no object tagged \"Player\" with a PlayerDunk");
+void ScoreDunk::OnStart() {
+    highScore = Prefs::GetInt(kHighScoreKey, 0);
+    if (SceneObject* tagged = SceneObject::FindWithTag("Player")) player = tagged->GetComponent<PlayerDunk>();
+    if (!player) Log::Error("ScoreDunk: no object tagged \"Player\" with a PlayerDunk");
 }
 
 void ScoreDunk::ScoreInGameDunk() {
@@ -25,7 +25,7 @@ void ScoreDunk::HighSocreDunk() {
     if (!player) return;
     if (highScore >= player->score) return;
     highScore = player->score;
-    PlayerPrefs::SetInt(kHighScoreKey, highScore);
+    Prefs::SetInt(kHighScoreKey, highScore);
 }
 
 }  // namespace Hoopglide

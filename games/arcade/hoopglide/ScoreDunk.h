@@ -15,7 +15,7 @@ class ScoreDunk : public engine::Component {
     engine::Ref<PlayerDunk> player;
     int highScore = 0;
 
-    void Start() override;
+    void OnStart() override;
 
     // Stores a new best, then shows the player's score.
     void ScoreInGameDunk();

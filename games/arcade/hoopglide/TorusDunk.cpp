@@ -13,31 +13,31 @@ using namespace engine;
 
 namespace Hoopglide {
 
-void TorusDunk::Start() {
-    playerObject = GameObject::FindWithTag("Player");
+void TorusDunk::OnStart() {
+    playerObject = SceneObject::FindWithTag("Player");
     if (playerObject) player = playerObject->GetComponent<PlayerDunk>();
     if (!player)
-        Debug::LogError("TorusDunk: no object tagged \"Player\" with a PlayerDunk; " + name() + " is idle");
-    gameManager = FindObjectOfType<GameManagerDunk>();
-    if (!gameManager) Debug::LogError("TorusDunk: no GameManagerDunk in the scene; " + name() + " is idle");
-    scoreDunk = FindObjectOfType<ScoreDunk>();
+        Log::Error("TorusDunk: no object tagged \"Player\" with a PlayerDunk; " + name() + " is idle");
+    gameManager = FindFirst<GameManagerDunk>();
+    if (!gameManager) Log::Error("TorusDunk: no GameManagerDunk in the scene; " + name() + " is idle");
+    scoreDunk = FindFirst<ScoreDunk>();
 }
 
 void TorusDunk::LogPass(float playerX) const {
     char line[96];
     std::snprintf(line, sizeof line, "gotPoint %s player %.2f hoop %.2f", gotPoint ? "True" : "False",
                   static_cast<double>(playerX), static_cast<double>(transform()->position().x));
-    Debug::Log(line);
+    Log::Info(line);
 }
 
-void TorusDunk::Update() {
+void TorusDunk::OnFrame() {
     if (!player || !gameManager) return;
     const float playerX = player->transform()->position().x;
     const float d = playerX - transform()->position().x;
     if (!gameManager->isGameOver && d > 2.0f && d < 3.0f && !gotPoint) {
         LogPass(playerX);
         player->SetGameOver(true);
-        Debug::Log("Game Over!");
+        Log::Info("Game Over!");
         gameManager->isGameOver = true;
     }
     if (d > 4.0f && gotPoint) {
@@ -47,15 +47,15 @@ void TorusDunk::Update() {
     }
 }
 
-void TorusDunk::OnCollisionEnter2D(const Collision2D& collision) {
-    if (collision.gameObject == nullptr || !collision.gameObject->CompareTag("Player")) return;
+void TorusDunk::OnContactBegin2D(const Collision2D& collision) {
+    if (collision.sceneObject == nullptr || !collision.sceneObject->CompareTag("Player")) return;
     if (!player) return;
     player->combo = 1;
     touchedBad = true;
     PlayDunkSound("HopDunk");
 }
 
-void TorusDunk::OnTriggerEnter2D(Collider2D* other) {
+void TorusDunk::OnOverlapBegin2D(Collider2D* other) {
     if (other == nullptr || !other->CompareTag("Player")) return;
     if (!player) return;
     if (!gotPoint) {
@@ -70,7 +70,7 @@ void TorusDunk::OnTriggerEnter2D(Collider2D* other) {
     if (scoreDunk) {
         scoreDunk->ScoreInGameDunk();
     } else {
-        Debug::LogWarning("TorusDunk: no ScoreDunk in the scene; the score label is not updated");
+        Log::Warning("TorusDunk: no ScoreDunk in the scene; the score label is not updated");
     }
 }
 

@@ -12,7 +12,7 @@ class ScoreDunk;
 class TorusDunk : public engine::Component {
   public:
     // The object tagged "Player", found on the first frame.
-    engine::Ref<engine::GameObject> playerObject;
+    engine::Ref<engine::SceneObject> playerObject;
     engine::Ref<PlayerDunk> player;
     engine::Ref<GameManagerDunk> gameManager;
     engine::Ref<ScoreDunk> scoreDunk;
@@ -21,10 +21,10 @@ class TorusDunk : public engine::Component {
     // This hoop has scored on this pass.
     bool gotPoint = false;
 
-    void Start() override;
-    void Update() override;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnContactBegin2D(const engine::Collision2D& collision) override;
+    void OnOverlapBegin2D(engine::Collider2D* other) override;
 
     std::string TypeName() const override { return "TorusDunk"; }
 

@@ -5,7 +5,7 @@
 
 namespace Hoopglide {
 
-void UisManagerDunk::Start() {
+void UisManagerDunk::OnStart() {
     ShowPanelHome();
 }
 

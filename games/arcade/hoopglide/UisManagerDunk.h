@@ -7,7 +7,7 @@ namespace Hoopglide {
 class UisManagerDunk : public KVXUIManagerV2::KVXView {
   public:
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
 
     void ShowPanelHome();
 

@@ -7,7 +7,7 @@ namespace Nightpilfer {
 void PlaySound(std::string_view key) {
     KVXSoundManagement* sounds = KVXSoundManagement::instance();
     if (sounds == nullptr) {
-        engine::Debug::LogWarning("Nightpilfer: no sound manager to play " + std::string(key));
+        engine::Log::Warning("Nightpilfer: no sound manager to play " + std::string(key));
         return;
     }
     sounds->Play(key);

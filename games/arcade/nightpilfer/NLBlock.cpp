@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace Nightpilfer {
 
-void NLBlock::Awake() {
+void NLBlock::OnCreate() {
     SpriteRenderer = GetComponent<engine::SpriteRenderer>();
 }
 

@@ -10,7 +10,7 @@ class NLBlock : public engine::Component {
     // The block's own sprite renderer, taken when the block wakes.
     engine::Ref<engine::SpriteRenderer> SpriteRenderer;
 
-    void Awake() override;
+    void OnCreate() override;
     void SetColorBlock(float r, float g, float b, float a);
     // Tints the block; a block without a renderer is left as it is.
     void SetColor(const engine::Color& color);

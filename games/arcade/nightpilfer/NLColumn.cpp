@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace Nightpilfer {
 
-void NLColumn::Start() {
+void NLColumn::OnStart() {
     startPos = transform()->position();
 }
 

@@ -12,7 +12,7 @@ class NLColumn : public engine::Component {
     // Position on the column's first frame.
     engine::Vector3 startPos = engine::Vector3::zero;
 
-    void Start() override;
+    void OnStart() override;
     // Moves left by `moveSpeed` per second (a negative speed moves it right).
     void MovingColumn(float moveSpeed);
     // Width as an x scale; the depth scale is set to 0.

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace Nightpilfer {
 
-void NLColumnManager::Start() {
+void NLColumnManager::OnStart() {
     RefreshColumns();
     const Vector3 origin = transform()->position();
     const int count = static_cast<int>(Columns.size());
@@ -16,9 +16,9 @@ void NLColumnManager::Start() {
     if (count == 0) {
         lastColumnPos = origin;
     } else if (reentry < 0 || reentry >= count) {
-        Debug::LogWarning("Nightpilfer: " + std::to_string(count) +
-                          " columns leave no re-entry column for ratio " + std::to_string(ratio) +
-                          "; columns re-enter at the manager");
+        Log::Warning("Nightpilfer: " + std::to_string(count) +
+                     " columns leave no re-entry column for ratio " + std::to_string(ratio) +
+                     "; columns re-enter at the manager");
         lastColumnPos = origin;
     } else {
         lastColumnPos = Vector3(Columns[static_cast<std::size_t>(reentry)]->transform()->position().x, 0, 0);
@@ -47,12 +47,12 @@ void NLColumnManager::MovingAllColumn() {
 
 void NLColumnManager::MoveInitColumn() {
     if (!InitColumn) {
-        Debug::LogWarning("Nightpilfer: no start platform to move");
+        Log::Warning("Nightpilfer: no start platform to move");
         return;
     }
     Transform* platform = InitColumn->transform();
     const float x = platform->position().x - 5.0f * distanceBetweenTwoCol;
-    DOMove(platform, Vector3(x, 0, 0), static_cast<float>(TimeInit)).SetEase(Ease::Linear);
+    TweenMove(platform, Vector3(x, 0, 0), static_cast<float>(TimeInit)).SetEase(Ease::Linear);
 }
 
 void NLColumnManager::RefreshColumns() {
@@ -70,7 +70,7 @@ void NLColumnManager::Recycle(NLColumn* column) {
 void NLColumnManager::PaintRandom(NLColumn* column) {
     if (colors.empty()) {
         if (!reportedNoColors_)
-            Debug::LogWarning("Nightpilfer: the column colour list is empty; columns keep their colour");
+            Log::Warning("Nightpilfer: the column colour list is empty; columns keep their colour");
         reportedNoColors_ = true;
         return;
     }

@@ -33,7 +33,7 @@ class NLColumnManager : public engine::Component {
     // A column this many spacings left of the manager is recycled.
     int ratio = 3;
 
-    void Start() override;
+    void OnStart() override;
     void MovingAllColumn();
     void MoveInitColumn();
 

@@ -15,31 +15,31 @@ namespace Nightpilfer {
 
 namespace {
 
-void SetPlayerBody(NLPlayer* player, RigidbodyType2D type, bool trigger) {
+void SetPlayerBody(NLPlayer* player, BodyType2D type, bool trigger) {
     if (player->thisRigidbody) player->thisRigidbody->SetBodyType(type);
     if (auto* collider = player->GetComponent<Collider2D>()) collider->SetIsTrigger(trigger);
 }
 
 }  // namespace
 
-void NLGameManager::Start() {
+void NLGameManager::OnStart() {
     Screen::SetOrientation(ScreenOrientation::Portrait);
     cam = Camera::main();
-    gameManager = FindObjectOfType<NLGameManager>();
-    playerAnimation = FindObjectOfType<NLPlayerAnimation>();
+    gameManager = FindFirst<NLGameManager>();
+    playerAnimation = FindFirst<NLPlayerAnimation>();
     isPlay = false;
     GameState = GameState::Idle;
     if (!Player) {
-        Debug::LogWarning("Nightpilfer: the game manager has no player");
+        Log::Warning("Nightpilfer: the game manager has no player");
         return;
     }
     startPos = Player->transform()->position();
     Player->GameOver = [this] { GameOver(); };
     Player->IncreaseScore = [this](int score) { IncreaseScoreAndSpeed(score); };
-    if (Player->thisRigidbody) Player->thisRigidbody->SetBodyType(RigidbodyType2D::Dynamic);
+    if (Player->thisRigidbody) Player->thisRigidbody->SetBodyType(BodyType2D::Dynamic);
 }
 
-void NLGameManager::Update() {
+void NLGameManager::OnFrame() {
     if (GameState == GameState::Playing && NLColumnManager) NLColumnManager->MovingAllColumn();
 }
 
@@ -59,14 +59,14 @@ void NLGameManager::GameOver() {
     }
     ShowPanels(false);
     PlaySound("Death");
-    if (Player && Player->thisRigidbody) Player->thisRigidbody->SetBodyType(RigidbodyType2D::Kinematic);
-    if (NLScore* score = FindObjectOfType<NLScore>()) {
+    if (Player && Player->thisRigidbody) Player->thisRigidbody->SetBodyType(BodyType2D::Kinematic);
+    if (NLScore* score = FindFirst<NLScore>()) {
         score->ScoreNL();
         score->HighSocreNL();
     }
     AdsGameManager* pacing = AdsGameManager::Instance();
     if (pacing == nullptr) {
-        Debug::LogWarning("Nightpilfer: no AdsGameManager in the scene; the game over asks for no ad");
+        Log::Warning("Nightpilfer: no AdsGameManager in the scene; the game over asks for no ad");
         return;
     }
     pacing->ShowAdsInterGame();
@@ -86,31 +86,31 @@ void NLGameManager::RestartGameAds() {
         Player->isDead = false;
         Player->PlayerState = PlayerState::OnGround;
         Player->transform()->SetPosition(startPos - Vector3(2, 0, 0));
-        SetPlayerBody(Player, RigidbodyType2D::Kinematic, true);
+        SetPlayerBody(Player, BodyType2D::Kinematic, true);
     }
-    StartCoroutine(Respawn());
+    StartRoutine(Respawn());
 }
 
 Routine NLGameManager::Respawn() {
     float counter = duration;
     while (counter > 0.0f) {
-        co_await WaitForSeconds(1.0f);
+        co_await Wait::Seconds(1.0f);
         counter -= 1.0f;
     }
     isPlay = true;
     GameState = GameState::Playing;
-    if (Player) SetPlayerBody(Player, RigidbodyType2D::Dynamic, false);
-    if (UIManager && UIManager->LosePanel) UIManager->LosePanel->gameObject()->SetActive(false);
-    if (UIManager && UIManager->PlayingPanel) UIManager->PlayingPanel->gameObject()->SetActive(true);
+    if (Player) SetPlayerBody(Player, BodyType2D::Dynamic, false);
+    if (UIManager && UIManager->LosePanel) UIManager->LosePanel->sceneObject()->SetActive(false);
+    if (UIManager && UIManager->PlayingPanel) UIManager->PlayingPanel->sceneObject()->SetActive(true);
 }
 
 void NLGameManager::ShowPanels(bool playing) {
     if (!UIManager) {
-        Debug::LogWarning("Nightpilfer: the game manager has no UI root");
+        Log::Warning("Nightpilfer: the game manager has no UI root");
         return;
     }
-    if (UIManager->LosePanel) UIManager->LosePanel->gameObject()->SetActive(!playing);
-    if (UIManager->PlayingPanel) UIManager->PlayingPanel->gameObject()->SetActive(playing);
+    if (UIManager->LosePanel) UIManager->LosePanel->sceneObject()->SetActive(!playing);
+    if (UIManager->PlayingPanel) UIManager->PlayingPanel->sceneObject()->SetActive(playing);
 }
 
 }  // namespace Nightpilfer

@@ -34,8 +34,8 @@ class NLGameManager : public engine::Component {
     // The run has not been started in this scene.
     bool first = true;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     void StartGame();
     void GameOver();

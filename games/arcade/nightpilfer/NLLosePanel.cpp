@@ -1,7 +1,7 @@
 #include "games/arcade/nightpilfer/NLLosePanel.h"
 
 #include "ads/AdsManager.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/arcade/nightpilfer/NLPlayingPanel.h"
 #include "games/arcade/nightpilfer/Ultilities.h"
 
@@ -21,7 +21,7 @@ void NLLosePanel::WireButtons() {
 }
 
 void NLLosePanel::RestartButtonClick() {
-    PlayerPrefs::SetInt("CurrentScore", 0);
+    Prefs::SetInt("CurrentScore", 0);
     Ultilities::RestartButtonClick();
 }
 

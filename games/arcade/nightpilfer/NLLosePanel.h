@@ -14,7 +14,7 @@ class NLLosePanel : public engine::Component {
     engine::Ref<engine::Button> HomeButton;
     engine::Ref<engine::Button> ContinueButton;
     // Held for the scene; no code uses it.
-    engine::Ref<engine::GameObject> PlayingPanel;
+    engine::Ref<engine::SceneObject> PlayingPanel;
     engine::Ref<NLGameManager> gameManager;
 
     // Replaces every code listener of the panel's buttons with its own.

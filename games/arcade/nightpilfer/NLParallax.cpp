@@ -10,9 +10,9 @@ using namespace engine;
 
 namespace Nightpilfer {
 
-void NLParallax::Start() {
+void NLParallax::OnStart() {
     if (Camera* main = Camera::main()) cam = main->transform();
-    gameManager = FindObjectOfType<NLGameManager>();
+    gameManager = FindFirst<NLGameManager>();
     if (auto* renderer = GetComponent<SpriteRenderer>()) {
         BGWidth = renderer->bounds().size().x;
         sprite_ = renderer->sprite;
@@ -36,7 +36,7 @@ void NLParallax::MakeCopies() {
 }
 
 void NLParallax::MakeCopy(float x) {
-    GameObject* copy = GameObject::Create(gameObject()->name + " copy", transform());
+    SceneObject* copy = SceneObject::Create(sceneObject()->name + " copy", transform());
     auto* renderer = copy->AddComponent<SpriteRenderer>(sprite_);
     renderer->sortingOrder = sortingOrder_;
     renderer->sortingLayerID = sortingLayerID_;
@@ -44,10 +44,10 @@ void NLParallax::MakeCopy(float x) {
     copy->transform()->SetLocalPosition(Vector3(x, 0, 0));
 }
 
-void NLParallax::Update() {
+void NLParallax::OnFrame() {
     if (!gameManager || !cam) {
         if (!reportedMissing_)
-            Debug::LogWarning("Nightpilfer: a background layer has no camera or game manager");
+            Log::Warning("Nightpilfer: a background layer has no camera or game manager");
         reportedMissing_ = true;
         return;
     }
@@ -62,7 +62,7 @@ void NLParallax::Update() {
 void NLParallax::Follow(const Vector3& camera) {
     const Vector3 position = transform()->position();
     const Vector3 target(position.x + (previousCamPos.x - camera.x) * distanceX, position.y, position.z);
-    const float t = Mathf::Clamp01(smoothingX * Time::deltaTime());
+    const float t = math::Clamp01(smoothingX * Time::deltaTime());
     transform()->SetPosition(position + (target - position) * t);
 }
 

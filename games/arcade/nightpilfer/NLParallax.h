@@ -28,8 +28,8 @@ class NLParallax : public engine::Component {
     // The game's manager, found on the first frame; its isPlay gates the layer.
     engine::Ref<NLGameManager> gameManager;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     std::string TypeName() const override { return "NLParallax"; }
 

@@ -1,7 +1,7 @@
 #include "games/arcade/nightpilfer/NLPausePanel.h"
 
 #include "app/NumScene.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/arcade/nightpilfer/NLPlayingPanel.h"
 
 using namespace engine;
@@ -21,14 +21,14 @@ void NLPausePanel::WireButtons() {
 
 void NLPausePanel::ResetButtonClick() {
     Time::SetTimeScale(1.0f);
-    PlayerPrefs::SetInt("CurrentScore", 0);
-    SceneManager::LoadScene(static_cast<int>(NumScene::NightpilferScene));
+    Prefs::SetInt("CurrentScore", 0);
+    Scenes::LoadScene(static_cast<int>(NumScene::NightpilferScene));
 }
 
 void NLPausePanel::ExitButtonClick() {
     Time::SetTimeScale(1.0f);
     ShowPlaying();
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
 }
 
 void NLPausePanel::HomeMenuScene() {
@@ -42,7 +42,7 @@ void NLPausePanel::ResumeButtonClick() {
 }
 
 void NLPausePanel::ShowPlaying() {
-    if (PlayingPanel) PlayingPanel->gameObject()->SetActive(true);
+    if (PlayingPanel) PlayingPanel->sceneObject()->SetActive(true);
 }
 
 }  // namespace Nightpilfer

@@ -1,7 +1,7 @@
 #include "games/arcade/nightpilfer/NLPlayer.h"
 
 #include "engine/input/Input.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/arcade/nightpilfer/NLAudioManager.h"
 #include "games/arcade/nightpilfer/NLGameManager.h"
 #include "games/arcade/nightpilfer/NLPlayerAnimation.h"
@@ -10,27 +10,27 @@ using namespace engine;
 
 namespace Nightpilfer {
 
-void NLPlayer::Awake() {
-    PlayerScore = PlayerPrefs::GetInt("CurrentScore", 0);
+void NLPlayer::OnCreate() {
+    PlayerScore = Prefs::GetInt("CurrentScore", 0);
     PlayerState = PlayerState::OnGround;
     anim = GetComponent<Animator>();
-    thisRigidbody = GetComponent<Rigidbody2D>();
+    thisRigidbody = GetComponent<Body2D>();
     runningEffectRenderer = GetComponentInChildren<ParticleSystem>();
 }
 
-void NLPlayer::Start() {
-    manager = FindObjectOfType<NLGameManager>();
-    playerAnimation = FindObjectOfType<NLPlayerAnimation>();
-    if (!manager) Debug::LogWarning("Nightpilfer: the thief finds no game manager; taps are not read");
+void NLPlayer::OnStart() {
+    manager = FindFirst<NLGameManager>();
+    playerAnimation = FindFirst<NLPlayerAnimation>();
+    if (!manager) Log::Warning("Nightpilfer: the thief finds no game manager; taps are not read");
 }
 
-void NLPlayer::Update() {
+void NLPlayer::OnFrame() {
     // A paused game reads no taps: they would jump and score while everything else stands still.
     if (Time::timeScale() == 0.0f) return;
     if (manager && manager->isPlay) InputNightpilfer();
 }
 
-void NLPlayer::FixedUpdate() {
+void NLPlayer::OnPhysicsStep() {
     RotationBird();
 }
 
@@ -85,7 +85,7 @@ void NLPlayer::RotationBird() {
     isRotation = false;
 }
 
-void NLPlayer::OnCollisionEnter2D(const Collision2D& collision) {
+void NLPlayer::OnContactBegin2D(const Collision2D& collision) {
     if (collision.collider != nullptr && collision.collider->CompareTag("Wall")) {
         isDead = true;
         if (GameOver) GameOver();
@@ -103,7 +103,7 @@ void NLPlayer::OnCollisionEnter2D(const Collision2D& collision) {
         hitEffect->Play();
 }
 
-void NLPlayer::OnCollisionExit2D(const Collision2D& collision) {
+void NLPlayer::OnContactEnd2D(const Collision2D& collision) {
     if (collision.collider != nullptr && collision.collider->CompareTag("Valid")) RequestState("fly");
 }
 

@@ -31,7 +31,7 @@ class NLPlayer : public engine::Component {
     bool isTouch = false;
     // Taken when created; nothing else uses it.
     engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::Rigidbody2D> thisRigidbody;
+    engine::Ref<engine::Body2D> thisRigidbody;
     engine::Ref<NLGameManager> manager;
     // Degrees of lean at a full `turn`.
     float torque = 30.0f;
@@ -46,12 +46,12 @@ class NLPlayer : public engine::Component {
     // Taken when created; nothing else uses it.
     engine::Ref<engine::RenderComponent> runningEffectRenderer;
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void FixedUpdate() override;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
-    void OnCollisionExit2D(const engine::Collision2D& collision) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnContactBegin2D(const engine::Collision2D& collision) override;
+    void OnContactEnd2D(const engine::Collision2D& collision) override;
 
     void PlayerJump();
     void RotationBird();

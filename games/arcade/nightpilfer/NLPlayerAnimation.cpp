@@ -4,8 +4,8 @@
 
 using namespace engine;
 
-void NLPlayerAnimation::Start() {
-    skeletonAnimation = GetComponent<SkeletonAnimation>();
+void NLPlayerAnimation::OnStart() {
+    skeletonAnimation = GetComponent<Skeleton>();
     if (!skeletonAnimation) return;
     SetCharacterState("run");
 }
@@ -14,7 +14,7 @@ void NLPlayerAnimation::SetCharacterState(const std::string& state) {
     if (!skeletonAnimation) return;
     struct Entry {
         const char* word;
-        const AnimationReferenceAsset* animation;
+        const SkeletonClip* animation;
         bool loop;
     };
     const std::array<Entry, 5> states{{{"idle", &idle, false},
@@ -30,7 +30,7 @@ void NLPlayerAnimation::SetCharacterState(const std::string& state) {
     }
 }
 
-void NLPlayerAnimation::SetAnimation(const AnimationReferenceAsset& animation, bool loop, float timeScale) {
+void NLPlayerAnimation::SetAnimation(const SkeletonClip& animation, bool loop, float timeScale) {
     if (!skeletonAnimation) return;
     auto entry = skeletonAnimation->AnimationState().SetAnimation(0, animation, loop);
     if (entry) entry->TimeScale = timeScale;

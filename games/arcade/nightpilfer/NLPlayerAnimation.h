@@ -3,18 +3,18 @@
 // skeletal animation on track 0, never restarting the one already playing.
 #include <string>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 
 class NLPlayerAnimation : public engine::Component {
   public:
     // The skeleton on the same object, taken on the first frame.
-    engine::Ref<engine::SkeletonAnimation> skeletonAnimation;
-    engine::AnimationReferenceAsset idle;
-    engine::AnimationReferenceAsset run;
-    engine::AnimationReferenceAsset die;
-    engine::AnimationReferenceAsset jump;
-    engine::AnimationReferenceAsset fly;
+    engine::Ref<engine::Skeleton> skeletonAnimation;
+    engine::SkeletonClip idle;
+    engine::SkeletonClip run;
+    engine::SkeletonClip die;
+    engine::SkeletonClip jump;
+    engine::SkeletonClip fly;
     // Declared state flags; nothing reads them.
     bool isIdle = false;
     bool isRun = false;
@@ -22,10 +22,10 @@ class NLPlayerAnimation : public engine::Component {
     bool isJumb = false;
     bool isFly = false;
 
-    void Start() override;
+    void OnStart() override;
 
     void SetCharacterState(const std::string& state);
-    void SetAnimation(const engine::AnimationReferenceAsset& animation, bool loop, float timeScale);
+    void SetAnimation(const engine::SkeletonClip& animation, bool loop, float timeScale);
 
     std::string TypeName() const override { return "NLPlayerAnimation"; }
 };

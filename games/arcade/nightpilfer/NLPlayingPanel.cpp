@@ -2,7 +2,7 @@
 
 #include "app/NumScene.h"
 #include "engine/anim/Tweens.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/arcade/nightpilfer/NLAudioManager.h"
 #include "games/arcade/nightpilfer/NLGameManager.h"
 #include "games/arcade/nightpilfer/NLPausePanel.h"
@@ -23,7 +23,7 @@ Routine MoveCamera(Ref<NLCameraPlay> cam, Ref<NLGameManager> manager) {
     while (elapsed < 1.0f) {
         cam->transform()->SetPosition(Vector3::Lerp(from, kPlayCameraPosition, elapsed / 1.0f));
         elapsed += Time::deltaTime();
-        co_await NextFrame{};
+        co_await Wait::NextFrame{};
     }
     cam->transform()->SetPosition(kPlayCameraPosition);
     if (manager) manager->StartGame();
@@ -38,10 +38,10 @@ void Wire(const Ref<Button>& button, std::function<void()> action) {
 }  // namespace
 
 void GoHome() {
-    PlayerPrefs::SetInt("CurrentScore", 0);
-    if (auto* sounds = FindObjectOfType<NLAudioManager>()) Destroy(sounds->gameObject());
-    if (GameObject* tweens = Tweens::ManagerObject()) Destroy(tweens);
-    SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    Prefs::SetInt("CurrentScore", 0);
+    if (auto* sounds = FindFirst<NLAudioManager>()) Destroy(sounds->sceneObject());
+    if (SceneObject* tweens = Tweens::ManagerObject()) Destroy(tweens);
+    Scenes::LoadScene(static_cast<int>(NumScene::MainScene));
 }
 
 void NLPlayingPanel::WireButtons() {
@@ -60,25 +60,25 @@ void NLPlayingPanel::SetScoreText(const std::string& text) {
 }
 
 void NLPlayingPanel::TapClickPlaying() {
-    if (TapLick) TapLick->gameObject()->SetActive(false);
+    if (TapLick) TapLick->sceneObject()->SetActive(false);
     if (!Cam) {
-        Debug::LogWarning("Nightpilfer: no play camera to move; the run starts where the camera stands");
+        Log::Warning("Nightpilfer: no play camera to move; the run starts where the camera stands");
         if (gameManager) gameManager->StartGame();
         return;
     }
     // The camera runs the move, so that hiding this panel (the pause) only freezes it.
-    Cam->StartCoroutine(MoveCamera(Cam, gameManager));
+    Cam->StartRoutine(MoveCamera(Cam, gameManager));
 }
 
 void NLPlayingPanel::PauseButtonClick() {
-    if (PausePanel) PausePanel->gameObject()->SetActive(true);
-    gameObject()->SetActive(false);
+    if (PausePanel) PausePanel->sceneObject()->SetActive(true);
+    sceneObject()->SetActive(false);
     PlaySound("Button");
     Time::SetTimeScale(0.0f);
 }
 
 void NLPlayingPanel::RestartButtonClick() {
-    PlayerPrefs::SetInt("CurrentScore", 0);
+    Prefs::SetInt("CurrentScore", 0);
     Ultilities::RestartButtonClick();
     PlaySound("Button");
 }

@@ -2,28 +2,28 @@
 
 #include <string>
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/arcade/nightpilfer/UIManager.h"
 
 using namespace engine;
 
 namespace Nightpilfer {
 
-void NLScore::Start() {
-    highScore = PlayerPrefs::GetInt("NLHighScore", 0);
+void NLScore::OnStart() {
+    highScore = Prefs::GetInt("NLHighScore", 0);
     ScoreNL();
     HighSocreNL();
 }
 
 int NLScore::RunScore() const {
     if (uiManager) return uiManager->Score();
-    Debug::LogWarning("Nightpilfer: the score has no UI root; it reads 0");
+    Log::Warning("Nightpilfer: the score has no UI root; it reads 0");
     return 0;
 }
 
 void NLScore::ScoreNL() {
     const int score = RunScore();
-    PlayerPrefs::SetInt("CurrentScore", score);
+    Prefs::SetInt("CurrentScore", score);
     if (textScore) textScore->text = std::to_string(score);
 }
 
@@ -31,10 +31,10 @@ void NLScore::HighSocreNL() {
     const int score = RunScore();
     if (highScore < score) {
         highScore = score;
-        PlayerPrefs::SetInt("NLHighScore", highScore);
+        Prefs::SetInt("NLHighScore", highScore);
     }
-    if (textHighScore) textHighScore->text = std::to_string(PlayerPrefs::GetInt("NLHighScore", 0));
-    Debug::Log(std::to_string(highScore));
+    if (textHighScore) textHighScore->text = std::to_string(Prefs::GetInt("NLHighScore", 0));
+    Log::Info(std::to_string(highScore));
 }
 
 }  // namespace Nightpilfer

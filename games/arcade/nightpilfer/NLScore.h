@@ -19,7 +19,7 @@ class NLScore : public engine::Component {
     int highScore = 0;
     engine::Ref<UIManager> uiManager;
 
-    void Start() override;
+    void OnStart() override;
     // Stores the UI root's score as "CurrentScore" and shows it.
     void ScoreNL();
     // Raises and stores the best score when beaten, then shows the stored best.

@@ -27,7 +27,7 @@ std::shared_ptr<Sprite> Skyline(float width, const std::vector<float>& roofs) {
 
 void Layer(const std::string& name, std::shared_ptr<Sprite> sprite, Color color, float y, int order,
            float drift) {
-    GameObject* go = GameObject::Create(name);
+    SceneObject* go = SceneObject::Create(name);
     go->transform()->SetPosition(Vector3(0, y, 5));
     auto* renderer = go->AddComponent<SpriteRenderer>(std::move(sprite), color);
     renderer->sortingOrder = order;
@@ -36,7 +36,7 @@ void Layer(const std::string& name, std::shared_ptr<Sprite> sprite, Color color,
 }
 
 void Dot(const std::string& name, float diameter, Color color, Vector3 position, int order) {
-    GameObject* go = GameObject::Create(name);
+    SceneObject* go = SceneObject::Create(name);
     go->transform()->SetPosition(position);
     go->AddComponent<SpriteRenderer>(Sprite::Circle(diameter), color)->sortingOrder = order;
 }

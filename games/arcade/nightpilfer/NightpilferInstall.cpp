@@ -1,13 +1,13 @@
 #include "games/arcade/nightpilfer/NightpilferInstall.h"
 
-#include "engine/core/SceneManager.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/core/Scenes.h"
+#include "engine/store/Prefs.h"
 
 namespace Nightpilfer {
 
 void Install() {
-    engine::SceneManager::AddStartupHook("Nightpilfer.CurrentScore",
-                                         [] { engine::PlayerPrefs::SetInt("CurrentScore", 0); });
+    engine::Scenes::AddStartupHook("Nightpilfer.CurrentScore",
+                                         [] { engine::Prefs::SetInt("CurrentScore", 0); });
 }
 
 }  // namespace Nightpilfer

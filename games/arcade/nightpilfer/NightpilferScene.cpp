@@ -53,13 +53,13 @@ const Color kWindowLit(1.0f, 0.86f, 0.45f, 0.9f);
 const Color kWindowDark(0.05f, 0.05f, 0.1f, 0.45f);
 
 Camera* BuildCamera() {
-    GameObject* go = GameObject::Create("Main Camera");
+    SceneObject* go = SceneObject::Create("Main Camera");
     go->tag = "MainCamera";
     go->transform()->SetPosition(kCameraStart);
     auto* camera = go->AddComponent<Camera>();
     camera->orthographic = true;
     camera->orthographicSize = kCameraSize;
-    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->clearFlags = ClearMode::SolidColor;
     camera->backgroundColor = kNight;
     go->AddComponent<NLCameraPlay>();
     return camera;
@@ -67,7 +67,7 @@ Camera* BuildCamera() {
 
 NLBlock* Block(const std::string& name, Transform* column, const std::string& tag, Vector2 size, float top,
                Color color, float radius) {
-    GameObject* go = GameObject::Create(name, column);
+    SceneObject* go = SceneObject::Create(name, column);
     go->tag = tag;
     go->transform()->SetLocalPosition(Vector3(0, top, 0));
     const Vector2 pivot(0.5f, 1.0f);
@@ -84,7 +84,7 @@ void Windows(Transform* body, float width, int seed) {
     for (int row = 0; row < 7; ++row) {
         for (int i = 0; i < across; ++i) {
             const bool lit = (row * 7 + i * 3 + seed) % 5 == 0;
-            GameObject* go = GameObject::Create("Window", body);
+            SceneObject* go = SceneObject::Create("Window", body);
             const float x = (static_cast<float>(i) - static_cast<float>(across - 1) / 2.0f) * width / across;
             go->transform()->SetLocalPosition(Vector3(x, -1.2f - 1.6f * static_cast<float>(row), 0));
             auto* renderer = go->AddComponent<SpriteRenderer>(
@@ -96,7 +96,7 @@ void Windows(Transform* body, float width, int seed) {
 
 NLColumn* BuildColumn(const std::string& name, Transform* parent, Vector3 position, float width, Color color,
                       int seed) {
-    GameObject* go = GameObject::Create(name, parent);
+    SceneObject* go = SceneObject::Create(name, parent);
     go->transform()->SetPosition(position);
     auto* column = go->AddComponent<NLColumn>();
     // The cap overhangs the face a little, like a roof ledge; it is the ground and never kills.
@@ -104,7 +104,7 @@ NLColumn* BuildColumn(const std::string& name, Transform* parent, Vector3 positi
         Block("Top", go->transform(), "Valid", Vector2(width + 0.3f, kCapHeight), kCapTop, color, 0.15f);
     column->Bot =
         Block("Bot", go->transform(), "Wall", Vector2(width, kBodyDepth), kCapTop - kCapHeight, color, 0);
-    GameObject* ledge = GameObject::Create("Shade", column->Top->transform());
+    SceneObject* ledge = SceneObject::Create("Shade", column->Top->transform());
     ledge->transform()->SetLocalPosition(Vector3(0, -kCapHeight, 0));
     ledge
         ->AddComponent<SpriteRenderer>(Sprite::Box(Vector2(width, 0.25f), Vector2(0.5f, 1.0f)),
@@ -119,7 +119,7 @@ NLColumnManager* BuildRow() {
     // of the row shows up a moment after the run starts.
     NLColumn* platform = BuildColumn("InitColumn", nullptr, Vector3(-7.0f, 0, 0), 26.0f, kRoofColors[1], 3);
 
-    GameObject* go = GameObject::Create("NLColumnManager");
+    SceneObject* go = SceneObject::Create("NLColumnManager");
     go->transform()->SetPosition(Vector3(kRowX, 0, 0));
     auto* row = go->AddComponent<NLColumnManager>();
     for (int i = 0; i < kColumnCount; ++i) {
@@ -144,13 +144,13 @@ NLColumnManager* BuildRow() {
 
 void BuildNightpilferScene() {
     Camera* camera = BuildCamera();
-    GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+    SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
     BuildSounds();
     BuildBackdrop();
     NLColumnManager* row = BuildRow();
     NLPlayer* player = BuildThief(Vector3(kThiefX, kCapTop + 0.9f, 0));
 
-    auto* manager = GameObject::Create("NLGameManager")->AddComponent<NLGameManager>();
+    auto* manager = SceneObject::Create("NLGameManager")->AddComponent<NLGameManager>();
     manager->Player = player;
     manager->NLColumnManager = row;
     manager->duration = 1.0f;

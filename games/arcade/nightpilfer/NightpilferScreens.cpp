@@ -49,14 +49,14 @@ Text* Title(Transform* card, const std::string& text) {
 
 RectTransform* Panel(const std::string& name, Transform* root, bool dim) {
     RectTransform* panel = UiFactory::MakeFill(name, root);
-    panel->gameObject()->AddComponent<NLPanel>();
-    if (dim) panel->gameObject()->AddComponent<Image>()->color = kDim;
+    panel->sceneObject()->AddComponent<NLPanel>();
+    if (dim) panel->sceneObject()->AddComponent<Image>()->color = kDim;
     return panel;
 }
 
 NLPlayingPanel* PlayingPanel(Transform* root, NLGameManager* manager, NLCameraPlay* camera) {
     RectTransform* panel = Panel("PlayingPanel", root, false);
-    auto* playing = panel->gameObject()->AddComponent<NLPlayingPanel>();
+    auto* playing = panel->sceneObject()->AddComponent<NLPlayingPanel>();
 
     // Beneath the corner buttons, so that they keep their taps while it covers the screen.
     Button* tap = UiFactory::MakeButton("TapLick", panel, Vector2(0.5f, 0.5f), Vector2::zero,
@@ -84,7 +84,7 @@ NLPlayingPanel* PlayingPanel(Transform* root, NLGameManager* manager, NLCameraPl
 
 NLPausePanel* PausePanel(Transform* root) {
     RectTransform* panel = Panel("PausePanel", root, true);
-    auto* pause = panel->gameObject()->AddComponent<NLPausePanel>();
+    auto* pause = panel->sceneObject()->AddComponent<NLPausePanel>();
     Image* card = Card(panel, Vector2(290, 250));
     Title(card->transform(), "Paused");
     pause->ExitButton =
@@ -99,10 +99,10 @@ struct LoseLabels {
     Text* best = nullptr;
 };
 
-NLLosePanel* LosePanel(Transform* root, NLGameManager* manager, GameObject* playingPanel,
+NLLosePanel* LosePanel(Transform* root, NLGameManager* manager, SceneObject* playingPanel,
                        LoseLabels& labels) {
     RectTransform* panel = Panel("LosePanel", root, true);
-    auto* lose = panel->gameObject()->AddComponent<NLLosePanel>();
+    auto* lose = panel->sceneObject()->AddComponent<NLLosePanel>();
     Image* card = Card(panel, Vector2(300, 360));
     Transform* c = card->transform();
     Title(c, "Caught!");
@@ -130,13 +130,13 @@ NLLosePanel* LosePanel(Transform* root, NLGameManager* manager, GameObject* play
 UIManager* BuildScreens(NLGameManager* manager, NLCameraPlay* camera) {
     Canvas* canvas = UiFactory::MakeCanvas("Canvas");
     Transform* root = canvas->transform();
-    auto* ui = canvas->gameObject()->AddComponent<UIManager>();
+    auto* ui = canvas->sceneObject()->AddComponent<UIManager>();
     ui->PlayingPanel = PlayingPanel(root, manager, camera);
     ui->PausePanel = PausePanel(root);
     LoseLabels labels;
-    ui->LosePanel = LosePanel(root, manager, ui->PlayingPanel->gameObject(), labels);
+    ui->LosePanel = LosePanel(root, manager, ui->PlayingPanel->sceneObject(), labels);
 
-    auto* score = GameObject::Create("NLScore")->AddComponent<NLScore>();
+    auto* score = SceneObject::Create("NLScore")->AddComponent<NLScore>();
     score->textScore = labels.score;
     score->textHighScore = labels.best;
     score->gameManager = manager;

@@ -30,7 +30,7 @@ KVXSound Sound(const char* key, std::vector<SynthTone> tones, float volume) {
 }  // namespace
 
 NLAudioManager* BuildSounds() {
-    auto* manager = GameObject::Create("NLAudioManager")->AddComponent<NLAudioManager>();
+    auto* manager = SceneObject::Create("NLAudioManager")->AddComponent<NLAudioManager>();
     manager->sounds = {
         Sound("Vexmoor_Jump", {Tone(Waveform::Square, 260, 560, 0.12f, 0.35f)}, 0.7f),
         Sound("Point", {Tone(Waveform::Sine, 988, 988, 0.07f, 0.4f)}, 0.6f),

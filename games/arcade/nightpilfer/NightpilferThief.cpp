@@ -2,7 +2,7 @@
 // animations, and its dust, sparkle and death particles.
 #include <cmath>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,7 +30,7 @@ const Color kSack(0.62f, 0.48f, 0.30f);
 
 Transform* Part(const std::string& name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
                 Vector3 position, int order) {
-    GameObject* go = GameObject::Create(name, parent);
+    SceneObject* go = SceneObject::Create(name, parent);
     auto* renderer = go->AddComponent<SpriteRenderer>(std::move(sprite), color);
     renderer->sortingOrder = order;
     go->transform()->SetLocalPosition(position);
@@ -38,7 +38,7 @@ Transform* Part(const std::string& name, Transform* parent, std::shared_ptr<Spri
 }
 
 void BuildRig(Transform* player) {
-    Transform* rig = GameObject::Create("Rig", player)->transform();
+    Transform* rig = SceneObject::Create("Rig", player)->transform();
     rig->SetLocalScale(Vector3(kRigScale, kRigScale, 1));
     Part("Sack", rig, Sprite::Circle(0.78f), kSack, Vector3(-0.52f, 0.18f, 0), 20);
     Part("LegBack", rig, Sprite::Capsule(Vector2(0.24f, 0.5f), Vector2(0.5f, 1)), kSuit,
@@ -57,7 +57,7 @@ void BuildRig(Transform* player) {
 }
 
 // One pose: angles of the rig root and both legs, and how high the rig sits.
-void Pose(GameObject* player, float rigAngle, float rigLift, float legBack, float legFront) {
+void Pose(SceneObject* player, float rigAngle, float rigLift, float legBack, float legFront) {
     Transform* rig = player->transform()->Find("Rig");
     if (rig == nullptr) return;
     rig->SetLocalPosition(Vector3(0, rigLift * kRigScale, 0));
@@ -66,20 +66,20 @@ void Pose(GameObject* player, float rigAngle, float rigLift, float legBack, floa
     if (Transform* leg = rig->Find("LegFront")) leg->SetLocalEulerAngles(Vector3(0, 0, legFront));
 }
 
-std::shared_ptr<SkeletonData> ThiefSkeleton() {
-    auto data = SkeletonData::Create();
-    data->AddAnimation("idle", 1.0f, nullptr, [](GameObject* go, float) { Pose(go, 0, 0, 0, 0); });
-    data->AddAnimation("run", 0.36f, nullptr, [](GameObject* go, float t) {
+std::shared_ptr<SkeletonDesc> ThiefSkeleton() {
+    auto data = SkeletonDesc::Create();
+    data->AddAnimation("idle", 1.0f, nullptr, [](SceneObject* go, float) { Pose(go, 0, 0, 0, 0); });
+    data->AddAnimation("run", 0.36f, nullptr, [](SceneObject* go, float t) {
         const float phase = std::sin(t / 0.36f * 2.0f * kPi);
         Pose(go, -6.0f, 0.05f * std::fabs(phase), 38.0f * phase, -38.0f * phase);
     });
     data->AddAnimation("jump", 0.3f, nullptr,
-                       [](GameObject* go, float) { Pose(go, -4.0f, 0.08f, 50.0f, -20.0f); });
-    data->AddAnimation("fly", 0.5f, nullptr, [](GameObject* go, float t) {
+                       [](SceneObject* go, float) { Pose(go, -4.0f, 0.08f, 50.0f, -20.0f); });
+    data->AddAnimation("fly", 0.5f, nullptr, [](SceneObject* go, float t) {
         const float phase = std::sin(t / 0.5f * 2.0f * kPi);
         Pose(go, -10.0f + 4.0f * phase, 0.08f, 60.0f + 10.0f * phase, -45.0f - 10.0f * phase);
     });
-    data->AddAnimation("die", 0.6f, nullptr, [](GameObject* go, float t) {
+    data->AddAnimation("die", 0.6f, nullptr, [](SceneObject* go, float t) {
         const float k = std::fmin(t / 0.6f, 1.0f);
         Pose(go, 90.0f * k, -0.3f * k, 20.0f, -20.0f);
     });
@@ -88,16 +88,16 @@ std::shared_ptr<SkeletonData> ThiefSkeleton() {
 
 ParticleSystem* Particles(const std::string& name, Transform* parent, Vector3 position, float angle,
                           Color color) {
-    GameObject* go = GameObject::Create(name, parent);
+    SceneObject* go = SceneObject::Create(name, parent);
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalEulerAngles(Vector3(0, 0, angle));
     auto* particles = go->AddComponent<ParticleSystem>();
     particles->sortingOrder = 30;
     particles->main.startColor = color;
-    particles->main.playOnAwake = false;
+    particles->main.playWhenEnabled = false;
     particles->main.loop = false;
     particles->main.duration = 0.5f;
-    particles->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    particles->main.simulationSpace = ParticleSpace::World;
     particles->emission.rateOverTime = 0.0f;
     return particles;
 }
@@ -105,23 +105,23 @@ ParticleSystem* Particles(const std::string& name, Transform* parent, Vector3 po
 }  // namespace
 
 NLPlayer* BuildThief(const Vector3& position) {
-    GameObject* go = GameObject::Create("Player");
+    SceneObject* go = SceneObject::Create("Player");
     go->tag = "Player";
     go->transform()->SetPosition(position);
-    auto* body = go->AddComponent<Rigidbody2D>();
+    auto* body = go->AddComponent<Body2D>();
     // The manager turns the body dynamic on its first frame.
-    body->SetBodyType(RigidbodyType2D::Kinematic);
+    body->SetBodyType(BodyType2D::Kinematic);
     // The jump heights must reach a column nine units up: a lighter pull than the world's.
     body->SetGravityScale(1.6f);
     // The columns slide under a thief that stays put; the lean is set by code, never by contacts.
-    body->SetConstraints(RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation);
+    body->SetConstraints(BodyLocks2D::FreezePositionX | BodyLocks2D::FreezeRotation);
     go->AddComponent<CircleCollider2D>(kRadius);
     BuildRig(go->transform());
 
     ParticleSystem* dust = Particles("RunningDust", go->transform(), Vector3(-0.3f, -kRadius, 0), 80.0f,
                                      Color(0.75f, 0.75f, 0.85f, 0.55f));
     dust->main.loop = true;
-    dust->main.playOnAwake = true;
+    dust->main.playWhenEnabled = true;
     dust->main.startLifetime = 0.35f;
     dust->main.startSpeed = 2.5f;
     dust->main.startSize = 0.14f;
@@ -151,11 +151,11 @@ NLPlayer* BuildThief(const Vector3& position) {
     death->main.startLifetime = 0.7f;
     death->main.startSpeed = 2.0f;
     death->main.startSize = 0.2f;
-    death->main.simulationSpace = ParticleSystemSimulationSpace::Local;
+    death->main.simulationSpace = ParticleSpace::Local;
     death->shape.angle = 60.0f;
     death->emission.rateOverTime = 10.0f;
 
-    go->AddComponent<SkeletonAnimation>(ThiefSkeleton());
+    go->AddComponent<Skeleton>(ThiefSkeleton());
     auto* animation = go->AddComponent<NLPlayerAnimation>();
     animation->idle = "idle";
     animation->run = "run";

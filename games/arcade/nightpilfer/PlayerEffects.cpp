@@ -4,13 +4,13 @@
 
 using namespace engine;
 
-void PlayerEffects::FixedUpdate() {
+void PlayerEffects::OnPhysicsStep() {
     if (!player) return;
     if (!player->isDead) {
         if (jumpingEffect) jumpingEffect->Stop();
-        Debug::Log("No Effect");
+        Log::Info("No Effect");
         return;
     }
     if (jumpingEffect && !jumpingEffect->isPlaying()) jumpingEffect->Play();
-    Debug::Log("Effect");
+    Log::Info("Effect");
 }

@@ -14,7 +14,7 @@ class PlayerEffects : public engine::Component {
     engine::Ref<engine::RenderComponent> runningEffectRenderer;
     engine::Ref<Nightpilfer::NLPlayer> player;
 
-    void FixedUpdate() override;
+    void OnPhysicsStep() override;
 
     std::string TypeName() const override { return "PlayerEffects"; }
 };

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 
 using namespace engine;
 
 namespace Nightpilfer {
 
-void UIManager::Awake() {
+void UIManager::OnCreate() {
     if (!PlayingPanel || !PausePanel || !LosePanel) {
-        Debug::LogWarning("Nightpilfer: the UI root is missing a panel; its buttons stay unwired");
+        Log::Warning("Nightpilfer: the UI root is missing a panel; its buttons stay unwired");
         return;
     }
     PlayingPanel->PausePanel = PausePanel.get();
@@ -18,15 +18,15 @@ void UIManager::Awake() {
     PlayingPanel->WireButtons();
     PausePanel->WireButtons();
     LosePanel->WireButtons();
-    LosePanel->gameObject()->SetActive(false);
-    PausePanel->gameObject()->SetActive(false);
-    PlayingPanel->gameObject()->SetActive(true);
+    LosePanel->sceneObject()->SetActive(false);
+    PausePanel->sceneObject()->SetActive(false);
+    PlayingPanel->sceneObject()->SetActive(true);
 }
 
-void UIManager::Start() {
-    score = PlayerPrefs::GetInt("CurrentScore", 0);
+void UIManager::OnStart() {
+    score = Prefs::GetInt("CurrentScore", 0);
     if (PlayingPanel) PlayingPanel->SetScoreText(score);
-    Debug::Log(std::to_string(score));
+    Log::Info(std::to_string(score));
 }
 
 }  // namespace Nightpilfer

@@ -19,8 +19,8 @@ class UIManager : public engine::Component {
     int Score() const { return score; }
     void SetScore(int value) { score = value; }
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     std::string TypeName() const override { return "UIManager"; }
 };

@@ -1,11 +1,11 @@
 #include "games/arcade/nightpilfer/Ultilities.h"
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scenes.h"
 
 namespace Nightpilfer {
 
 void Ultilities::RestartButtonClick() {
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
+    engine::Scenes::LoadScene(engine::Scenes::GetActiveScene().name);
 }
 
 }  // namespace Nightpilfer

@@ -7,14 +7,14 @@ using namespace engine;
 
 namespace Polewalker {
 
-void Diamond::OnTriggerEnter2D(Collider2D* other) {
+void Diamond::OnOverlapBegin2D(Collider2D* other) {
     if (other == nullptr || !other->CompareTag("Player")) return;
     if (GameManager* manager = GameManager::instance()) {
         manager->UpdateDiamonds();
     } else {
-        Debug::LogWarning("Diamond: no GameManager; the diamond is not counted");
+        Log::Warning("Diamond: no GameManager; the diamond is not counted");
     }
-    Destroy(gameObject());
+    Destroy(sceneObject());
 }
 
 }  // namespace Polewalker

@@ -6,7 +6,7 @@ namespace Polewalker {
 
 class Diamond : public engine::Component {
   public:
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnOverlapBegin2D(engine::Collider2D* other) override;
 
     std::string TypeName() const override { return "Diamond"; }
 };

@@ -4,10 +4,10 @@ using namespace engine;
 
 namespace Polewalker {
 
-void DistancedDestructor::Update() {
-    if (!player) player = GameObject::Find("Player");
+void DistancedDestructor::OnFrame() {
+    if (!player) player = SceneObject::Find("Player");
     if (!player) return;
-    if (player->transform()->position().x - transform()->position().x > 15.0f) Destroy(gameObject());
+    if (player->transform()->position().x - transform()->position().x > 15.0f) Destroy(sceneObject());
 }
 
 }  // namespace Polewalker

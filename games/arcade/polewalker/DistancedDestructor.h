@@ -7,9 +7,9 @@ namespace Polewalker {
 class DistancedDestructor : public engine::Component {
   public:
     // The hero, found by the name "Player" (looked for again each frame until found).
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::SceneObject> player;
 
-    void Update() override;
+    void OnFrame() override;
 
     std::string TypeName() const override { return "DistancedDestructor"; }
 };

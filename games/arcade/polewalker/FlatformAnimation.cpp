@@ -2,7 +2,7 @@
 
 using namespace engine;
 
-void FlatformAnimation::FixedUpdate() {
+void FlatformAnimation::OnPhysicsStep() {
     if (isClose) return;
     const Vector3 position = transform()->position();
     flatformPos = Vector3(position.x, locationTowards, position.z);

@@ -15,7 +15,7 @@ class FlatformAnimation : public engine::Component {
     // The most the pillar may move this step; grows by the step time while it moves.
     float timerScale = 0.0f;
 
-    void FixedUpdate() override;
+    void OnPhysicsStep() override;
 
     std::string TypeName() const override { return "FlatformAnimation"; }
 };

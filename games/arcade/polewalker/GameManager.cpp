@@ -7,7 +7,7 @@
 #include "ads/AdsManager.h"
 #include "app/NumScene.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "framework/KVXSoundManagement.h"
 #include "games/arcade/polewalker/PWPlayingPanel.h"
 #include "games/arcade/polewalker/StateManager.h"
@@ -23,13 +23,13 @@ constexpr const char* kDiamondsKey = "Diamonds";
 // Where the camera intro ends.
 const Vector3 kCameraPlace(2.0f, 0.0f, -10.0f);
 
-void SetShown(const Ref<GameObject>& panel, bool shown) {
+void SetShown(const Ref<SceneObject>& panel, bool shown) {
     if (panel) panel->SetActive(shown);
 }
 
 // An instance of `original` under `parent`, first at the template's own position, which the caller
 // reads to place it.
-GameObject* Spawn(const Template& original, Transform* parent) {
+SceneObject* Spawn(const Template& original, Transform* parent) {
     if (!original) return nullptr;
     return Instantiate(original, parent, true);
 }
@@ -39,13 +39,13 @@ GameObject* Spawn(const Template& original, Transform* parent) {
 void PlaySound(const std::string& key) {
     KVXSoundManagement* sounds = KVXSoundManagement::instance();
     if (sounds == nullptr) {
-        Debug::LogWarning("Polewalker: no sound manager, \"" + key + "\" not played");
+        Log::Warning("Polewalker: no sound manager, \"" + key + "\" not played");
         return;
     }
     sounds->Play(key);
 }
 
-float PillarWidth(const GameObject* pillar) {
+float PillarWidth(const SceneObject* pillar) {
     return pillar ? pillar->transform()->localScale().x : 0.0f;
 }
 
@@ -53,10 +53,10 @@ GameManager* GameManager::instance() {
     return instance_.get();
 }
 
-void GameManager::Awake() {
+void GameManager::OnCreate() {
     [[maybe_unused]] static const bool registered = Statics::Register(&instance_, [] { instance_.reset(); });
     if (instance_ && instance_.get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     instance_ = this;
@@ -65,8 +65,8 @@ void GameManager::Awake() {
     SetShown(scorePanel, false);
     SetShown(startPanel, true);
     score = 0;
-    diamonds = PlayerPrefs::GetInt(kDiamondsKey);
-    highScore = PlayerPrefs::GetInt(kHighScoreKey);
+    diamonds = Prefs::GetInt(kDiamondsKey);
+    highScore = Prefs::GetInt(kHighScoreKey);
     ShowNumber(scoreText, score);
     ShowNumber(diamondsText, diamonds);
     ShowNumber(highScoreText, highScore);
@@ -74,45 +74,45 @@ void GameManager::Awake() {
     if (SceneStarted()) GameStart();
 }
 
-void GameManager::Start() {
-    playerAnimation = FindObjectOfType<PWPlayerAnimation>();
+void GameManager::OnStart() {
+    playerAnimation = FindFirst<PWPlayerAnimation>();
     if (playerAnimation) {
         playerAnimation->SetCharacterState("idle");
     } else {
-        Debug::LogWarning("Polewalker: the hero has no PWPlayerAnimation");
+        Log::Warning("Polewalker: the hero has no PWPlayerAnimation");
     }
-    playerEffects = FindObjectOfType<PWPlayerEfffects>();
+    playerEffects = FindFirst<PWPlayerEfffects>();
     Screen::SetOrientation(ScreenOrientation::Portrait);
 }
 
-void GameManager::Update() {
+void GameManager::OnFrame() {
     ReadInput();
 }
 
 void GameManager::CreateStartObjects() {
     CreatePlatform();
     const float edge = PillarWidth(currentPillar) * 0.5f;
-    if (GameObject* hero = Spawn(heroTemplate, transPlayerManager)) {
+    if (SceneObject* hero = Spawn(heroTemplate, transPlayerManager)) {
         const Vector3 at = hero->transform()->position();
         hero->transform()->SetPosition(Vector3(at.x + edge - 0.35f, at.y, at.z));
         hero->name = "Player";
         player = hero;
     } else {
-        Debug::LogError("Polewalker: no hero template");
+        Log::Error("Polewalker: no hero template");
     }
-    if (GameObject* stick = Spawn(stickTemplate, transStickManager)) {
+    if (SceneObject* stick = Spawn(stickTemplate, transStickManager)) {
         const Vector3 at = stick->transform()->position();
         stick->transform()->SetPosition(Vector3(at.x + edge - 0.05f, at.y, at.z));
         currentStick = stick;
     } else {
-        Debug::LogError("Polewalker: no stick template");
+        Log::Error("Polewalker: no stick template");
     }
 }
 
 void GameManager::CreatePlatform() {
-    GameObject* pillar = Spawn(pillarTemplate, flatformPos);
+    SceneObject* pillar = Spawn(pillarTemplate, flatformPos);
     if (pillar == nullptr) {
-        Debug::LogError("Polewalker: no pillar template");
+        Log::Error("Polewalker: no pillar template");
         return;
     }
     currentPillar = nextPillar ? nextPillar.get() : pillar;
@@ -121,26 +121,26 @@ void GameManager::CreatePlatform() {
     pillar->transform()->SetPosition(place);
     startPos.x += Random::Range(spawnRange.x, spawnRange.y) + PillarWidth(currentPillar) * 0.5f;
     if (Random::Range(0, 10) != 0) return;
-    if (GameObject* diamond = Spawn(diamondTemplate, nullptr)) {
+    if (SceneObject* diamond = Spawn(diamondTemplate, nullptr)) {
         const float y = diamond->transform()->position().y;
         diamond->transform()->SetPosition(Vector3(place.x, y, place.z));
     }
 }
 
-void GameManager::SetRandomSize(GameObject* pillar) {
+void GameManager::SetRandomSize(SceneObject* pillar) {
     if (pillar == nullptr || !currentPillar || !nextPillar) return;
     const float current = currentPillar->transform()->position().x;
     const float gap =
         nextPillar->transform()->position().x - current - PillarWidth(currentPillar) * 0.5f - 0.4f;
-    const float drawn = Random::Range(minMaxRange.x, Mathf::Min(gap, minMaxRange.y));
+    const float drawn = Random::Range(minMaxRange.x, math::Min(gap, minMaxRange.y));
     const Vector3 scale = pillar->transform()->localScale();
-    pillar->transform()->SetLocalScale(Vector3(Mathf::Max(minMaxRange.x, drawn), scale.y, scale.z));
+    pillar->transform()->SetLocalScale(Vector3(math::Max(minMaxRange.x, drawn), scale.y, scale.z));
 }
 
 void GameManager::ScaleStick() {
     if (!currentStick) return;
     const Vector3 scale = currentStick->transform()->localScale();
-    const float grown = Mathf::Min(maxStickSize, scale.y + Time::deltaTime() * stickIncreaseSpeed);
+    const float grown = math::Min(maxStickSize, scale.y + Time::deltaTime() * stickIncreaseSpeed);
     currentStick->transform()->SetLocalScale(Vector3(scale.x, grown, scale.z));
 }
 
@@ -151,12 +151,12 @@ void GameManager::GameStart() {
     CreatePlatform();
     SetRandomSize(nextPillar);
     currentState = GameState::INPUT;
-    StartCoroutine(CameraLerpTrans());
+    StartRoutine(CameraLerpTrans());
 }
 
 Routine GameManager::CameraLerpTrans() {
     if (!currentCamera) {
-        Debug::LogWarning("Polewalker: no camera to move; input opens at once");
+        Log::Warning("Polewalker: no camera to move; input opens at once");
         isTouchMB = true;
         co_return;
     }
@@ -167,10 +167,10 @@ Routine GameManager::CameraLerpTrans() {
         if (!currentCamera) co_return;
         currentCamera->transform()->SetPosition(Vector3::Lerp(from, kCameraPlace, elapsed / 1.0f));
         if (elapsed >= 1.0f) break;
-        co_await NextFrame{};
+        co_await Wait::NextFrame{};
     }
     isTouchMB = true;
-    co_await NextFrame{};
+    co_await Wait::NextFrame{};
     if (currentCamera) currentCamera->transform()->SetPosition(kCameraPlace);
 }
 
@@ -194,7 +194,7 @@ void GameManager::ReadInput() {
         if (theTouch.phase != TouchPhase::Began) ScaleStick();
     } else if (isTouch || !Input::GetMouseButton(0)) {
         isTouch = false;
-        StartCoroutine(FallStick());
+        StartRoutine(FallStick());
     } else {
         ScaleStick();
     }
@@ -209,9 +209,9 @@ void GameManager::StartGrowing() {
 Routine GameManager::FallStick() {
     RequestState("run");
     currentState = GameState::NONE;
-    const Ref<GameObject> stick = currentStick;
+    const Ref<SceneObject> stick = currentStick;
     if (!stick || !player) {
-        Debug::LogError("Polewalker: no stick or hero to walk");
+        Log::Error("Polewalker: no stick or hero to walk");
         co_return;
     }
     co_await Rotate(stick->transform(), rotateTransform, 0.4f);
@@ -222,7 +222,7 @@ Routine GameManager::FallStick() {
     co_await Move(player->transform(), Vector3(stickAt.x + length, heroAt.y, stickAt.z), length * 0.5f);
     if (!player) co_return;
     if (!LandsOnNextPillar()) {
-        if (auto* body = player->GetComponent<Rigidbody2D>()) body->SetGravityScale(1.0f);
+        if (auto* body = player->GetComponent<Body2D>()) body->SetGravityScale(1.0f);
         co_await Rotate(stick->transform(), endRotateTransform, 0.5f);
         GameOver();
         co_return;
@@ -249,8 +249,8 @@ Routine GameManager::FallStick() {
 bool GameManager::LandsOnNextPillar() const {
     const Vector3 at = player->transform()->position();
     const Vector2 origin(at.x, at.y);
-    RaycastHit2D result = Physics2D::Raycast(origin, Vector2::down);
-    for (const RaycastHit2D& hit : Physics2D::RaycastAll(origin, Vector2::down))
+    RayHit2D result = Physics2D::Raycast(origin, Vector2::down);
+    for (const RayHit2D& hit : Physics2D::RaycastAll(origin, Vector2::down))
         if (hit.collider != nullptr && hit.collider->CompareTag("Platform")) result = hit;
     if (result.collider == nullptr || !result.collider->CompareTag("Platform")) return false;
     // The current pillar is tagged too: only the one ahead counts as a crossing.
@@ -268,11 +268,11 @@ void GameManager::UpdateScore() {
 void GameManager::UpdateDiamonds() {
     // The count comes from the data folder and may already sit at the largest integer: it stays there.
     if (diamonds == std::numeric_limits<int>::max()) {
-        Debug::LogWarning("Polewalker: the diamond count is at its limit; it stays there");
+        Log::Warning("Polewalker: the diamond count is at its limit; it stays there");
     } else {
         ++diamonds;
     }
-    PlayerPrefs::SetInt(kDiamondsKey, diamonds);
+    Prefs::SetInt(kDiamondsKey, diamonds);
     ShowNumber(diamondsText, diamonds);
     PlaySound("Diamond");
 }
@@ -282,21 +282,21 @@ void GameManager::GameOver() {
     if (playerEffects) {
         playerEffects->DieEffect();
     } else {
-        Debug::LogWarning("Polewalker: no PWPlayerEfffects; no death effect");
+        Log::Warning("Polewalker: no PWPlayerEfffects; no death effect");
     }
     PlaySound("GameOverStick");
     SetShown(endPanel, true);
     SetShown(scorePanel, false);
     if (highScore < score) {
         highScore = score;
-        PlayerPrefs::SetInt(kHighScoreKey, highScore);
+        Prefs::SetInt(kHighScoreKey, highScore);
     }
     ShowNumber(scoreEndText, score);
     ShowNumber(highScoreText, highScore);
     if (AdsGameManager* pacing = AdsGameManager::Instance()) {
         pacing->ShowAdsInterGame();
     } else {
-        Debug::LogWarning("Polewalker: no AdsGameManager in the scene; no interstitial pacing");
+        Log::Warning("Polewalker: no AdsGameManager in the scene; no interstitial pacing");
     }
 }
 
@@ -309,13 +309,13 @@ Routine GameManager::Move(Ref<Transform> target, Vector3 point, float time) {
         elapsed += Time::deltaTime();
         if (!target) co_return;
         // A zero time (no stick, no pillar width) goes straight to the end.
-        const float t = time > 0.0f ? Mathf::Clamp01(elapsed / time) : 1.0f;
+        const float t = time > 0.0f ? math::Clamp01(elapsed / time) : 1.0f;
         target->SetPosition(start + (point - start) * t);
         if (elapsed >= time) break;
-        co_await NextFrame{};
+        co_await Wait::NextFrame{};
     }
     RequestState("idle");
-    co_await NextFrame{};
+    co_await Wait::NextFrame{};
 }
 
 Routine GameManager::Rotate(Ref<Transform> target, Ref<Transform> goal, float time) {
@@ -326,19 +326,19 @@ Routine GameManager::Rotate(Ref<Transform> target, Ref<Transform> goal, float ti
     while (true) {
         elapsed += Time::deltaTime();
         if (!target || !goal) co_return;
-        const float t = time > 0.0f ? Mathf::Clamp01(elapsed / time) : 1.0f;
+        const float t = time > 0.0f ? math::Clamp01(elapsed / time) : 1.0f;
         target->SetRotation(Quaternion::Slerp(start, goal->rotation(), t));
         if (elapsed >= time) break;
-        co_await NextFrame{};
+        co_await Wait::NextFrame{};
     }
     RequestState("idle");
-    co_await NextFrame{};
+    co_await Wait::NextFrame{};
 }
 
 void GameManager::GameRestart() {
     Orvik::Ads::AdsManager* ads = Orvik::Ads::AdsManager::Instance();
     if (ads == nullptr) {
-        Debug::LogWarning("Polewalker: no ads facade; no rewarded restart");
+        Log::Warning("Polewalker: no ads facade; no rewarded restart");
         return;
     }
     ads->ShowRewardedAd(
@@ -346,7 +346,7 @@ void GameManager::GameRestart() {
                                 [] {
                                     PlaySound("Button");
                                     SetSceneStarted(true);
-                                    SceneManager::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
+                                    Scenes::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
                                 }),
         nullptr, 0, Orvik::LevelDifficulty::Normal, "");
 }
@@ -354,12 +354,12 @@ void GameManager::GameRestart() {
 void GameManager::SceneRestart() {
     PlaySound("Button");
     SetSceneStarted(false);
-    SceneManager::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
+    Scenes::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
 }
 
 void GameManager::GameHomeMain() {
     SetSceneStarted(false);
-    SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    Scenes::LoadScene(static_cast<int>(NumScene::MainScene));
     DestroyKeptObjects();
 }
 

@@ -28,23 +28,23 @@ class GameManager : public engine::Component {
     engine::Template stickTemplate;
     engine::Template diamondTemplate;
     // The camera the game moves.
-    engine::Ref<engine::GameObject> currentCamera;
+    engine::Ref<engine::SceneObject> currentCamera;
     // Their rotations are the stick's lying-flat and hanging-down orientations.
     engine::Ref<engine::Transform> rotateTransform;
     engine::Ref<engine::Transform> endRotateTransform;
-    engine::Ref<engine::GameObject> scorePanel;
-    engine::Ref<engine::GameObject> startPanel;
-    engine::Ref<engine::GameObject> endPanel;
+    engine::Ref<engine::SceneObject> scorePanel;
+    engine::Ref<engine::SceneObject> startPanel;
+    engine::Ref<engine::SceneObject> endPanel;
     engine::Ref<engine::Text> scoreText;
     engine::Ref<engine::Text> scoreEndText;
     engine::Ref<engine::Text> diamondsText;
     engine::Ref<engine::Text> highScoreText;
     // Parent of the pillars.
     engine::Ref<engine::Transform> flatformPos;
-    engine::Ref<engine::GameObject> currentPillar;
-    engine::Ref<engine::GameObject> nextPillar;
-    engine::Ref<engine::GameObject> currentStick;
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::SceneObject> currentPillar;
+    engine::Ref<engine::SceneObject> nextPillar;
+    engine::Ref<engine::SceneObject> currentStick;
+    engine::Ref<engine::SceneObject> player;
     int score = 0;
     int diamonds = 0;
     int highScore = 0;
@@ -68,14 +68,14 @@ class GameManager : public engine::Component {
     bool isTouchMB = false;
     engine::Ref<PWPlayerEfffects> playerEffects;
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     void GameStart();
     void CreateStartObjects();
     void CreatePlatform();
-    void SetRandomSize(engine::GameObject* pillar);
+    void SetRandomSize(engine::SceneObject* pillar);
     void ScaleStick();
     engine::Routine FallStick();
     void UpdateScore();
@@ -108,6 +108,6 @@ class GameManager : public engine::Component {
 // Plays a key through the sound manager in service; logs when there is none.
 void PlaySound(const std::string& key);
 // A pillar's width (its x scale).
-float PillarWidth(const engine::GameObject* pillar);
+float PillarWidth(const engine::SceneObject* pillar);
 
 }  // namespace Polewalker

@@ -2,7 +2,7 @@
 
 using namespace engine;
 
-void PWCameraFollow::FixedUpdate() {
+void PWCameraFollow::OnPhysicsStep() {
     Camera* camera = Camera::main();
     if (camera == nullptr) return;
     thisCamera = camera;
@@ -12,5 +12,5 @@ void PWCameraFollow::FixedUpdate() {
     Transform* rig = camera->transform();
     const Vector3 destination = rig->position() + delta;
     rig->SetPosition(Vector3::SmoothDamp(rig->position(), destination, velocity, dampTimeCamera,
-                                         Mathf::Infinity, Time::deltaTime()));
+                                         math::Infinity, Time::deltaTime()));
 }

@@ -13,7 +13,7 @@ class PWCameraFollow : public engine::Component {
     // The camera moved; the main camera when unset.
     engine::Ref<engine::Camera> thisCamera;
 
-    void FixedUpdate() override;
+    void OnPhysicsStep() override;
 
     std::string TypeName() const override { return "PWCameraFollow"; }
 };

@@ -6,8 +6,8 @@ using namespace engine;
 
 namespace Polewalker {
 
-void PWCameraLerp::Start() {
-    if (SceneStarted()) Debug::Log("Hello");
+void PWCameraLerp::OnStart() {
+    if (SceneStarted()) Log::Info("Hello");
 }
 
 Routine PWCameraLerp::CameraLerp() {

@@ -7,10 +7,10 @@ namespace Polewalker {
 class PWCameraLerp : public engine::Component {
   public:
     // Declared; nothing reads them.
-    engine::Ref<engine::GameObject> currentCamera;
+    engine::Ref<engine::SceneObject> currentCamera;
     float distanceCamera = 0.0f;
 
-    void Start() override;
+    void OnStart() override;
 
     std::string TypeName() const override { return "PWCameraLerp"; }
 

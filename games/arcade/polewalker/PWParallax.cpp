@@ -6,16 +6,16 @@ using namespace engine;
 
 namespace Polewalker {
 
-void PWParallax::Start() {
+void PWParallax::OnStart() {
     startPos = transform()->position().x;
     if (auto* renderer = GetComponent<SpriteRenderer>()) {
         length = renderer->bounds().size().x;
     } else {
-        Debug::LogWarning("PWParallax: " + name() + " has no sprite renderer; the layer does not wrap");
+        Log::Warning("PWParallax: " + name() + " has no sprite renderer; the layer does not wrap");
     }
 }
 
-void PWParallax::FixedUpdate() {
+void PWParallax::OnPhysicsStep() {
     if (!Cam) return;
     const float x = Cam->transform()->position().x;
     const Vector3 own = transform()->position();

@@ -4,11 +4,11 @@ using namespace engine;
 
 namespace Polewalker {
 
-void PWParallaxBG::Awake() {
+void PWParallaxBG::OnCreate() {
     meshRenderer = GetComponent<MeshRenderer>();
 }
 
-void PWParallaxBG::Update() {
+void PWParallaxBG::OnFrame() {
     if (!meshRenderer) return;
     Vector2& offset = meshRenderer->material.mainTextureOffset;
     offset = Vector2(offset.x + parallaxSpeed * Time::deltaTime(), offset.y);

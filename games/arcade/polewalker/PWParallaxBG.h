@@ -11,10 +11,10 @@ class PWParallaxBG : public engine::Component {
     engine::Ref<engine::MeshRenderer> meshRenderer;
     float parallaxSpeed = 1.0f;
     // Declared; nothing reads it.
-    engine::Ref<engine::GameObject> currentCamera;
+    engine::Ref<engine::SceneObject> currentCamera;
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnFrame() override;
 
     std::string TypeName() const override { return "PWParallaxBG"; }
 };

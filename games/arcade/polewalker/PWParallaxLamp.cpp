@@ -10,11 +10,11 @@ using namespace engine;
 
 namespace Polewalker {
 
-void PWParallaxLamp::Start() {
+void PWParallaxLamp::OnStart() {
     if (Camera* main = Camera::main()) cam = main->transform();
     auto* renderer = GetComponent<SpriteRenderer>();
     if (renderer == nullptr) {
-        Debug::LogWarning("PWParallaxLamp: " + name() + " has no sprite renderer; the layer stays still");
+        Log::Warning("PWParallaxLamp: " + name() + " has no sprite renderer; the layer stays still");
         return;
     }
     BGWidth = renderer->bounds().size().x;
@@ -29,10 +29,10 @@ void PWParallaxLamp::MakeCopies() {
     const float visible = 2.0f * main->orthographicSize * static_cast<float>(Screen::width()) /
                           static_cast<float>(Screen::height());
     if (!std::isfinite(visible)) return;
-    const int perSide = Mathf::CeilToInt((3.0f * visible / BGWidth - 1.0f) * 0.5f);
+    const int perSide = math::CeilToInt((3.0f * visible / BGWidth - 1.0f) * 0.5f);
     for (int i = 1; i <= perSide; ++i) {
         for (const float side : {-1.0f, 1.0f}) {
-            GameObject* copy = GameObject::Create(name() + " copy " + std::to_string(i), transform());
+            SceneObject* copy = SceneObject::Create(name() + " copy " + std::to_string(i), transform());
             auto* renderer = copy->AddComponent<SpriteRenderer>(sprite_);
             renderer->sortingOrder = sortingOrder_;
             copy->transform()->SetLocalPosition(Vector3(side * BGWidth * static_cast<float>(i), 0, 0));
@@ -40,7 +40,7 @@ void PWParallaxLamp::MakeCopies() {
     }
 }
 
-void PWParallaxLamp::Update() {
+void PWParallaxLamp::OnFrame() {
     if (!cam) return;
     const Vector3 camera = cam->position();
     if (distanceX != 0.0f) Follow(camera);
@@ -51,7 +51,7 @@ void PWParallaxLamp::Update() {
 void PWParallaxLamp::Follow(const Vector3& camera) {
     const Vector3 p = transform()->position();
     const Vector3 target(p.x + (previousCamPos.x - camera.x) * distanceX, p.y, p.z);
-    const float t = Mathf::Clamp(smoothingX * Time::deltaTime(), 0.0f, 1.0f);
+    const float t = math::Clamp(smoothingX * Time::deltaTime(), 0.0f, 1.0f);
     transform()->SetPosition(p + (target - p) * t);
 }
 

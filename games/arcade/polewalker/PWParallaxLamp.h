@@ -21,8 +21,8 @@ class PWParallaxLamp : public engine::Component {
     // Rate of the follow step's smoothing.
     float smoothingX = 1.0f;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     std::string TypeName() const override { return "PWParallaxLamp"; }
 

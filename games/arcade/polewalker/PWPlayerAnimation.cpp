@@ -4,8 +4,8 @@
 
 using namespace engine;
 
-void PWPlayerAnimation::Start() {
-    skeletonAnimation = GetComponent<SkeletonAnimation>();
+void PWPlayerAnimation::OnStart() {
+    skeletonAnimation = GetComponent<Skeleton>();
     if (!skeletonAnimation) return;
     SetCharacterState("idle");
 }
@@ -14,7 +14,7 @@ void PWPlayerAnimation::SetCharacterState(const std::string& state) {
     if (!skeletonAnimation) return;
     struct Entry {
         const char* word;
-        const AnimationReferenceAsset* animation;
+        const SkeletonClip* animation;
         bool loop;
     };
     const std::array<Entry, 3> states{{{"idle", &idle, true}, {"run", &run, true}, {"die", &die, false}}};
@@ -26,7 +26,7 @@ void PWPlayerAnimation::SetCharacterState(const std::string& state) {
     }
 }
 
-void PWPlayerAnimation::SetAnimation(const AnimationReferenceAsset& animation, bool loop, float timeScale) {
+void PWPlayerAnimation::SetAnimation(const SkeletonClip& animation, bool loop, float timeScale) {
     if (!skeletonAnimation) return;
     auto entry = skeletonAnimation->AnimationState().SetAnimation(0, animation, loop);
     if (entry) entry->TimeScale = timeScale;

@@ -4,7 +4,7 @@ using namespace engine;
 
 void PWPlayerEfffects::DieEffect() {
     if (!dieEffect) {
-        Debug::LogWarning("PWPlayerEfffects: no death effect set");
+        Log::Warning("PWPlayerEfffects: no death effect set");
         return;
     }
     if (dieEffect->isPlaying()) {

@@ -9,11 +9,11 @@ using namespace engine;
 namespace Polewalker {
 
 void DestroyKeptObjects() {
-    if (StateManager* state = StateManager::instance()) Destroy(state->gameObject());
-    if (auto* audio = FindObjectOfType<PWAudioManager>()) Destroy(audio->gameObject());
+    if (StateManager* state = StateManager::instance()) Destroy(state->sceneObject());
+    if (auto* audio = FindFirst<PWAudioManager>()) Destroy(audio->sceneObject());
 }
 
-void PWPlayingPanel::Start() {
+void PWPlayingPanel::OnStart() {
     if (HomeButton) {
         HomeButton->onClick.RemoveAllListeners();
         HomeButton->onClick.AddListener([this] { HomeMainScene(); });
@@ -26,11 +26,11 @@ void PWPlayingPanel::Start() {
 
 void PWPlayingPanel::HomeMainScene() {
     DestroyKeptObjects();
-    SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    Scenes::LoadScene(static_cast<int>(NumScene::MainScene));
 }
 
 void PWPlayingPanel::RePlayPresent() {
-    SceneManager::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
+    Scenes::LoadScene(static_cast<int>(NumScene::PolewalkerScene));
 }
 
 }  // namespace Polewalker

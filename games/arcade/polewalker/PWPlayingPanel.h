@@ -10,7 +10,7 @@ class PWPlayingPanel : public engine::Component {
     engine::Ref<engine::Button> HomeButton;
     engine::Ref<engine::Button> RePlayButton;
 
-    void Start() override;
+    void OnStart() override;
 
     // Removes the game's kept objects and loads the hub.
     void HomeMainScene();

@@ -41,7 +41,7 @@ class Pixels {
                     std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
                 if (d > radius) continue;
                 const float edge =
-                    softness > 0.0f ? Mathf::Clamp01((radius - d) / (radius * softness)) : 1.0f;
+                    softness > 0.0f ? math::Clamp01((radius - d) / (radius * softness)) : 1.0f;
                 Blend(x, y, Color(color.r, color.g, color.b, color.a * edge));
             }
         }
@@ -87,7 +87,7 @@ void AddBuildings(Pixels& pixels) {
 }
 
 // The hero's parts, posed from a bob, a leg swing and a lean.
-void PoseHero(GameObject* hero, float bob, float swing, float lean) {
+void PoseHero(SceneObject* hero, float bob, float swing, float lean) {
     Transform* rig = hero->transform()->Find("Rig");
     if (rig == nullptr) return;
     rig->SetLocalPosition(Vector3(0.0f, bob, 0.0f));
@@ -178,17 +178,17 @@ std::shared_ptr<Sprite> LampSprite() {
     return sprite;
 }
 
-std::shared_ptr<SkeletonData> HeroSkeleton() {
-    auto data = SkeletonData::Create();
-    data->AddAnimation("idle", 1.2f, nullptr, [](GameObject* hero, float t) {
-        PoseHero(hero, 0.015f * std::sin(t / 1.2f * 2.0f * Mathf::PI), 0.0f, 0.0f);
+std::shared_ptr<SkeletonDesc> HeroSkeleton() {
+    auto data = SkeletonDesc::Create();
+    data->AddAnimation("idle", 1.2f, nullptr, [](SceneObject* hero, float t) {
+        PoseHero(hero, 0.015f * std::sin(t / 1.2f * 2.0f * math::PI), 0.0f, 0.0f);
     });
-    data->AddAnimation("run", 0.32f, nullptr, [](GameObject* hero, float t) {
-        const float phase = t / 0.32f * 2.0f * Mathf::PI;
+    data->AddAnimation("run", 0.32f, nullptr, [](SceneObject* hero, float t) {
+        const float phase = t / 0.32f * 2.0f * math::PI;
         PoseHero(hero, 0.02f * std::fabs(std::sin(phase)), 0.05f * std::sin(phase), -6.0f);
     });
-    data->AddAnimation("die", 0.5f, nullptr, [](GameObject* hero, float t) {
-        PoseHero(hero, 0.0f, 0.04f, 160.0f * Mathf::Clamp01(t / 0.5f));
+    data->AddAnimation("die", 0.5f, nullptr, [](SceneObject* hero, float t) {
+        PoseHero(hero, 0.0f, 0.04f, 160.0f * math::Clamp01(t / 0.5f));
     });
     return data;
 }

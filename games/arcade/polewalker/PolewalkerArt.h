@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonDesc.h"
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -29,7 +29,7 @@ std::shared_ptr<engine::Sprite> SkylineSprite();
 // One street lamp in the middle of a 3 x 5.2 unit tile.
 std::shared_ptr<engine::Sprite> LampSprite();
 // The hero's animations, named like the switcher's state words.
-std::shared_ptr<engine::SkeletonData> HeroSkeleton();
+std::shared_ptr<engine::SkeletonDesc> HeroSkeleton();
 // The five sound keys of the game, none looping.
 std::vector<KVXSound> Sounds();
 

@@ -26,21 +26,21 @@ const Vector3 kCameraStart(2.0f, 3.0f, -10.0f);
 // Half the visible height: 12 units tall, 6.75 wide on the portrait screen.
 constexpr float kOrthographicSize = 6.0f;
 
-GameObject* MakeCamera() {
-    GameObject* camera = GameObject::Create("Main Camera");
+SceneObject* MakeCamera() {
+    SceneObject* camera = SceneObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->transform()->SetPosition(kCameraStart);
     auto* lens = camera->AddComponent<Camera>();
     lens->orthographicSize = kOrthographicSize;
-    lens->clearFlags = CameraClearFlags::SolidColor;
+    lens->clearFlags = ClearMode::SolidColor;
     lens->backgroundColor = Color(0.06f, 0.07f, 0.18f);
     camera->AddComponent<AudioListener>();
     camera->AddComponent<PWCameraLerp>()->currentCamera = camera;
     return camera;
 }
 
-void MakeSky(GameObject* camera) {
-    GameObject* sky = GameObject::Create("Sky", camera->transform());
+void MakeSky(SceneObject* camera) {
+    SceneObject* sky = SceneObject::Create("Sky", camera->transform());
     sky->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 20.0f));
     sky->transform()->SetLocalScale(Vector3(7.2f, 12.4f, 1.0f));
     Material material;
@@ -53,14 +53,14 @@ void MakeSky(GameObject* camera) {
     scroller->currentCamera = camera;
 }
 
-void MakeSkyline(GameObject* camera) {
+void MakeSkyline(SceneObject* camera) {
     const auto sprite = Art::SkylineSprite();
-    GameObject* skyline = GameObject::Create("Skyline");
+    SceneObject* skyline = SceneObject::Create("Skyline");
     skyline->transform()->SetPosition(Vector3(0.0f, -6.6f, 5.0f));
     skyline->AddComponent<SpriteRenderer>(sprite)->sortingOrder = -50;
     // Neighbours on both sides, so the layer shows no edge between its jumps.
     for (const float side : {-1.0f, 1.0f}) {
-        GameObject* copy = GameObject::Create("Skyline side", skyline->transform());
+        SceneObject* copy = SceneObject::Create("Skyline side", skyline->transform());
         copy->transform()->SetLocalPosition(Vector3(side * sprite->size().x, 0.0f, 0.0f));
         copy->AddComponent<SpriteRenderer>(sprite)->sortingOrder = -50;
     }
@@ -70,7 +70,7 @@ void MakeSkyline(GameObject* camera) {
 }
 
 void MakeLamps() {
-    GameObject* lamps = GameObject::Create("Lamps");
+    SceneObject* lamps = SceneObject::Create("Lamps");
     lamps->transform()->SetPosition(Vector3(1.0f, -3.9f, 4.0f));
     lamps->AddComponent<SpriteRenderer>(Art::LampSprite())->sortingOrder = -40;
     auto* layer = lamps->AddComponent<PWParallaxLamp>();
@@ -81,7 +81,7 @@ void MakeLamps() {
 }
 
 Transform* MakeHolder(const char* name, Vector3 euler = Vector3::zero) {
-    GameObject* holder = GameObject::Create(name);
+    SceneObject* holder = SceneObject::Create(name);
     holder->transform()->SetEulerAngles(euler);
     return holder->transform();
 }
@@ -99,11 +99,11 @@ void Tune(GameManager* manager) {
 
 void BuildPolewalkerScene() {
     // The kept state wakes before the manager, which reads its flag when it wakes.
-    GameObject::Create("StateManager")->AddComponent<StateManager>();
-    GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
-    GameObject::Create("PWAudioManager")->AddComponent<PWAudioManager>()->sounds = Art::Sounds();
+    SceneObject::Create("StateManager")->AddComponent<StateManager>();
+    SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+    SceneObject::Create("PWAudioManager")->AddComponent<PWAudioManager>()->sounds = Art::Sounds();
 
-    GameObject* camera = MakeCamera();
+    SceneObject* camera = MakeCamera();
     MakeSky(camera);
     MakeSkyline(camera);
     MakeLamps();
@@ -115,7 +115,7 @@ void BuildPolewalkerScene() {
     Transform* sticks = MakeHolder("StickManager");
     const Ui::Panels panels = Ui::BuildPanels();
 
-    GameObject* managerObject = GameObject::Create("GameManager");
+    SceneObject* managerObject = SceneObject::Create("GameManager");
     // The camera intro starts from here.
     managerObject->transform()->SetPosition(kCameraStart);
     auto* manager = managerObject->AddComponent<GameManager>();

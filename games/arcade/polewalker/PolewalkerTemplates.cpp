@@ -1,6 +1,6 @@
 #include "games/arcade/polewalker/PolewalkerTemplates.h"
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Render.h"
@@ -25,7 +25,7 @@ const float kHeroY = kPillarTop + kHeroClearance + kHeroHeight * 0.5f;
 
 SpriteRenderer* AddPart(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
                         Vector3 at, int order) {
-    GameObject* part = GameObject::Create(name, parent);
+    SceneObject* part = SceneObject::Create(name, parent);
     part->transform()->SetLocalPosition(at);
     auto* renderer = part->AddComponent<SpriteRenderer>(std::move(sprite), color);
     renderer->sortingOrder = order;
@@ -33,17 +33,17 @@ SpriteRenderer* AddPart(const char* name, Transform* parent, std::shared_ptr<Spr
 }
 
 ParticleSystem* AddDeathBurst(Transform* parent) {
-    GameObject* burst = GameObject::Create("DieEffect", parent);
+    SceneObject* burst = SceneObject::Create("DieEffect", parent);
     auto* particles = burst->AddComponent<ParticleSystem>();
     particles->main.duration = 0.6f;
     particles->main.loop = false;
-    particles->main.playOnAwake = false;
+    particles->main.playWhenEnabled = false;
     particles->main.startLifetime = 0.7f;
     particles->main.startSpeed = 3.0f;
     particles->main.startSize = 0.09f;
     particles->main.startColor = Art::kHeadband;
     particles->main.gravityModifier = 0.6f;
-    particles->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    particles->main.simulationSpace = ParticleSpace::World;
     particles->emission.rateOverTime = 0.0f;
     particles->emission.bursts = {ParticleBurst{0.0f, 26, 1, 0.01f}};
     particles->shape.angle = 80.0f;
@@ -55,7 +55,7 @@ ParticleSystem* AddDeathBurst(Transform* parent) {
 
 Template Pillar() {
     return Template::Define("Pillar", [] {
-        GameObject* pillar = GameObject::Create("Pillar");
+        SceneObject* pillar = SceneObject::Create("Pillar");
         pillar->tag = "Platform";
         // It rises from below the screen to its place.
         pillar->transform()->SetPosition(Vector3(0.0f, -6.05f - 3.0f, 0.0f));
@@ -75,15 +75,15 @@ Template Pillar() {
 
 Template Hero() {
     return Template::Define("Hero", [] {
-        GameObject* hero = GameObject::Create("Hero");
+        SceneObject* hero = SceneObject::Create("Hero");
         hero->tag = "Player";
         hero->transform()->SetPosition(Vector3(0.0f, kHeroY, 0.0f));
-        auto* body = hero->AddComponent<Rigidbody2D>();
+        auto* body = hero->AddComponent<Body2D>();
         body->SetGravityScale(0.0f);
         body->SetFreezeRotation(true);
         hero->AddComponent<BoxCollider2D>(Vector2(0.36f, kHeroHeight));
 
-        GameObject* rig = GameObject::Create("Rig", hero->transform());
+        SceneObject* rig = SceneObject::Create("Rig", hero->transform());
         Transform* parts = rig->transform();
         AddPart("LegL", parts, Sprite::Box(Vector2(0.08f, 0.16f)), Art::kHeroBody, Vector3(-0.07f, -0.24f, 0),
                 kHeroOrder);
@@ -100,7 +100,7 @@ Template Hero() {
         AddPart("Eye", parts, Sprite::Circle(Vector2(0.06f, 0.06f)), Color::white, Vector3(0.07f, 0.17f, 0),
                 kHeroOrder + 4);
 
-        auto* skeleton = hero->AddComponent<SkeletonAnimation>(Art::HeroSkeleton());
+        auto* skeleton = hero->AddComponent<Skeleton>(Art::HeroSkeleton());
         skeleton->startingAnimation = "idle";
         skeleton->startingLoop = true;
         auto* animation = hero->AddComponent<PWPlayerAnimation>();
@@ -115,7 +115,7 @@ Template Hero() {
 
 Template Stick() {
     return Template::Define("Stick", [] {
-        GameObject* stick = GameObject::Create("Stick");
+        SceneObject* stick = SceneObject::Create("Stick");
         stick->transform()->SetPosition(Vector3(0.0f, kPillarTop, 0.0f));
         stick->transform()->SetLocalScale(Vector3(1.0f, kStickStartLength, 1.0f));
         auto* renderer = stick->AddComponent<SpriteRenderer>(
@@ -128,7 +128,7 @@ Template Stick() {
 
 Template Diamond() {
     return Template::Define("Diamond", [] {
-        GameObject* diamond = GameObject::Create("Diamond");
+        SceneObject* diamond = SceneObject::Create("Diamond");
         diamond->transform()->SetPosition(Vector3(0.0f, kHeroY, 0.0f));
         const std::vector<Vector2> outline{
             {0.0f, -0.2f}, {0.15f, 0.02f}, {0.08f, 0.12f}, {-0.08f, 0.12f}, {-0.15f, 0.02f}};

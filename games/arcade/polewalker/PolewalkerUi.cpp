@@ -25,8 +25,8 @@ Text* Label(const char* name, Transform* parent, Vector2 anchor, Vector2 at, Vec
     return label;
 }
 
-GameObject* StartPanel(Transform* canvas, Panels& panels) {
-    GameObject* panel = UiFactory::MakeFill("startPanel", canvas)->gameObject();
+SceneObject* StartPanel(Transform* canvas, Panels& panels) {
+    SceneObject* panel = UiFactory::MakeFill("startPanel", canvas)->sceneObject();
     Transform* root = panel->transform();
     Label("Title", root, kTop, Vector2(0, -120), Vector2(340, 60), "POLEWALKER", 40, Art::kAccent,
           FontStyle::Bold);
@@ -37,8 +37,8 @@ GameObject* StartPanel(Transform* canvas, Panels& panels) {
     return panel;
 }
 
-GameObject* ScorePanel(Transform* canvas, Panels& panels) {
-    GameObject* panel = UiFactory::MakeFill("scorePanel", canvas)->gameObject();
+SceneObject* ScorePanel(Transform* canvas, Panels& panels) {
+    SceneObject* panel = UiFactory::MakeFill("scorePanel", canvas)->sceneObject();
     Transform* root = panel->transform();
     panels.scoreText = Label("scoreText", root, kTop, Vector2(0, -60), Vector2(200, 80), "0", 60,
                              Art::kPanelText, FontStyle::Bold);
@@ -57,8 +57,8 @@ GameObject* ScorePanel(Transform* canvas, Panels& panels) {
     return panel;
 }
 
-GameObject* EndPanel(Transform* canvas, Panels& panels) {
-    GameObject* panel = UiFactory::MakeFill("endPanel", canvas)->gameObject();
+SceneObject* EndPanel(Transform* canvas, Panels& panels) {
+    SceneObject* panel = UiFactory::MakeFill("endPanel", canvas)->sceneObject();
     panel->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.05f, 0.45f);
     Image* card = UiFactory::MakeImage("Card", panel->transform(), kCentre, Vector2(0, 0), Vector2(280, 420),
                                        Color(0.12f, 0.12f, 0.22f, 0.96f), Image::Shape::RoundedRectangle);

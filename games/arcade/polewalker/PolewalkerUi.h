@@ -9,9 +9,9 @@ class GameManager;
 namespace Ui {
 
 struct Panels {
-    engine::GameObject* startPanel = nullptr;
-    engine::GameObject* scorePanel = nullptr;
-    engine::GameObject* endPanel = nullptr;
+    engine::SceneObject* startPanel = nullptr;
+    engine::SceneObject* scorePanel = nullptr;
+    engine::SceneObject* endPanel = nullptr;
     engine::Text* scoreText = nullptr;
     engine::Text* diamondsText = nullptr;
     engine::Text* scoreEndText = nullptr;

@@ -8,15 +8,15 @@ StateManager* StateManager::instance() {
     return instance_.get();
 }
 
-void StateManager::Awake() {
+void StateManager::OnCreate() {
     [[maybe_unused]] static const bool registered = Statics::Register(&instance_, [] { instance_.reset(); });
     if (instance_ && instance_.get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     instance_ = this;
     hasSceneStarted = false;
-    DontDestroyOnLoad(gameObject());
+    KeepAcrossScenes(sceneObject());
 }
 
 bool SceneStarted() {
@@ -27,7 +27,7 @@ bool SceneStarted() {
 void SetSceneStarted(bool value) {
     StateManager* state = StateManager::instance();
     if (state == nullptr) {
-        Debug::LogWarning("Polewalker: no StateManager in the scene; the start flag is not kept");
+        Log::Warning("Polewalker: no StateManager in the scene; the start flag is not kept");
         return;
     }
     state->hasSceneStarted = value;

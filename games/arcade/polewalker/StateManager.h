@@ -13,7 +13,7 @@ class StateManager : public engine::Component {
     // A load of the game's scene starts the run at once, without the start panel.
     bool hasSceneStarted = false;
 
-    void Awake() override;
+    void OnCreate() override;
 
     std::string TypeName() const override { return "StateManager"; }
 

@@ -2,7 +2,7 @@
 
 namespace Wingtap {
 
-void GameManagerBird::Start() {
+void GameManagerBird::OnStart() {
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
 }
 

@@ -11,7 +11,7 @@ class GameManagerBird : public engine::Component {
     // Points of the current scene visit; a rewarded continue keeps them, a reload resets them.
     int scoreBird = 0;
 
-    void Start() override;
+    void OnStart() override;
     std::string TypeName() const override { return "GameManagerBird"; }
 };
 

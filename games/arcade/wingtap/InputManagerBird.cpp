@@ -4,9 +4,9 @@
 
 namespace Wingtap {
 
-void InputManagerBird::Start() {
-    if (!playerBird) playerBird = engine::FindObjectOfType<PlayerBird>();
-    if (!gameManager) gameManager = engine::FindObjectOfType<GameManagerBird>();
+void InputManagerBird::OnStart() {
+    if (!playerBird) playerBird = engine::FindFirst<PlayerBird>();
+    if (!gameManager) gameManager = engine::FindFirst<GameManagerBird>();
 }
 
 void InputManagerBird::Press(PlayerBird* bird) {
@@ -20,7 +20,7 @@ void InputManagerBird::Release(PlayerBird* bird) {
     bird->isRotation = false;
 }
 
-void InputManagerBird::Update() {
+void InputManagerBird::OnFrame() {
     const GameManagerBird* manager = gameManager.get();
     PlayerBird* bird = playerBird.get();
     if (manager == nullptr || bird == nullptr || !manager->isPlay) return;

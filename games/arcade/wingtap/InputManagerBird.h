@@ -14,8 +14,8 @@ class InputManagerBird : public engine::Component {
     engine::Ref<PlayerBird> playerBird;
     engine::Ref<GameManagerBird> gameManager;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     std::string TypeName() const override { return "InputManagerBird"; }
 

@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "app/NumScene.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/ButtonWiring.h"
 #include "framework/KVXWindow.h"
 #include "games/arcade/wingtap/Panel_InGameBird.h"
@@ -12,17 +12,17 @@
 namespace Wingtap {
 namespace {
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool value) {
-    if (engine::GameObject* target = object.get()) target->SetActive(value);
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool value) {
+    if (engine::SceneObject* target = object.get()) target->SetActive(value);
 }
 
 }  // namespace
 
-void Panel_GameOverBird::Start() {
+void Panel_GameOverBird::OnStart() {
     engine::WireButton(homeButton, this, [this] { HomeGameBird(); });
     engine::WireButton(resetButton, this, [this] { ResetGameBird(); });
     engine::WireButton(replayButton, this, [this] { ReplayAdsBird(); });
-    player = engine::FindObjectOfType<PlayerBird>();
+    player = engine::FindFirst<PlayerBird>();
     RefreshLabels();
     SetActive(countdown, false);
     SetActive(banner, true);
@@ -35,21 +35,21 @@ void Panel_GameOverBird::Show() {
 
 void Panel_GameOverBird::RefreshLabels() {
     if (engine::Text* best = highScore.get())
-        best->text = std::to_string(engine::PlayerPrefs::GetInt(ScoreBird::kHighScoreKey, 0));
-    const auto* manager = engine::FindObjectOfType<GameManagerBird>();
+        best->text = std::to_string(engine::Prefs::GetInt(ScoreBird::kHighScoreKey, 0));
+    const auto* manager = engine::FindFirst<GameManagerBird>();
     if (engine::Text* points = score.get()) points->text = std::to_string(manager ? manager->scoreBird : 0);
 }
 
 void Panel_GameOverBird::HomeGameBird() {
-    if (auto* window = engine::FindObjectOfType<UIsManager>(true)) {
+    if (auto* window = engine::FindFirst<UIsManager>(true)) {
         window->LoadHomeMainBird();
         return;
     }
-    engine::SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    engine::Scenes::LoadScene(static_cast<int>(NumScene::MainScene));
 }
 
 void Panel_GameOverBird::ResetGameBird() {
-    engine::SceneManager::LoadScene(static_cast<int>(NumScene::WingtapScene));
+    engine::Scenes::LoadScene(static_cast<int>(NumScene::WingtapScene));
 }
 
 void Panel_GameOverBird::ReplayAdsBird() {
@@ -64,17 +64,17 @@ void Panel_GameOverBird::ButtonOK() {
 
 void Panel_GameOverBird::OnRewarded() {
     if (PlayerBird* bird = player.get()) bird->ReplayGameBird();
-    StartCoroutine(CountDown());
+    StartRoutine(CountDown());
 }
 
 engine::Routine Panel_GameOverBird::CountDown() {
     SetActive(countdown, true);
     SetActive(banner, false);
-    co_await engine::WaitForSeconds(1.0f);
+    co_await engine::Wait::Seconds(1.0f);
     if (engine::Text* label = textCountdown.get()) label->text = "2";
-    co_await engine::WaitForSeconds(1.0f);
+    co_await engine::Wait::Seconds(1.0f);
     if (engine::Text* label = textCountdown.get()) label->text = "1";
-    co_await engine::WaitForSeconds(1.0f);
+    co_await engine::Wait::Seconds(1.0f);
     if (engine::Text* label = textCountdown.get()) label->text = "0";
     Hide();
     if (auto* top = KVXUIManagerV2::KVXWindow::FindTopWindow()) top->ShowSubView<Panel_InGameBird>();

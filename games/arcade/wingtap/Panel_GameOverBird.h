@@ -17,16 +17,16 @@ class Panel_GameOverBird : public KVXUIManagerV2::KVXView {
     engine::Ref<engine::Button> homeButton;
     engine::Ref<engine::Button> replayButton;
     // Shown while the continue counts down.
-    engine::Ref<engine::GameObject> countdown;
+    engine::Ref<engine::SceneObject> countdown;
     // Holds the buttons; hidden while the continue counts down.
-    engine::Ref<engine::GameObject> banner;
+    engine::Ref<engine::SceneObject> banner;
     engine::Ref<engine::Text> textCountdown;
     engine::Ref<engine::Text> highScore;
     engine::Ref<engine::Text> score;
     engine::Ref<PlayerBird> player;
 
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
     // A pooled view is set up once, so its labels are brought up to date on every showing.
     void Show() override;
 

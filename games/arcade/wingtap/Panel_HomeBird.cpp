@@ -1,15 +1,15 @@
 #include "games/arcade/wingtap/Panel_HomeBird.h"
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/ButtonWiring.h"
 #include "framework/KVXWindow.h"
 #include "games/arcade/wingtap/Panel_TapBird.h"
 #include "games/arcade/wingtap/ScoreBird.h"
 
-void Panel_HomeBird::Start() {
-    if (engine::GameObject* card = highScore.get()) card->SetActive(false);
+void Panel_HomeBird::OnStart() {
+    if (engine::SceneObject* card = highScore.get()) card->SetActive(false);
     if (engine::Text* label = textHighScore.get())
-        label->text = std::to_string(engine::PlayerPrefs::GetInt(Wingtap::ScoreBird::kHighScoreKey, 0));
+        label->text = std::to_string(engine::Prefs::GetInt(Wingtap::ScoreBird::kHighScoreKey, 0));
     engine::WireButton(buttonPlay, this, [this] { PlayBird(); });
     engine::WireButton(buttonHighScore, this, [this] { ShowHighScore(); });
     engine::WireButton(buttonHide, this, [this] { HideHighScore(); });
@@ -21,9 +21,9 @@ void Panel_HomeBird::PlayBird() {
 }
 
 void Panel_HomeBird::ShowHighScore() {
-    if (engine::GameObject* card = highScore.get()) card->SetActive(true);
+    if (engine::SceneObject* card = highScore.get()) card->SetActive(true);
 }
 
 void Panel_HomeBird::HideHighScore() {
-    if (engine::GameObject* card = highScore.get()) card->SetActive(false);
+    if (engine::SceneObject* card = highScore.get()) card->SetActive(false);
 }

@@ -12,10 +12,10 @@ class Panel_HomeBird : public KVXUIManagerV2::KVXView {
     engine::Ref<engine::Button> buttonHide;
     engine::Ref<engine::Text> textHighScore;
     // The best-score card.
-    engine::Ref<engine::GameObject> highScore;
+    engine::Ref<engine::SceneObject> highScore;
 
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
 
     void PlayBird();
     void ShowHighScore();

@@ -6,28 +6,28 @@
 
 namespace Wingtap {
 
-void Panel_InGameBird::Start() {
-    gameManager = engine::FindObjectOfType<GameManagerBird>();
+void Panel_InGameBird::OnStart() {
+    gameManager = engine::FindFirst<GameManagerBird>();
     engine::WireButton(buttonMain, this, [this] { LoadMainScene(); });
     engine::WireButton(buttonReplay, this, [this] { LoadBirdScene(); });
-    StartCoroutine(StartRun());
+    StartRoutine(StartRun());
 }
 
 engine::Routine Panel_InGameBird::StartRun() {
-    co_await engine::WaitForSeconds(duration);
+    co_await engine::Wait::Seconds(duration);
     if (GameManagerBird* manager = gameManager.get()) manager->isPlay = true;
 }
 
 void Panel_InGameBird::LoadMainScene() {
-    if (auto* window = engine::FindObjectOfType<UIsManager>(true)) {
+    if (auto* window = engine::FindFirst<UIsManager>(true)) {
         window->LoadHomeMainBird();
         return;
     }
-    engine::SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    engine::Scenes::LoadScene(static_cast<int>(NumScene::MainScene));
 }
 
 void Panel_InGameBird::LoadBirdScene() {
-    engine::SceneManager::LoadScene(static_cast<int>(NumScene::WingtapScene));
+    engine::Scenes::LoadScene(static_cast<int>(NumScene::WingtapScene));
 }
 
 }  // namespace Wingtap

@@ -17,7 +17,7 @@ class Panel_InGameBird : public KVXUIManagerV2::KVXView {
     engine::Ref<GameManagerBird> gameManager;
 
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
 
     // Home: the window's way to the hub.
     void LoadMainScene();

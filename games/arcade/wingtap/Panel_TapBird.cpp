@@ -6,8 +6,8 @@
 
 namespace Wingtap {
 
-void Panel_TapBird::Start() {
-    if (!gameManager) gameManager = engine::FindObjectOfType<GameManagerBird>();
+void Panel_TapBird::OnStart() {
+    if (!gameManager) gameManager = engine::FindFirst<GameManagerBird>();
     engine::WireButton(buttonTap, this, [this] { IsTapBird(); });
 }
 

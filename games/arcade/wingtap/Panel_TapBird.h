@@ -12,7 +12,7 @@ class Panel_TapBird : public KVXUIManagerV2::KVXView {
     engine::Ref<GameManagerBird> gameManager;
 
     void Init() override {}
-    void Start() override;
+    void OnStart() override;
     void IsTapBird();
 
     std::string TypeName() const override { return "Panel_TapBird"; }

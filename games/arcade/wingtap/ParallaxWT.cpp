@@ -10,9 +10,9 @@ namespace Wingtap {
 
 using engine::Vector3;
 
-void ParallaxWT::Start() {
+void ParallaxWT::OnStart() {
     if (engine::Camera* main = engine::Camera::main()) cam = main->transform();
-    gameManager = engine::FindObjectOfType<GameManagerBird>();
+    gameManager = engine::FindFirst<GameManagerBird>();
     MakeCopies();
 }
 
@@ -28,7 +28,7 @@ void ParallaxWT::MakeCopies() {
     const int copies = static_cast<int>(std::ceil((3.0f * visible / BGWidth - 1.0f) * 0.5f));
     for (int i = 1; i <= copies; ++i) {
         for (const float side : {-1.0f, 1.0f}) {
-            engine::GameObject* copy = engine::GameObject::Create(gameObject()->name + " copy", transform());
+            engine::SceneObject* copy = engine::SceneObject::Create(sceneObject()->name + " copy", transform());
             auto* shown = copy->AddComponent<engine::SpriteRenderer>(renderer->sprite, renderer->color);
             shown->sortingLayerID = renderer->sortingLayerID;
             shown->sortingOrder = renderer->sortingOrder;
@@ -39,7 +39,7 @@ void ParallaxWT::MakeCopies() {
     }
 }
 
-void ParallaxWT::Update() {
+void ParallaxWT::OnFrame() {
     const GameManagerBird* manager = gameManager.get();
     const engine::Transform* camera = cam.get();
     if (manager == nullptr || !manager->isPlay || camera == nullptr) return;

@@ -22,8 +22,8 @@ class ParallaxWT : public engine::Component {
     float moveSpeed = 0.0f;
     engine::Ref<GameManagerBird> gameManager;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     std::string TypeName() const override { return "ParallaxWT"; }
 

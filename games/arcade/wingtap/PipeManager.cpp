@@ -8,17 +8,17 @@ PipeManager::PipeManager() {
     RegisterMethod("Spawn", [this] { Spawn(); });
 }
 
-void PipeManager::Awake() {
+void PipeManager::OnCreate() {
     countPipe = 10;
-    gameManager = engine::FindObjectOfType<GameManagerBird>();
+    gameManager = engine::FindFirst<GameManagerBird>();
 }
 
-void PipeManager::Start() {
-    InvokeRepeating("Spawn", spawnRate, spawnRate);
+void PipeManager::OnStart() {
+    CallRepeating("Spawn", spawnRate, spawnRate);
 }
 
 void PipeManager::StopSpawnPipe() {
-    CancelInvoke("Spawn");
+    CancelCalls("Spawn");
 }
 
 void PipeManager::Spawn() {
@@ -26,7 +26,7 @@ void PipeManager::Spawn() {
     if (manager == nullptr || !manager->isPlay) return;
     const engine::Transform* spawn = spawnTrans.get();
     const engine::Vector3 at = spawn != nullptr ? spawn->position() : transform()->position();
-    engine::GameObject* pair = engine::Instantiate(pipe, at, engine::Quaternion::identity, transform());
+    engine::SceneObject* pair = engine::Instantiate(pipe, at, engine::Quaternion::identity, transform());
     if (pair == nullptr) return;
     const float raise = engine::Random::Range(minHeight, maxHeight);
     pair->transform()->SetPosition(pair->transform()->position() + engine::Vector3::up * raise);

@@ -28,8 +28,8 @@ class PipeManager : public engine::Component {
     void Spawn();
     void StopSpawnPipe();
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     std::string TypeName() const override { return "PipeManager"; }
 };

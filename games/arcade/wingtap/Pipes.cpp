@@ -5,7 +5,7 @@
 namespace Wingtap {
 namespace {
 
-void ScaleWorldY(engine::GameObject* pipe, float factor) {
+void ScaleWorldY(engine::SceneObject* pipe, float factor) {
     if (pipe == nullptr) return;
     const engine::Vector3 p = pipe->transform()->position();
     pipe->transform()->SetPosition(engine::Vector3(p.x, p.y * factor, 0.0f));
@@ -13,11 +13,11 @@ void ScaleWorldY(engine::GameObject* pipe, float factor) {
 
 }  // namespace
 
-void Pipes::Awake() {
-    gameManager = engine::FindObjectOfType<GameManagerBird>();
+void Pipes::OnCreate() {
+    gameManager = engine::FindFirst<GameManagerBird>();
 }
 
-void Pipes::Start() {
+void Pipes::OnStart() {
     const engine::Camera* camera = engine::Camera::main();
     const float left = camera != nullptr ? camera->ViewportToWorldPoint(engine::Vector3::zero).x : 0.0f;
     leftEdge = left - 1.0f;
@@ -28,7 +28,7 @@ void Pipes::SetUpPipe(int count) {
         Widen(150.0f);
     } else if (count == 1) {
         Widen(125.0f);
-        engine::Debug::Log("Hello and good day! 5");
+        engine::Log::Info("Hello and good day! 5");
     }
 }
 
@@ -37,14 +37,14 @@ void Pipes::Widen(float percent) {
     ScaleWorldY(pipeBottom.get(), percent / 100.0f);
 }
 
-void Pipes::Update() {
+void Pipes::OnFrame() {
     const GameManagerBird* manager = gameManager.get();
     if (manager == nullptr || !manager->isPlay) return;
     transform()->SetPosition(transform()->position() +
                              engine::Vector3::left * (speed * engine::Time::deltaTime()));
     if (isOffScreen || transform()->position().x >= leftEdge) return;
     isOffScreen = true;
-    engine::Destroy(gameObject());
+    engine::Destroy(sceneObject());
 }
 
 }  // namespace Wingtap

@@ -14,8 +14,8 @@ class Pipes : public engine::Component {
     engine::Ref<engine::Transform> top;
     engine::Ref<engine::Transform> bottom;
     engine::Ref<GameManagerBird> gameManager;
-    engine::Ref<engine::GameObject> pipeTop;
-    engine::Ref<engine::GameObject> pipeBottom;
+    engine::Ref<engine::SceneObject> pipeTop;
+    engine::Ref<engine::SceneObject> pipeBottom;
     // Kept with the pair; nothing reads it.
     engine::Ref<PipeManager> pipeManager;
     // Set once the pair has passed the left edge.
@@ -28,9 +28,9 @@ class Pipes : public engine::Component {
     // 2 widens the pair to 150 %, 1 to 125 %, anything else leaves it.
     void SetUpPipe(int count);
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
 
     std::string TypeName() const override { return "Pipes"; }
 

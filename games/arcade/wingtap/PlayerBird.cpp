@@ -21,26 +21,26 @@ void PlaySound(const char* key) {
 
 }  // namespace
 
-void PlayerBird::Awake() {
-    thisRigidbody = GetComponent<engine::Rigidbody2D>();
+void PlayerBird::OnCreate() {
+    thisRigidbody = GetComponent<engine::Body2D>();
     positionBird = engine::Vector3(-1.5f, 0.0f, 0.0f);
     transform()->SetPosition(positionBird);
-    if (engine::Rigidbody2D* body = thisRigidbody.get()) {
+    if (engine::Body2D* body = thisRigidbody.get()) {
         body->SetMass(mass);
         body->SetGravityScale(gravitiScale);
     }
-    gameManager = engine::FindObjectOfType<GameManagerBird>();
-    playerAnimation = engine::FindObjectOfType<WTPlayerAnimation>();
+    gameManager = engine::FindFirst<GameManagerBird>();
+    playerAnimation = engine::FindFirst<WTPlayerAnimation>();
     effectRenderer = GetComponent<engine::ParticleSystem>();
 }
 
-void PlayerBird::Start() {
+void PlayerBird::OnStart() {
     startPos = transform()->position();
 }
 
 void PlayerBird::SetIsJumping(bool value) {
     isJumping = value;
-    if (engine::Rigidbody2D* body = thisRigidbody.get()) body->SetIsKinematic(false);
+    if (engine::Body2D* body = thisRigidbody.get()) body->SetIsKinematic(false);
 }
 
 float PlayerBird::TiltFor(float vy) const {
@@ -49,9 +49,9 @@ float PlayerBird::TiltFor(float vy) const {
     return std::max(std::min(a * sign * x * x, 30.0f), -90.0f);
 }
 
-void PlayerBird::FixedUpdate() {
+void PlayerBird::OnPhysicsStep() {
     GameManagerBird* manager = gameManager.get();
-    engine::Rigidbody2D* body = thisRigidbody.get();
+    engine::Body2D* body = thisRigidbody.get();
     if (manager == nullptr || body == nullptr || !manager->isPlay) return;
     engine::Vector2 velocity = body->velocity();
     if (isJumping) {
@@ -66,18 +66,18 @@ void PlayerBird::FixedUpdate() {
     body->SetRotation(TiltFor(velocity.y));
 }
 
-void PlayerBird::OnCollisionEnter2D(const engine::Collision2D& collision) {
+void PlayerBird::OnContactBegin2D(const engine::Collision2D& collision) {
     const GameManagerBird* manager = gameManager.get();
     if (manager == nullptr || !manager->isPlay || !isGameOver) return;
     if (collision.collider == nullptr || collision.collider->GetComponent<GameOverBird>() == nullptr) return;
     Die();
 }
 
-void PlayerBird::OnTriggerExit2D(engine::Collider2D* other) {
+void PlayerBird::OnOverlapEnd2D(engine::Collider2D* other) {
     if (other == nullptr || other->GetComponent<PipeScore>() == nullptr) return;
     ScoreBird* score = ScoreBird::Instance();
     if (score == nullptr) {
-        engine::Debug::LogWarning("PlayerBird: no ScoreBird in the scene; the point is not counted");
+        engine::Log::Warning("PlayerBird: no ScoreBird in the scene; the point is not counted");
         return;
     }
     score->UpdateScoreBird();
@@ -87,10 +87,10 @@ void PlayerBird::Die() {
     if (engine::ParticleSystem* hit = hitEffect.get()) {
         if (hit->isPlaying()) {
             hit->Stop();
-            engine::Debug::Log("No Effect");
+            engine::Log::Info("No Effect");
         } else {
             hit->Play();
-            engine::Debug::Log("Effect");
+            engine::Log::Info("Effect");
         }
     }
     PlaySound("Hit");
@@ -103,17 +103,17 @@ void PlayerBird::Die() {
     if (AdsGameManager* ads = AdsGameManager::Instance())
         ads->ShowAdsInterGame();
     else
-        engine::Debug::LogWarning("PlayerBird: no AdsGameManager in the scene; the game over is not counted");
+        engine::Log::Warning("PlayerBird: no AdsGameManager in the scene; the game over is not counted");
 }
 
 void PlayerBird::HideCurrentView() {
     KVXUIManagerV2::KVXWindow* top = KVXUIManagerV2::KVXWindow::FindTopWindow();
     if (top == nullptr) {
-        engine::Debug::LogWarning("PlayerBird: no window to show the game over on");
+        engine::Log::Warning("PlayerBird: no window to show the game over on");
         return;
     }
     if (top->_history.empty() || !top->_history.back()) {
-        engine::Debug::LogWarning("PlayerBird: the top window lists no view to hide");
+        engine::Log::Warning("PlayerBird: the top window lists no view to hide");
         return;
     }
     top->_history.back()->Hide();
@@ -122,22 +122,22 @@ void PlayerBird::HideCurrentView() {
 void PlayerBird::ReplayGameBird() {
     if (WTPlayerAnimation* animation = playerAnimation.get()) animation->SetCharacterState("run");
     transform()->SetPosition(startPos);
-    StartCoroutine(HoldAtStart());
+    StartRoutine(HoldAtStart());
 }
 
 engine::Routine PlayerBird::HoldAtStart() {
     for (float counter = duration; counter >= 0.0f; counter -= 1.0f) {
-        if (engine::Rigidbody2D* body = thisRigidbody.get()) body->SetIsKinematic(true);
-        co_await engine::WaitForEndOfFrame{};
+        if (engine::Body2D* body = thisRigidbody.get()) body->SetIsKinematic(true);
+        co_await engine::Wait::FrameEnd{};
     }
     isGameOver = false;
     if (GameManagerBird* manager = gameManager.get()) manager->isPlay = true;
-    if (engine::Rigidbody2D* body = thisRigidbody.get()) body->SetIsKinematic(false);
-    StartCoroutine(Grace());
+    if (engine::Body2D* body = thisRigidbody.get()) body->SetIsKinematic(false);
+    StartRoutine(Grace());
 }
 
 engine::Routine PlayerBird::Grace() {
-    co_await engine::WaitForSeconds(1.0f);
+    co_await engine::Wait::Seconds(1.0f);
     isGameOver = true;
 }
 

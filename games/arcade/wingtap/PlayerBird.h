@@ -3,7 +3,7 @@
 // object ends the run, and leaving a gap's trigger scores. A rewarded continue puts it back at its
 // start, holds it there a few frames and keeps it harmless for a second.
 #include "engine/core/Engine.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponent.h"
 #include "games/arcade/wingtap/GameManagerBird.h"
@@ -14,7 +14,7 @@ namespace Wingtap {
 class PlayerBird : public engine::Component {
   public:
     // The bird's body, taken from its own object when it is created.
-    engine::Ref<engine::Rigidbody2D> thisRigidbody;
+    engine::Ref<engine::Body2D> thisRigidbody;
     // x velocity given by a flap.
     float speed = 5.0f;
     // y velocity given by a flap.
@@ -53,11 +53,11 @@ class PlayerBird : public engine::Component {
     // Puts the bird back for a rewarded continue.
     void ReplayGameBird();
 
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
-    void OnTriggerExit2D(engine::Collider2D* other) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnContactBegin2D(const engine::Collision2D& collision) override;
+    void OnOverlapEnd2D(engine::Collider2D* other) override;
 
     std::string TypeName() const override { return "PlayerBird"; }
 

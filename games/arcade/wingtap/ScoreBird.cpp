@@ -1,20 +1,20 @@
 #include "games/arcade/wingtap/ScoreBird.h"
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "framework/KVXSoundManagement.h"
 
 namespace Wingtap {
 
-void ScoreBird::Start() {
-    if (!gameManager) gameManager = engine::FindObjectOfType<GameManagerBird>();
-    highScore = engine::PlayerPrefs::HasKey(kHighScoreKey) ? engine::PlayerPrefs::GetInt(kHighScoreKey) : 0;
+void ScoreBird::OnStart() {
+    if (!gameManager) gameManager = engine::FindFirst<GameManagerBird>();
+    highScore = engine::Prefs::HasKey(kHighScoreKey) ? engine::Prefs::GetInt(kHighScoreKey) : 0;
     if (engine::Text* label = textScore.get()) label->text = "0";
 }
 
 void ScoreBird::UpdateScoreBird() {
     GameManagerBird* manager = gameManager.get();
     if (manager == nullptr) {
-        engine::Debug::LogWarning("ScoreBird: no GameManagerBird in the scene");
+        engine::Log::Warning("ScoreBird: no GameManagerBird in the scene");
         return;
     }
     manager->scoreBird += 1;
@@ -27,8 +27,8 @@ void ScoreBird::HighSocre() {
     const GameManagerBird* manager = gameManager.get();
     if (manager == nullptr || highScore >= manager->scoreBird) return;
     highScore = manager->scoreBird;
-    engine::PlayerPrefs::SetInt(kHighScoreKey, highScore);
-    engine::Debug::Log(std::to_string(highScore));
+    engine::Prefs::SetInt(kHighScoreKey, highScore);
+    engine::Log::Info(std::to_string(highScore));
 }
 
 }  // namespace Wingtap

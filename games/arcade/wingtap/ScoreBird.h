@@ -15,7 +15,7 @@ class ScoreBird : public MonoSingleton<ScoreBird> {
     // The best score, loaded on the first frame.
     int highScore = 0;
 
-    void Start() override;
+    void OnStart() override;
     // One more point: the label, the best score, then the point sound.
     void UpdateScoreBird();
     // Stores the visit's points when they beat the best.

@@ -14,7 +14,7 @@ namespace {
     engine::Statics::Register(&UIsManager::isInGame, [] { UIsManager::isInGame = false; });
 }  // namespace
 
-void UIsManager::Start() {
+void UIsManager::OnStart() {
     IngameBird();
 }
 
@@ -28,9 +28,9 @@ void UIsManager::IngameBird() {
 }
 
 void UIsManager::LoadHomeMainBird() {
-    if (auto* sounds = engine::FindObjectOfType<WTAudioManager>()) engine::Destroy(sounds->gameObject());
+    if (auto* sounds = engine::FindFirst<WTAudioManager>()) engine::Destroy(sounds->sceneObject());
     isInGame = false;
-    engine::SceneManager::LoadScene(static_cast<int>(NumScene::MainScene));
+    engine::Scenes::LoadScene(static_cast<int>(NumScene::MainScene));
 }
 
 }  // namespace Wingtap

@@ -10,7 +10,7 @@ class UIsManager : public KVXUIManagerV2::KVXWindow {
     // Set once the home view was shown; outlives scene loads, cleared on the way to the hub.
     static bool isInGame;
 
-    void Start() override;
+    void OnStart() override;
     // Opens the first view of this visit.
     void IngameBird();
     // Destroys the game's sound manager and loads the hub.

@@ -1,7 +1,7 @@
 #include "games/arcade/wingtap/WTPlayerAnimation.h"
 
-void WTPlayerAnimation::Start() {
-    skeletonAnimation = GetComponent<engine::SkeletonAnimation>();
+void WTPlayerAnimation::OnStart() {
+    skeletonAnimation = GetComponent<engine::Skeleton>();
     if (!skeletonAnimation) return;
     SetCharacterState("run");
 }
@@ -9,11 +9,11 @@ void WTPlayerAnimation::Start() {
 void WTPlayerAnimation::SetCharacterState(std::string_view state) {
     struct Entry {
         const char* word;
-        const engine::AnimationReferenceAsset* animation;
+        const engine::SkeletonClip* animation;
         bool loop;
     };
     const Entry states[] = {{"die", &die, false}, {"run", &run, true}};
-    engine::SkeletonAnimation* skeleton = skeletonAnimation.get();
+    engine::Skeleton* skeleton = skeletonAnimation.get();
     for (const Entry& entry : states) {
         if (state != entry.word) continue;
         if (skeleton != nullptr && skeleton->AnimationName() != entry.word)
@@ -22,9 +22,9 @@ void WTPlayerAnimation::SetCharacterState(std::string_view state) {
     }
 }
 
-void WTPlayerAnimation::SetAnimation(const engine::AnimationReferenceAsset& animation, bool loop,
+void WTPlayerAnimation::SetAnimation(const engine::SkeletonClip& animation, bool loop,
                                      float timeScale) {
-    engine::SkeletonAnimation* skeleton = skeletonAnimation.get();
+    engine::Skeleton* skeleton = skeletonAnimation.get();
     if (skeleton == nullptr) return;
     const auto entry = skeleton->AnimationState().SetAnimation(0, animation, loop);
     if (entry) entry->TimeScale = timeScale;

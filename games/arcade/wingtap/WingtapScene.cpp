@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "ads/AdsGameManager.h"
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -108,33 +108,33 @@ std::shared_ptr<Sprite> GroundStrip() {
     });
 }
 
-GameObject* Layer(const char* name, std::shared_ptr<Sprite> sprite, Vector3 position, int order,
-                  float drift) {
-    GameObject* go = GameObject::Create(name);
+SceneObject* Layer(const char* name, std::shared_ptr<Sprite> sprite, Vector3 position, int order,
+                   float drift) {
+    SceneObject* go = SceneObject::Create(name);
     go->transform()->SetPosition(position);
     go->AddComponent<SpriteRenderer>(std::move(sprite))->sortingOrder = order;
     go->AddComponent<ParallaxWT>()->moveSpeed = drift;
     return go;
 }
 
-GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
-                 Vector3 local, int order) {
-    GameObject* go = GameObject::Create(name, parent);
+SceneObject* Part(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
+                  Vector3 local, int order) {
+    SceneObject* go = SceneObject::Create(name, parent);
     go->transform()->SetLocalPosition(local);
     go->AddComponent<SpriteRenderer>(std::move(sprite), color)->sortingOrder = order;
     return go;
 }
 
-GameObject* PipeHalf(const char* name, Transform* pair, float direction) {
+SceneObject* PipeHalf(const char* name, Transform* pair, float direction) {
     const Vector2 pivot(0.5f, direction > 0 ? 0.0f : 1.0f);
-    GameObject* pipe = Part(name, pair, Sprite::Box({kPipeWidth, kPipeLength}, pivot), Palette::kPipe,
-                            Vector3(0, direction * kGap / 2.0f, 0), 2);
+    SceneObject* pipe = Part(name, pair, Sprite::Box({kPipeWidth, kPipeLength}, pivot), Palette::kPipe,
+                             Vector3(0, direction * kGap / 2.0f, 0), 2);
     Part("Shade", pipe->transform(), Sprite::Box({0.18f, kPipeLength}, pivot), Palette::kPipeShade,
          Vector3(0.3f, 0, 0), 3);
     Part("Light", pipe->transform(), Sprite::Box({0.12f, kPipeLength}, pivot), Palette::kPipeLight,
          Vector3(-0.26f, 0, 0), 3);
-    GameObject* cap = Part("Cap", pipe->transform(), Sprite::Box({kPipeWidth + 0.16f, 0.42f}, pivot),
-                           Palette::kPipe, Vector3::zero, 4);
+    SceneObject* cap = Part("Cap", pipe->transform(), Sprite::Box({kPipeWidth + 0.16f, 0.42f}, pivot),
+                            Palette::kPipe, Vector3::zero, 4);
     Part("CapEdge", cap->transform(), Sprite::Box({kPipeWidth + 0.16f, 0.06f}, pivot), Palette::kPipeShade,
          Vector3(0, direction * 0.36f, 0), 5);
     auto* box = pipe->AddComponent<BoxCollider2D>(Vector2(kPipeWidth + 0.1f, kPipeLength));
@@ -145,12 +145,12 @@ GameObject* PipeHalf(const char* name, Transform* pair, float direction) {
 
 Template PipePairTemplate() {
     return Template::Define("PipePair", [] {
-        GameObject* pair = GameObject::Create("PipePair");
-        GameObject* top = PipeHalf("PipeTop", pair->transform(), 1.0f);
-        GameObject* bottom = PipeHalf("PipeBottom", pair->transform(), -1.0f);
+        SceneObject* pair = SceneObject::Create("PipePair");
+        SceneObject* top = PipeHalf("PipeTop", pair->transform(), 1.0f);
+        SceneObject* bottom = PipeHalf("PipeBottom", pair->transform(), -1.0f);
         // The score area spans the whole height, so widening (which moves only the pipes) never
         // leaves the gap outside it.
-        GameObject* zone = GameObject::Create("ScoreZone", pair->transform());
+        SceneObject* zone = SceneObject::Create("ScoreZone", pair->transform());
         zone->AddComponent<BoxCollider2D>(Vector2(0.2f, 30.0f))->SetIsTrigger(true);
         zone->AddComponent<PipeScore>();
         auto* pipes = pair->AddComponent<Pipes>();
@@ -163,9 +163,9 @@ Template PipePairTemplate() {
     });
 }
 
-std::shared_ptr<SkeletonData> BirdSkeleton() {
-    auto data = SkeletonData::Create();
-    data->AddAnimation("run", 0.36f, nullptr, [](GameObject* bird, float t) {
+std::shared_ptr<SkeletonDesc> BirdSkeleton() {
+    auto data = SkeletonDesc::Create();
+    data->AddAnimation("run", 0.36f, nullptr, [](SceneObject* bird, float t) {
         Transform* wing = bird->transform()->Find("Wing");
         if (wing == nullptr) return;
         const float phase = std::sin(t / 0.36f * 2.0f * 3.14159265f);
@@ -173,7 +173,7 @@ std::shared_ptr<SkeletonData> BirdSkeleton() {
         wing->SetLocalScale(Vector3(1, 1.0f - 0.35f * std::fabs(phase), 1));
         if (Transform* pupil = bird->transform()->Find("Eye/Pupil")) pupil->SetLocalScale(Vector3::one);
     });
-    data->AddAnimation("die", 0.3f, nullptr, [](GameObject* bird, float) {
+    data->AddAnimation("die", 0.3f, nullptr, [](SceneObject* bird, float) {
         if (Transform* wing = bird->transform()->Find("Wing")) {
             wing->SetLocalEulerAngles(Vector3(0, 0, 50.0f));
             wing->SetLocalScale(Vector3::one);
@@ -186,16 +186,16 @@ std::shared_ptr<SkeletonData> BirdSkeleton() {
 
 ParticleSystem* Particles(const char* name, Transform* parent, Color color, float size, float speed,
                           float lifetime, int burst) {
-    GameObject* go = GameObject::Create(name, parent);
+    SceneObject* go = SceneObject::Create(name, parent);
     auto* particles = go->AddComponent<ParticleSystem>();
     particles->main.loop = false;
-    particles->main.playOnAwake = false;
+    particles->main.playWhenEnabled = false;
     particles->main.duration = lifetime;
     particles->main.startLifetime = lifetime;
     particles->main.startSpeed = speed;
     particles->main.startSize = size;
     particles->main.startColor = color;
-    particles->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    particles->main.simulationSpace = ParticleSpace::World;
     particles->emission.rateOverTime = 0;
     particles->emission.bursts = {ParticleBurst{0.0f, burst}};
     particles->sortingOrder = 30;
@@ -203,33 +203,33 @@ ParticleSystem* Particles(const char* name, Transform* parent, Color color, floa
 }
 
 void BuildBird() {
-    GameObject* bird = GameObject::Create("Bird");
-    auto* body = bird->AddComponent<Rigidbody2D>();
+    SceneObject* bird = SceneObject::Create("Bird");
+    auto* body = bird->AddComponent<Body2D>();
     // The bird hovers until the first flap; the pipes come to it, so it never moves sideways.
-    body->SetBodyType(RigidbodyType2D::Kinematic);
-    body->SetConstraints(RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation);
+    body->SetBodyType(BodyType2D::Kinematic);
+    body->SetConstraints(BodyLocks2D::FreezePositionX | BodyLocks2D::FreezeRotation);
     bird->AddComponent<CircleCollider2D>(kBirdRadius);
     Transform* t = bird->transform();
     Part("Body", t, Sprite::Circle(0.62f), Palette::kBird, Vector3::zero, 20);
     Part("Belly", t, Sprite::Circle({0.42f, 0.3f}), Palette::kBelly, Vector3(0.02f, -0.13f, 0), 21);
-    GameObject* eye = Part("Eye", t, Sprite::Circle(0.24f), Color::white, Vector3(0.13f, 0.1f, 0), 22);
+    SceneObject* eye = Part("Eye", t, Sprite::Circle(0.24f), Color::white, Vector3(0.13f, 0.1f, 0), 22);
     Part("Pupil", eye->transform(), Sprite::Circle(0.1f), Palette::kInk, Vector3(0.05f, 0, 0), 23);
-    GameObject* beak =
+    SceneObject* beak =
         Part("Beak", t, Sprite::Triangle({0.2f, 0.24f}), Palette::kBeak, Vector3(0.33f, -0.05f, 0), 22);
     beak->transform()->SetLocalEulerAngles(Vector3(0, 0, -90));
-    GameObject* wing = Part("Wing", t, Sprite::Circle({0.32f, 0.2f}, {0.8f, 0.5f}), Palette::kWing,
-                            Vector3(-0.02f, -0.02f, 0), 24);
+    SceneObject* wing = Part("Wing", t, Sprite::Circle({0.32f, 0.2f}, {0.8f, 0.5f}), Palette::kWing,
+                             Vector3(-0.02f, -0.02f, 0), 24);
     wing->transform()->SetLocalPosition(Vector3(-0.02f, -0.02f, 0));
 
     ParticleSystem* hit = Particles("HitEffect", t, Color(1, 0.95f, 0.7f, 1), 0.12f, 3.0f, 0.45f, 24);
     hit->shape.angle = 180;
-    hit->gameObject()->AddComponent<WTPlayerEffects>()->hitEffect = hit;
+    hit->sceneObject()->AddComponent<WTPlayerEffects>()->hitEffect = hit;
     ParticleSystem* smoke = Particles("SmokeEffect", t, Color(1, 1, 1, 0.8f), 0.14f, 1.2f, 0.35f, 4);
     smoke->transform()->SetLocalPosition(Vector3(-0.25f, -0.05f, 0));
     smoke->transform()->SetLocalEulerAngles(Vector3(0, 0, 110));
     smoke->shape.angle = 30;
 
-    bird->AddComponent<SkeletonAnimation>(BirdSkeleton());
+    bird->AddComponent<Skeleton>(BirdSkeleton());
     auto* animation = bird->AddComponent<WTPlayerAnimation>();
     animation->run = "run";
     animation->die = "die";
@@ -241,12 +241,12 @@ void BuildBird() {
 }
 
 void BuildWorld() {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition(Vector3(0, 0, -10));
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 5.0f;
-    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->clearFlags = ClearMode::SolidColor;
     camera->backgroundColor = Palette::kSky;
 
     Layer("Clouds", CloudStrip(), Vector3(0, 2.6f, 0), -30, 0.25f);
@@ -254,15 +254,15 @@ void BuildWorld() {
     Layer("Bushes", BushStrip(), Vector3(0, kGroundTop, 0), -10, 1.1f);
     Layer("GroundStrip", GroundStrip(), Vector3(0, kGroundTop, 0), 10, kPipeSpeed);
     // The ground's collider stays put while its picture scrolls.
-    GameObject* ground = GameObject::Create("Ground");
+    SceneObject* ground = SceneObject::Create("Ground");
     ground->transform()->SetPosition(Vector3(0, kGroundTop - 1.0f, 0));
     ground->AddComponent<BoxCollider2D>(Vector2(40.0f, 2.0f));
     ground->AddComponent<GameOverBird>();
 
     BuildBird();
 
-    GameObject* spawner = GameObject::Create("PipeManager");
-    GameObject* spawnPoint = GameObject::Create("SpawnPoint", spawner->transform());
+    SceneObject* spawner = SceneObject::Create("PipeManager");
+    SceneObject* spawnPoint = SceneObject::Create("SpawnPoint", spawner->transform());
     spawnPoint->transform()->SetPosition(Vector3(3.6f, 0, 0));
     auto* pipes = spawner->AddComponent<PipeManager>();
     pipes->pipe = PipePairTemplate();
@@ -271,7 +271,7 @@ void BuildWorld() {
 }
 
 void BuildSounds() {
-    auto* audio = GameObject::Create("WTAudioManager")->AddComponent<WTAudioManager>();
+    auto* audio = SceneObject::Create("WTAudioManager")->AddComponent<WTAudioManager>();
     audio->sounds.push_back(
         {"Wing", AudioClip::Synth("Wing", {SynthTone{Waveform::Square, 420, 820, 0.07f, 0.18f}}), 0.6f});
     audio->sounds.push_back({"Point",
@@ -289,30 +289,30 @@ void BuildInterface() {
     Text* label = UiFactory::MakeText("textScore", hud->transform(), Vector2(0.5f, 1), Vector2(0, -22),
                                       Vector2(200, 70), "0", 56, Palette::kText);
     label->fontStyle = FontStyle::Bold;
-    auto* shadow = label->gameObject()->AddComponent<Shadow>();
+    auto* shadow = label->sceneObject()->AddComponent<Shadow>();
     shadow->effectColor = Color(0.2f, 0.15f, 0.1f, 0.8f);
     shadow->effectDistance = Vector2(3, -3);
-    auto* score = GameObject::Create("ScoreBird")->AddComponent<ScoreBird>();
+    auto* score = SceneObject::Create("ScoreBird")->AddComponent<ScoreBird>();
     score->textScore = label;
 
     Canvas* views = UiFactory::MakeCanvas("Canvas", 1);
     RectTransform* root = UiFactory::MakeFill("UIsManager", views->transform());
-    root->gameObject()->AddComponent<UIsManager>()->level = 0;
+    root->sceneObject()->AddComponent<UIsManager>()->level = 0;
 
-    auto* maker = GameObject::Create("KVXInitView")->AddComponent<KVXUIManagerV2::KVXInitView>();
+    auto* maker = SceneObject::Create("KVXInitView")->AddComponent<KVXUIManagerV2::KVXInitView>();
     maker->ViewInfoSystem = KVXUIManagerV2::KVXViewInfoSystem::Load(kViewTable);
-    GameObject::Create("KVXPoolingGameManager")->AddComponent<KVXPoolingGameManager>();
+    SceneObject::Create("KVXPoolingGameManager")->AddComponent<KVXPoolingGameManager>();
 }
 
 }  // namespace
 
 void BuildWingtapScene() {
     RegisterWingtapViews();
-    GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
-    GameObject::Create("GameManagerBird")->AddComponent<GameManagerBird>();
+    SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+    SceneObject::Create("GameManagerBird")->AddComponent<GameManagerBird>();
     BuildSounds();
     BuildWorld();
-    GameObject::Create("InputManagerBird")->AddComponent<InputManagerBird>();
+    SceneObject::Create("InputManagerBird")->AddComponent<InputManagerBird>();
     BuildInterface();
 }
 

@@ -31,7 +31,7 @@ Text* Title(const char* name, Transform* parent, Vector2 position, const std::st
 }
 
 void Outline(Graphic* graphic) {
-    auto* shadow = graphic->gameObject()->AddComponent<Shadow>();
+    auto* shadow = graphic->sceneObject()->AddComponent<Shadow>();
     shadow->effectColor = Color(0.25f, 0.17f, 0.1f, 0.85f);
     shadow->effectDistance = Vector2(2, -3);
 }
@@ -57,15 +57,15 @@ Button* Action(const char* name, Transform* parent, Vector2 position, Vector2 si
 }
 
 template <class View>
-GameObject* ViewRoot(const char* name, View*& view) {
+SceneObject* ViewRoot(const char* name, View*& view) {
     RectTransform* root = UiFactory::MakeFill(name, nullptr);
-    view = root->gameObject()->AddComponent<View>();
-    return root->gameObject();
+    view = root->sceneObject()->AddComponent<View>();
+    return root->sceneObject();
 }
 
-GameObject* HomeView() {
+SceneObject* HomeView() {
     Panel_HomeBird* view = nullptr;
-    GameObject* root = ViewRoot("Panel_HomeBird", view);
+    SceneObject* root = ViewRoot("Panel_HomeBird", view);
     Transform* t = root->transform();
     Outline(Title("Title", t, Vector2(0, 150), "WINGTAP", 52));
     Outline(Title("Subtitle", t, Vector2(0, 104), "Flap through the pipes", 18));
@@ -80,13 +80,13 @@ GameObject* HomeView() {
     view->textHighScore = Title("textHighScore", card->transform(), Vector2(0, 10), "0", 56, Palette::kPlay);
     view->buttonHide =
         Action("buttonHide", card->transform(), Vector2(0, -70), Vector2(150, 44), "CLOSE", Palette::kGo);
-    view->highScore = dim->gameObject();
+    view->highScore = dim->sceneObject();
     return root;
 }
 
-GameObject* TapView() {
+SceneObject* TapView() {
     Panel_TapBird* view = nullptr;
-    GameObject* root = ViewRoot("Panel_TapBird", view);
+    SceneObject* root = ViewRoot("Panel_TapBird", view);
     Transform* t = root->transform();
     Button* tap = UiFactory::MakeButton("buttonTap", t, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(360, 640),
                                         "", Color(1, 1, 1, 0), Palette::kText);
@@ -102,9 +102,9 @@ GameObject* TapView() {
     return root;
 }
 
-GameObject* InGameView() {
+SceneObject* InGameView() {
     Panel_InGameBird* view = nullptr;
-    GameObject* root = ViewRoot("Panel_InGameBird", view);
+    SceneObject* root = ViewRoot("Panel_InGameBird", view);
     Transform* t = root->transform();
     view->duration = kStartWait;
     view->buttonMain =
@@ -126,9 +126,9 @@ std::shared_ptr<AnimatorController> GameOverAnimator() {
     return controller;
 }
 
-GameObject* GameOverView() {
+SceneObject* GameOverView() {
     Panel_GameOverBird* view = nullptr;
-    GameObject* root = ViewRoot("Panel_GameOverBird", view);
+    SceneObject* root = ViewRoot("Panel_GameOverBird", view);
     Transform* t = root->transform();
     UiFactory::MakeImage("Dim", t, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(360, 640), Palette::kDim);
     Outline(Title("Title", t, Vector2(0, 178), "GAME OVER", 44, Palette::kPlay));
@@ -148,20 +148,20 @@ GameObject* GameOverView() {
         Action("resetButton", banner, Vector2(-60, -10), Vector2(110, 46), "RESTART", Palette::kPlay);
     view->homeButton =
         Action("homeButton", banner, Vector2(60, -10), Vector2(110, 46), "HOME", Palette::kCalm);
-    view->banner = banner->gameObject();
+    view->banner = banner->sceneObject();
 
     Image* countdown = UiFactory::MakeImage("countdown", t, Vector2(0.5f, 0.5f), Vector2(0, -110),
                                             Vector2(120, 120), Palette::kCard, Image::Shape::Circle);
     view->textCountdown =
         Title("textCountdown", countdown->transform(), Vector2::zero, "3", 60, Palette::kPlay);
     Outline(Title("GetReady", countdown->transform(), Vector2(0, -92), "Get ready!", 20));
-    view->countdown = countdown->gameObject();
+    view->countdown = countdown->sceneObject();
 
     view->animatorGameOver = root->AddComponent<Animator>(GameOverAnimator());
     return root;
 }
 
-void Register(const char* path, const char* name, GameObject* (*make)()) {
+void Register(const char* path, const char* name, SceneObject* (*make)()) {
     TemplateResources::Register(path, Template::Define(name, make));
 }
 

@@ -1,7 +1,7 @@
 #include "games/colourgate/actors/BallBase.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/colourgate/course/GameController.h"
@@ -21,9 +21,9 @@ GameController* BallBase::Controller() { return GameController::Instance(); }
 
 void BallBase::FindParts() {
     thisTransform = transform();
-    rigidBody = GetComponent<Rigidbody2D>();
+    rigidBody = GetComponent<Body2D>();
     if (Camera* main = Camera::main()) cameraObject = main->transform();
-    if (!soundSource && !soundSourceTag.empty()) soundSource = GameObject::FindWithTag(soundSourceTag);
+    if (!soundSource && !soundSourceTag.empty()) soundSource = SceneObject::FindWithTag(soundSourceTag);
 }
 
 void BallBase::SetColor(int index) {
@@ -57,7 +57,7 @@ void BallBase::CreateDeathEffect() {
 
 void BallBase::Die2() {
     CreateDeathEffect();
-    Destroy(gameObject());
+    Destroy(sceneObject());
 }
 
 void BallBase::BallExplode() { CreateDeathEffect(); }

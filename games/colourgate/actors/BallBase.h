@@ -10,7 +10,7 @@
 
 namespace engine {
 class AudioClip;
-class Rigidbody2D;
+class Body2D;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -21,7 +21,7 @@ class GameController;
 class BallBase : public engine::Component {
   public:
     engine::Ref<engine::Transform> thisTransform;
-    engine::Ref<engine::Rigidbody2D> rigidBody;
+    engine::Ref<engine::Body2D> rigidBody;
     engine::Ref<engine::Transform> cameraObject;
     // Fly-mode jump velocity; `velocityX` is also the split mode's pull back to the middle.
     float velocityX = 0;
@@ -38,7 +38,7 @@ class BallBase : public engine::Component {
     engine::Template deathEffect;
     std::shared_ptr<engine::AudioClip> soundJump;
     std::string soundSourceTag = "GameController";
-    engine::Ref<engine::GameObject> soundSource;
+    engine::Ref<engine::SceneObject> soundSource;
     // Kept; not used.
     float startJumpX = 0;
 

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void Block::Start() {
+void Block::OnStart() {
     thisTransform = transform();
     ApplyColor();
 }
@@ -21,11 +21,11 @@ void Block::ApplyColor() {
         picture->color = controller->colorList[static_cast<std::size_t>(colorIndex)];
 }
 
-void Block::OnTriggerEnter2D(Collider2D* other) {
+void Block::OnOverlapBegin2D(Collider2D* other) {
     if (!other || !other->CompareTag(touchTargetTag)) return;
     PlayerController* ball = PlayerController::Instance();
     if (!ball || ball->colorIndex == colorIndex) return;
-    other->gameObject()->SendMessage("Die", transform());
+    other->sceneObject()->SendNamed("Die", transform());
 }
 
 }  // namespace Lumora::Modules::Orbshift

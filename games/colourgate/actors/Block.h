@@ -14,8 +14,8 @@ class Block : public engine::Component {
     engine::Ref<engine::Transform> thisTransform;
     std::string touchTargetTag = "Player";
 
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnStart() override;
+    void OnOverlapBegin2D(engine::Collider2D* other) override;
     // Tints the piece with its colour of the round.
     void ApplyColor();
 

@@ -19,8 +19,8 @@ class ColorBall : public engine::Component {
     engine::Template pickupEffect;
     bool isTouched = false;
 
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnStart() override;
+    void OnOverlapBegin2D(engine::Collider2D* other) override;
     std::string TypeName() const override { return "ColorBall"; }
 
   private:

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void DestroyAfterDistance::OnEnable() {
+void DestroyAfterDistance::OnEnabled() {
     auto destroy = [ref = Ref<DestroyAfterDistance>(this)] {
         if (ref) ref->DestroyObject();
     };
@@ -17,17 +17,17 @@ void DestroyAfterDistance::OnEnable() {
     _deathToken2 = PlayerController2::OnPlayerDeath().Add(destroy);
 }
 
-void DestroyAfterDistance::OnDisable() {
+void DestroyAfterDistance::OnDisabled() {
     PlayerController::OnPlayerDeath().Remove(_deathToken);
     PlayerController2::OnPlayerDeath().Remove(_deathToken2);
 }
 
-void DestroyAfterDistance::Start() { StartCoroutine(Check()); }
+void DestroyAfterDistance::OnStart() { StartRoutine(Check()); }
 
 Routine DestroyAfterDistance::Check() {
-    while (!GameController::Instance()) co_await NextFrame{};
+    while (!GameController::Instance()) co_await Wait::NextFrame{};
     for (;;) {
-        co_await WaitForSeconds(checkTime);
+        co_await Wait::Seconds(checkTime);
         CheckDistance();
     }
 }
@@ -45,6 +45,6 @@ void DestroyAfterDistance::CheckDistance() {
     if (Vector2::Distance(Vector2(a.x, a.y), Vector2(b.x, b.y)) > reach) DestroyObject();
 }
 
-void DestroyAfterDistance::DestroyObject() { Destroy(gameObject()); }
+void DestroyAfterDistance::DestroyObject() { Destroy(sceneObject()); }
 
 }  // namespace Lumora::Modules::Orbshift

@@ -11,9 +11,9 @@ class DestroyAfterDistance : public engine::Component {
     float checkTime = 5;
     engine::Ref<engine::Transform> mainCamera;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnStart() override;
 
     void CheckDistance();
     void DestroyObject();

@@ -7,13 +7,13 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void FinishBlock::OnTriggerEnter2D(Collider2D* other) {
+void FinishBlock::OnOverlapBegin2D(Collider2D* other) {
     if (!other || !other->CompareTag(touchTargetTag)) return;
     GameController* controller = GameController::Instance();
     if (!controller || controller->gameState != GameState::Running) return;
     controller->gameState = GameState::Finished;
-    controller->gameObject()->SendMessage("Finish", 0.5f);
-    if (GameObject* ball = GameObject::FindWithTag(touchTargetTag)) ball->SendMessage("BallExplode");
+    controller->sceneObject()->SendNamed("Finish", 0.5f);
+    if (SceneObject* ball = SceneObject::FindWithTag(touchTargetTag)) ball->SendNamed("BallExplode");
 }
 
 }  // namespace Lumora::Modules::Orbshift

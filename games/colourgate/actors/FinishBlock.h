@@ -10,7 +10,7 @@ class FinishBlock : public engine::Component {
   public:
     std::string touchTargetTag = "Player";
 
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnOverlapBegin2D(engine::Collider2D* other) override;
     std::string TypeName() const override { return "FinishBlock"; }
 };
 

@@ -18,7 +18,7 @@ class Item : public engine::Component {
   public:
     engine::Ref<engine::Transform> thisTransform;
     // The object tagged "GameController".
-    engine::Ref<engine::GameObject> GameController;
+    engine::Ref<engine::SceneObject> GameController;
     std::string touchTargetTag = "Player";
     std::vector<Types::TouchFunction> touchFunctions{Types::TouchFunction{}};
     engine::Template pickupEffect;
@@ -28,11 +28,11 @@ class Item : public engine::Component {
     std::shared_ptr<engine::AnimationClip> idleAnimation;
     std::shared_ptr<engine::AudioClip> soundPickup;
     std::string soundSourceTag = "GameController";
-    engine::Ref<engine::GameObject> soundSource;
+    engine::Ref<engine::SceneObject> soundSource;
     bool isSpawning = true;
 
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnStart() override;
+    void OnOverlapBegin2D(engine::Collider2D* other) override;
     std::string TypeName() const override { return "Item"; }
 
   private:

@@ -7,12 +7,12 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void ItemSpawner::Start() { StartCoroutine(SpawnItem()); }
+void ItemSpawner::OnStart() { StartRoutine(SpawnItem()); }
 
 Routine ItemSpawner::SpawnItem() {
-    while (!GameController::Instance()) co_await NextFrame{};
+    while (!GameController::Instance()) co_await Wait::NextFrame{};
     if (!itemToSpawn) co_return;
-    GameObject* item = TrashMan::spawn(itemToSpawn, Vector3::zero, Quaternion::identity);
+    SceneObject* item = TrashMan::spawn(itemToSpawn, Vector3::zero, Quaternion::identity);
     if (!item) co_return;
     item->transform()->SetPosition(transform()->position());
     GameController* controller = GameController::Instance();

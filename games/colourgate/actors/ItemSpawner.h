@@ -8,7 +8,7 @@ class ItemSpawner : public engine::Component {
   public:
     engine::Template itemToSpawn;
 
-    void Start() override;
+    void OnStart() override;
     std::string TypeName() const override { return "ItemSpawner"; }
 
   private:

@@ -7,14 +7,14 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void MovingObject::Start() {
+void MovingObject::OnStart() {
     thisTransform = transform();
     const Vector3 local = transform()->localPosition();
     initialPosition = Vector2(local.x, local.y);
     initialRotation = transform()->localEulerAngles().z;
 }
 
-void MovingObject::LateUpdate() {
+void MovingObject::OnLateFrame() {
     Transform* self = transform();
     if (rotateSpeed != 0) {
         if (rotatePingPong) {
@@ -33,7 +33,7 @@ void MovingObject::LateUpdate() {
     if ((target - here).sqrMagnitude() < 1e-10f) {
         if (isWaiting) return;
         isWaiting = true;
-        StartCoroutine(ChangeWaypoint(isReverse ? 1 : -1, current.waitTime));
+        StartRoutine(ChangeWaypoint(isReverse ? 1 : -1, current.waitTime));
         return;
     }
     const Vector2 next = Vector2::MoveTowards(here, target, moveSpeed * Time::deltaTime());
@@ -41,7 +41,7 @@ void MovingObject::LateUpdate() {
 }
 
 Routine MovingObject::ChangeWaypoint(int step, float delay) {
-    co_await WaitForSeconds(delay);
+    co_await Wait::Seconds(delay);
     currentWaypoint += step;
     const int last = static_cast<int>(waypoints.size()) - 1;
     bool wrapped = false;

@@ -31,8 +31,8 @@ class MovingObject : public engine::Component {
     float reverseChance = 0;
     bool isReverse = false;
 
-    void Start() override;
-    void LateUpdate() override;
+    void OnStart() override;
+    void OnLateFrame() override;
     std::string TypeName() const override { return "MovingObject"; }
 
   private:

@@ -4,9 +4,9 @@
 
 namespace Lumora::Modules::Orbshift {
 
-void ObstacleBlock::OnTriggerEnter2D(engine::Collider2D* other) {
+void ObstacleBlock::OnOverlapBegin2D(engine::Collider2D* other) {
     if (!other || !other->CompareTag(touchTargetTag)) return;
-    other->gameObject()->SendMessage("Die", transform());
+    other->sceneObject()->SendNamed("Die", transform());
 }
 
 }  // namespace Lumora::Modules::Orbshift

@@ -1,7 +1,7 @@
 #include "games/colourgate/actors/PlayerController.h"
 
 #include "ads/AdsGameManager.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "games/colourgate/actors/PlayerController2.h"
 #include "games/colourgate/course/GameController.h"
 
@@ -29,15 +29,15 @@ Action<>& PlayerController::OnPlayerDeath() {
     return event;
 }
 
-void PlayerController::Awake() {
+void PlayerController::OnCreate() {
     if (Live() && Live().get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     Live() = this;
 }
 
-void PlayerController::Start() {
+void PlayerController::OnStart() {
     FindParts();
     SetColor(0);
 }
@@ -59,7 +59,7 @@ void PlayerController::Jump() {
     PlayJumpSound();
 }
 
-void PlayerController::LateUpdate() {
+void PlayerController::OnLateFrame() {
     GameController* controller = Controller();
     if (!controller) return;
     if (controller->gameMode == GameMode::ReservedMode) {
@@ -77,10 +77,10 @@ void PlayerController::Die() {
     if (isDead || !controller) return;
     if (controller->gameState != GameState::Running && controller->gameState != GameState::Finished) return;
     isDead = true;
-    if (GameObject* round = GameObject::FindWithTag("GameController")) round->SendMessage("GameOver", 0.5f);
+    if (SceneObject* round = SceneObject::FindWithTag("GameController")) round->SendNamed("GameOver", 0.5f);
     OnPlayerDeath().Invoke();
     CreateDeathEffect();
-    Destroy(gameObject());
+    Destroy(sceneObject());
     if (controller->gameMode == GameMode::SplitMode) {
         if (PlayerController2* other = PlayerController2::Instance()) other->Die2();
     }

@@ -13,9 +13,9 @@ class PlayerController : public BallBase {
     // Raised when this ball dies.
     static engine::Action<>& OnPlayerDeath();
 
-    void Awake() override;
-    void Start() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateFrame() override;
 
     void Jump();
     void Die();

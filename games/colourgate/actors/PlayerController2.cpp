@@ -1,6 +1,6 @@
 #include "games/colourgate/actors/PlayerController2.h"
 
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "games/colourgate/actors/PlayerController.h"
 #include "games/colourgate/course/GameController.h"
 
@@ -28,15 +28,15 @@ Action<>& PlayerController2::OnPlayerDeath() {
     return event;
 }
 
-void PlayerController2::Awake() {
+void PlayerController2::OnCreate() {
     if (Live() && Live().get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     Live() = this;
 }
 
-void PlayerController2::Start() {
+void PlayerController2::OnStart() {
     FindParts();
     SetColor(0);
 }
@@ -51,7 +51,7 @@ void PlayerController2::Jump() {
     PlayJumpSound();
 }
 
-void PlayerController2::LateUpdate() {
+void PlayerController2::OnLateFrame() {
     GameController* controller = Controller();
     if (controller && controller->gameMode == GameMode::SplitMode) FollowSplit(-1);
 }
@@ -61,9 +61,9 @@ void PlayerController2::Die() {
     if (isDead || !controller) return;
     if (controller->gameState != GameState::Running && controller->gameState != GameState::Finished) return;
     isDead = true;
-    if (GameObject* round = GameObject::FindWithTag("GameController")) round->SendMessage("GameOver", 0.5f);
+    if (SceneObject* round = SceneObject::FindWithTag("GameController")) round->SendNamed("GameOver", 0.5f);
     CreateDeathEffect();
-    Destroy(gameObject());
+    Destroy(sceneObject());
     OnPlayerDeath().Invoke();
     if (controller->gameMode == GameMode::SplitMode) {
         if (PlayerController* other = PlayerController::Instance()) other->Die2();

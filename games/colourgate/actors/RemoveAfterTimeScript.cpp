@@ -6,26 +6,26 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void RemoveAfterTimeScript::Start() {
+void RemoveAfterTimeScript::OnStart() {
     if (removeAnimation) {
         if (auto* animation = GetComponent<Animation>()) {
             if (!animation->GetClip(removeAnimation->name)) animation->AddClip(removeAnimation, removeAnimation->name);
         }
         removeAfterTime -= removeAnimation->length();
     }
-    StartCoroutine(RemoveAfterTime(removeAfterTime));
+    StartRoutine(RemoveAfterTime(removeAfterTime));
 }
 
 Routine RemoveAfterTimeScript::RemoveAfterTime(float delay) {
-    co_await WaitForSeconds(delay);
+    co_await Wait::Seconds(delay);
     if (removeAnimation) {
         if (auto* animation = GetComponent<Animation>()) {
             animation->Play(removeAnimation->name);
-            co_await WaitForSeconds(removeAnimation->length());
+            co_await Wait::Seconds(removeAnimation->length());
         }
     }
     if (removeEffect) Instantiate(removeEffect, transform()->position(), Quaternion::identity);
-    Destroy(gameObject());
+    Destroy(sceneObject());
 }
 
 }  // namespace Lumora::Modules::Orbshift

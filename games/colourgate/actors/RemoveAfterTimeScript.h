@@ -16,7 +16,7 @@ class RemoveAfterTimeScript : public engine::Component {
     std::shared_ptr<engine::AnimationClip> removeAnimation;
     engine::Template removeEffect;
 
-    void Start() override;
+    void OnStart() override;
     std::string TypeName() const override { return "RemoveAfterTimeScript"; }
 
   private:

@@ -2,6 +2,6 @@
 
 namespace Lumora::Modules::Orbshift {
 
-void RorateScript::FixedUpdate() { transform()->Rotate(0, 0, speed * engine::Time::fixedDeltaTime()); }
+void RorateScript::OnPhysicsStep() { transform()->Rotate(0, 0, speed * engine::Time::fixedDeltaTime()); }
 
 }  // namespace Lumora::Modules::Orbshift

@@ -9,7 +9,7 @@ class RorateScript : public engine::Component {
     // Degrees per second.
     float speed = 1;
 
-    void FixedUpdate() override;
+    void OnPhysicsStep() override;
     std::string TypeName() const override { return "RorateScript"; }
 };
 

@@ -54,7 +54,7 @@ int FinishBonus(GameMode mode) {
 
 int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 
-SectionItem* SectionOf(GameObject* object) { return object ? object->GetComponent<SectionItem>() : nullptr; }
+SectionItem* SectionOf(SceneObject* object) { return object ? object->GetComponent<SectionItem>() : nullptr; }
 
 // Levels of the mode's own table; 0 when it has none.
 int TableLength(const std::string& modeName) {
@@ -89,9 +89,9 @@ std::string GameController::ModeName(GameMode mode) {
 
 bool GameController::IsLevelMode() const { return gameMode != GameMode::NormalMode; }
 
-void GameController::Awake() {
+void GameController::OnCreate() {
     if (Live() && Live().get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     Live() = this;
@@ -104,15 +104,15 @@ void GameController::Awake() {
     if (pauseCanvas) pauseCanvas->SetActive(true);
     if (randomizeColors) Shuffle(colorList);
     if (auto picture = SaveLoad::GetCurrentCharSprite()) {
-        for (const auto& ball : {playerObject, gameMode == GameMode::SplitMode ? playerObject2 : Ref<GameObject>()}) {
+        for (const auto& ball : {playerObject, gameMode == GameMode::SplitMode ? playerObject2 : Ref<SceneObject>()}) {
             if (!ball) continue;
             Transform* base = ball->transform()->Find("Base");
-            SpriteRenderer* renderer = base ? base->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+            SpriteRenderer* renderer = base ? base->sceneObject()->GetComponent<SpriteRenderer>() : nullptr;
             if (renderer) renderer->sprite = picture;
         }
     }
     if (Camera* camera = Camera::main()) {
-        mainCamera = camera->gameObject();
+        mainCamera = camera->sceneObject();
         bottomY = camera->ViewportToWorldPoint(Vector3(0, 0, camera->nearClipPlane)).y;
         topY = camera->ViewportToWorldPoint(Vector3(0, 1, camera->nearClipPlane)).y;
     }
@@ -120,13 +120,13 @@ void GameController::Awake() {
     if (!playerController && playerObject) playerController = playerObject->GetComponent<PlayerController>();
 }
 
-void GameController::OnDestroy() {
+void GameController::OnDestroyed() {
     if (Live().get() != this) return;
     Live().reset();
     RoundScore::SetLookup({});
 }
 
-void GameController::Start() {
+void GameController::OnStart() {
     UpdateScore();
     if (gameOverCanvas) gameOverCanvas->SetActive(false);
     if (pauseCanvas) pauseCanvas->SetActive(false);
@@ -135,7 +135,7 @@ void GameController::Start() {
     for (const Spawn& entry : sections)
         for (int i = 0; i < entry.spawnChance; ++i) sectionList.push_back(entry);
     firstSectionInfo = SectionOf(firstSection.get());
-    if (!soundSourceTag.empty()) soundSource = GameObject::FindWithTag(soundSourceTag);
+    if (!soundSourceTag.empty()) soundSource = SceneObject::FindWithTag(soundSourceTag);
     gameState = GameState::Running;
     if (!IsLevelMode()) return;
     gameLevel = SaveLoad::GetActiveLevel();
@@ -157,10 +157,10 @@ Vector3 GameController::BallPosition() const {
     return playerObject ? playerObject->transform()->position() : Vector3::zero;
 }
 
-void GameController::Update() {
+void GameController::OnFrame() {
     if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
     if (score > scoreCount) {
-        scoreCount = Mathf::Lerp(scoreCount, score, Time::deltaTime() * 10);
+        scoreCount = math::Lerp(scoreCount, score, Time::deltaTime() * 10);
         UpdateScore();
     }
     if (gameState == GameState::Running) {
@@ -216,18 +216,18 @@ void GameController::PlaceCourse() {
     }
 }
 
-void GameController::Adopt(GameObject* copy) {
+void GameController::Adopt(SceneObject* copy) {
     if (gameMode == GameMode::SplitMode && obstacleBG) copy->transform()->SetParent(obstacleBG->transform(), true);
 }
 
-GameObject* GameController::SpawnObject(const std::vector<Spawn>& list, const std::vector<Spawn>& obstacles) {
+SceneObject* GameController::SpawnObject(const std::vector<Spawn>& list, const std::vector<Spawn>& obstacles) {
     const int chance = Random::value() > 0.2f ? 3 : 1;
     std::vector<Spawn> candidates = GetSectionByChance(list, chance);
     if (candidates.empty()) candidates = GetSectionByChance(list, 1);
     if (candidates.empty()) return nullptr;
     const int index = Random::Range(0, static_cast<int>(candidates.size()) - 1);
     const Spawn& drawn = candidates[static_cast<std::size_t>(index)];
-    GameObject* copy = TrashMan::spawn(drawn.spawnObject, Vector3::zero, Quaternion::identity);
+    SceneObject* copy = TrashMan::spawn(drawn.spawnObject, Vector3::zero, Quaternion::identity);
     if (!copy) return nullptr;
     Adopt(copy);
     SectionItem* info = SectionOf(copy);
@@ -255,7 +255,7 @@ void GameController::SpawnReservedMode() {
     ++levelCount;
     if (levelCount > maxLevel) {
         if (!sectionFinished) return;
-        GameObject* finish = TrashMan::spawn(sectionFinished->spawnObject, Vector3::zero, Quaternion::identity);
+        SceneObject* finish = TrashMan::spawn(sectionFinished->spawnObject, Vector3::zero, Quaternion::identity);
         if (!finish) return;
         SectionItem* info = SectionOf(finish);
         const float gap = info ? info->sectionGap : sectionFinished->section.sectionGap;
@@ -273,7 +273,7 @@ void GameController::SpawnFlyMode() {
         return;
     }
     if (levelCount != maxLevel + 1 || !sectionFinished || !firstSection) return;
-    GameObject* finish = TrashMan::spawn(sectionFinished->spawnObject, Vector3::zero, Quaternion::identity);
+    SceneObject* finish = TrashMan::spawn(sectionFinished->spawnObject, Vector3::zero, Quaternion::identity);
     if (!finish) return;
     SectionItem* info = SectionOf(finish);
     const float gap = info ? info->sectionGap : sectionFinished->section.sectionGap;
@@ -282,7 +282,7 @@ void GameController::SpawnFlyMode() {
 
 void GameController::PlaceFinishSection() {
     if (!sectionFinished) return;
-    GameObject* finish = TrashMan::spawn(sectionFinished->spawnObject, Vector3::zero, Quaternion::identity);
+    SceneObject* finish = TrashMan::spawn(sectionFinished->spawnObject, Vector3::zero, Quaternion::identity);
     if (!finish) return;
     SectionItem* info = SectionOf(finish);
     nextSectionGap = info ? info->sectionGap : sectionFinished->section.sectionGap;
@@ -290,7 +290,7 @@ void GameController::PlaceFinishSection() {
     finish->transform()->SetPosition(Vector3(0, BallPosition().y + nextSectionGap + 1, 0));
 }
 
-void GameController::GenerateFlyMode(const std::vector<Spawn>& obstacles, GameObject* section) {
+void GameController::GenerateFlyMode(const std::vector<Spawn>& obstacles, SceneObject* section) {
     const int b = Random::Range(-2, 2);
     SectionItem* info = SectionOf(section);
     const float radial = info ? info->radial : 1;
@@ -310,14 +310,14 @@ void GameController::GenerateFlyMode(const std::vector<Spawn>& obstacles, GameOb
         return lowest;
     };
     auto paint = [](Transform* piece, int color) {
-        if (auto* block = piece->gameObject()->GetComponent<Block>()) {
+        if (auto* block = piece->sceneObject()->GetComponent<Block>()) {
             block->colorIndex = color;
             block->ApplyColor();
         }
     };
     const int wallColor = takeLowest();
     if (wallColor < 0) {
-        Debug::LogWarning("GameController: the fly mode needs at least four colours");
+        Log::Warning("GameController: the fly mode needs at least four colours");
         return;
     }
     if (Transform* wall = section->transform()->Find("Wall")) {
@@ -331,7 +331,7 @@ void GameController::GenerateFlyMode(const std::vector<Spawn>& obstacles, GameOb
         for (int i = 0; i < count; ++i) {
             const float offset = radial + h * static_cast<float>(2 * i + 1);
             const float y = static_cast<float>(b) + sign * offset;
-            GameObject* piece = TrashMan::spawn(obstacle.spawnObject, Vector3(x, y, 0), Quaternion::identity);
+            SceneObject* piece = TrashMan::spawn(obstacle.spawnObject, Vector3(x, y, 0), Quaternion::identity);
             if (!piece) continue;
             if (Transform* block = piece->transform()->Find("Obstacle/Block")) paint(block, color);
         }
@@ -392,7 +392,7 @@ void GameController::ChangeScore(int value) {
 }
 
 void GameController::SetSpeedMultiplier(float value) {
-    if (playerObject) playerObject->SendMessage("SetSpeedMultiplier", value, SendMessageOptions::DontRequireReceiver);
+    if (playerObject) playerObject->SendNamed("SetSpeedMultiplier", value, MessageOptions::DontRequireReceiver);
 }
 
 void GameController::Pause(bool showMenu) {
@@ -410,26 +410,26 @@ void GameController::Unpause() {
     if (gameCanvas) gameCanvas->SetActive(true);
 }
 
-void GameController::Restart() { SceneManager::LoadScene(SceneManager::GetActiveScene().name); }
+void GameController::Restart() { Scenes::LoadScene(Scenes::GetActiveScene().name); }
 
-void GameController::MainMenu() { SceneManager::LoadScene(mainMenuLevelName); }
+void GameController::MainMenu() { Scenes::LoadScene(mainMenuLevelName); }
 
 void GameController::GameOver(float delay) {
     isGameOver = true;
     gameState = GameState::GameOver;
-    StartCoroutine(GameOverRoutine(delay));
+    StartRoutine(GameOverRoutine(delay));
 }
 
 void GameController::Finish(float delay) {
     isGameOver = true;
     gameState = GameState::OverFinished;
-    StartCoroutine(FinishRoutine(delay));
+    StartRoutine(FinishRoutine(delay));
 }
 
 void GameController::SetLabel(const char* path, const std::string& text) {
     if (!gameOverCanvas) return;
     Transform* found = gameOverCanvas->transform()->Find(path);
-    Text* label = found ? found->gameObject()->GetComponent<Text>() : nullptr;
+    Text* label = found ? found->sceneObject()->GetComponent<Text>() : nullptr;
     if (label) label->text = text;
 }
 
@@ -452,7 +452,7 @@ void GameController::PayCoinsAndBest() {
 }
 
 Routine GameController::GameOverRoutine(float delay) {
-    co_await WaitForSeconds(delay);
+    co_await Wait::Seconds(delay);
     if (pauseCanvas) Destroy(pauseCanvas.get());
     if (gameCanvas) Destroy(gameCanvas.get());
     if (!gameOverCanvas) co_return;
@@ -482,13 +482,13 @@ Routine GameController::GameOverRoutine(float delay) {
 }
 
 Routine GameController::FinishRoutine(float delay) {
-    co_await WaitForSeconds(delay);
+    co_await Wait::Seconds(delay);
     if (pauseCanvas) Destroy(pauseCanvas.get());
     if (gameCanvas) Destroy(gameCanvas.get());
     if (!gameOverCanvas) co_return;
     gameOverCanvas->SetActive(true);
-    if (Transform* replay = gameOverCanvas->transform()->Find("Panel/ButtonReplay")) replay->gameObject()->SetActive(false);
-    if (Transform* next = gameOverCanvas->transform()->Find("Panel/ButtonPlayNext")) next->gameObject()->SetActive(true);
+    if (Transform* replay = gameOverCanvas->transform()->Find("Panel/ButtonReplay")) replay->sceneObject()->SetActive(false);
+    if (Transform* next = gameOverCanvas->transform()->Find("Panel/ButtonPlayNext")) next->sceneObject()->SetActive(true);
     const std::string modeName = ModeName(gameMode);
     const int length = TableLength(modeName);
     const int level = SaveLoad::GetActiveLevel();
@@ -510,10 +510,10 @@ Routine GameController::FinishRoutine(float delay) {
     SaveLoad::SaveGame();
 }
 
-void GameController::SwitchCamera(float delay) { StartCoroutine(SwitchCameraRoutine(delay)); }
+void GameController::SwitchCamera(float delay) { StartRoutine(SwitchCameraRoutine(delay)); }
 
 Routine GameController::SwitchCameraRoutine(float delay) {
-    co_await WaitForSeconds(delay);
+    co_await Wait::Seconds(delay);
     if (cameraUI) cameraUI->SetActive(!cameraUI->activeSelf());
     if (mainCamera) mainCamera->SetActive(!mainCamera->activeSelf());
 }

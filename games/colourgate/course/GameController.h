@@ -30,9 +30,9 @@ class GameController : public engine::Component {
 
     static GameController* Instance();
 
-    engine::Ref<engine::GameObject> playerObject;
+    engine::Ref<engine::SceneObject> playerObject;
     // The second ball of the split mode.
-    engine::Ref<engine::GameObject> playerObject2;
+    engine::Ref<engine::SceneObject> playerObject2;
     std::string jumpButton = "Fire1";
     std::string confirmButton = "Submit";
     std::string pauseButton = "Cancel";
@@ -41,7 +41,7 @@ class GameController : public engine::Component {
     // Kept; not consulted.
     bool isEndless = true;
     // The section placed last: the course grows from it.
-    engine::Ref<engine::GameObject> firstSection;
+    engine::Ref<engine::SceneObject> firstSection;
     engine::Ref<SectionItem> firstSectionInfo;
     float nextSectionGap = 0;
     std::vector<Spawn> sections;
@@ -58,12 +58,12 @@ class GameController : public engine::Component {
     bool isGameOver = false;
     bool isPaused = false;
     std::string mainMenuLevelName = "OB_StartMenu";
-    engine::Ref<engine::GameObject> gameCanvas;
-    engine::Ref<engine::GameObject> pauseCanvas;
-    engine::Ref<engine::GameObject> gameOverCanvas;
+    engine::Ref<engine::SceneObject> gameCanvas;
+    engine::Ref<engine::SceneObject> pauseCanvas;
+    engine::Ref<engine::SceneObject> gameOverCanvas;
     std::shared_ptr<engine::AudioClip> soundGameOver;
     std::string soundSourceTag = "GameController";
-    engine::Ref<engine::GameObject> soundSource;
+    engine::Ref<engine::SceneObject> soundSource;
     std::string appStoreUrl = " ";
     GameMode gameMode = GameMode::NormalMode;
     GameState gameState = GameState::Running;
@@ -77,21 +77,21 @@ class GameController : public engine::Component {
     std::vector<Spawn> spawnObstacles;
     std::optional<Spawn> sectionFinished;
     int videoAdsCoin = 30;
-    engine::Ref<engine::GameObject> cameraUI;
-    engine::Ref<engine::GameObject> mainCamera;
+    engine::Ref<engine::SceneObject> cameraUI;
+    engine::Ref<engine::SceneObject> mainCamera;
     // World heights of the screen's top and bottom edges.
     float topY = 0;
     float bottomY = 0;
     engine::Ref<PlayerController> playerController;
     // Parent of every placed section in the split mode.
-    engine::Ref<engine::GameObject> obstacleBG;
+    engine::Ref<engine::SceneObject> obstacleBG;
     // Coin label beside the rewarded-ad button.
     engine::Ref<engine::Text> ctr;
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
 
     void Pause(bool showMenu);
     void Unpause();
@@ -107,10 +107,10 @@ class GameController : public engine::Component {
     void RateToUnlock();
     void RateApp() {}
     void SwitchCamera(float delay);
-    engine::GameObject* SpawnObject(const std::vector<Spawn>& list, const std::vector<Spawn>& obstacles = {});
+    engine::SceneObject* SpawnObject(const std::vector<Spawn>& list, const std::vector<Spawn>& obstacles = {});
     void SpawnFlyMode();
     void SpawnReservedMode();
-    void GenerateFlyMode(const std::vector<Spawn>& obstacles, engine::GameObject* section);
+    void GenerateFlyMode(const std::vector<Spawn>& obstacles, engine::SceneObject* section);
     static std::vector<Spawn> GetSectionByChance(const std::vector<Spawn>& list, int chance);
     static std::vector<Spawn> GetSectionByDiffLevel(const std::vector<Spawn>& list, int level);
     static std::vector<Spawn> GetSectionDefaults(const std::vector<Spawn>& list);
@@ -130,7 +130,7 @@ class GameController : public engine::Component {
     void PlaceCourse();
     void PlaceFinishSection();
     // Sets a copy's world height (x 0), keeping it under `obstacleBG` in the split mode.
-    void Adopt(engine::GameObject* copy);
+    void Adopt(engine::SceneObject* copy);
     void SetLabel(const char* path, const std::string& text);
     void PlayEndSound();
     void PayCoinsAndBest();

@@ -10,7 +10,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,19 +68,19 @@ std::function<void()> Call(T* target, void (T::*method)()) {
     };
 }
 
-GameObject* MakeCamera(const ModeSetup& setup, GameObject* ball) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
+SceneObject* MakeCamera(const ModeSetup& setup, SceneObject* ball) {
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition(Vector3(0, 0, -10));
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 5;
-    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->clearFlags = ClearMode::SolidColor;
     camera->backgroundColor = CourseArt::kBackground;
     auto* mover = cameraObject->AddComponent<MoveCamera>();
     mover->playerObject = ball;
     mover->smoothTime = setup.mode == GameMode::FlyMode ? 2.0f : 0.35f;
     auto killZone = [&](const char* name, float y) {
-        GameObject* zone = GameObject::Create(name, cameraObject->transform());
+        SceneObject* zone = SceneObject::Create(name, cameraObject->transform());
         zone->transform()->SetLocalPosition(Vector3(0, y, 10));
         zone->AddComponent<BoxCollider2D>(Vector2(12, 0.6f))->SetIsTrigger(true);
         zone->AddComponent<ObstacleBlock>();
@@ -90,15 +90,15 @@ GameObject* MakeCamera(const ModeSetup& setup, GameObject* ball) {
     return cameraObject;
 }
 
-GameObject* MakeBall(const std::string& name, Vector3 at, const ModeSetup& setup, bool second) {
+SceneObject* MakeBall(const std::string& name, Vector3 at, const ModeSetup& setup, bool second) {
     const SectionTemplates& art = SectionTemplates::Get();
-    GameObject* ball = GameObject::Create(name);
+    SceneObject* ball = SceneObject::Create(name);
     ball->tag = "Player";
     ball->transform()->SetPosition(at);
-    GameObject* base = GameObject::Create("Base", ball->transform());
+    SceneObject* base = SceneObject::Create("Base", ball->transform());
     auto* picture = base->AddComponent<SpriteRenderer>(Sprite::Circle(0.4f), CourseArt::kGateColors[0]);
     picture->sortingOrder = 4;
-    auto* body = ball->AddComponent<Rigidbody2D>();
+    auto* body = ball->AddComponent<Body2D>();
     body->SetGravityScale(setup.gravityScale);
     body->SetFreezeRotation(true);
     ball->AddComponent<CircleCollider2D>(0.2f);
@@ -117,7 +117,7 @@ GameObject* MakeBall(const std::string& name, Vector3 at, const ModeSetup& setup
 // the pool that the later scenes share, whichever mode the player opens next.
 void MakePool() {
     const SectionTemplates& art = SectionTemplates::Get();
-    GameObject* poolObject = GameObject::Create("TrashMan");
+    SceneObject* poolObject = SceneObject::Create("TrashMan");
     auto* pool = poolObject->AddComponent<TrashMan>();
     for (const Spawn* entry :
          {&art.ringGate, &art.ringGateFast, &art.crossGate, &art.barGate, &art.finishLine, &art.flyWall,
@@ -141,12 +141,12 @@ Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 
 
 // Gates pass under the play labels; a rim in the backdrop colour keeps the labels readable on them.
 void Rim(Text* label) {
-    auto* rim = label->gameObject()->AddComponent<Outline>();
+    auto* rim = label->sceneObject()->AddComponent<Outline>();
     rim->effectColor = CourseArt::kBackground;
     rim->effectDistance = Vector2(1.5f, -1.5f);
 }
 
-GameObject* MakeGameCanvas(GameController* round, const ModeSetup& setup) {
+SceneObject* MakeGameCanvas(GameController* round, const ModeSetup& setup) {
     Canvas* canvas = UiFactory::MakeCanvas("GameCanvas", 1);
     Transform* root = canvas->transform();
     round->scoreText = Label("ScoreText", root, Vector2(0, 1), Vector2(20, -58), Vector2(160, 56), "0", 40,
@@ -166,26 +166,26 @@ GameObject* MakeGameCanvas(GameController* round, const ModeSetup& setup) {
             if (ref) ref->Pause(true);
         },
         18);
-    return canvas->gameObject();
+    return canvas->sceneObject();
 }
 
-GameObject* MakePauseCanvas(GameController* round, GUIManager* gui) {
+SceneObject* MakePauseCanvas(GameController* round, GUIManager* gui) {
     Canvas* canvas = UiFactory::MakeCanvas("PauseCanvas", 3);
     Transform* root = canvas->transform();
-    UiFactory::MakeFill("Dim", root)->gameObject()->AddComponent<Image>()->color = CourseArt::kDim;
+    UiFactory::MakeFill("Dim", root)->sceneObject()->AddComponent<Image>()->color = CourseArt::kDim;
     Label("PausedText", root, Vector2(0.5f, 0.5f), Vector2(0, 110), Vector2(260, 50), "PAUSED", 34,
           CourseArt::kText, true);
     MakeButton("buttonResume", root, Vector2(0.5f, 0.5f), Vector2(0, 20), Vector2(200, 52), "RESUME",
                CourseArt::kGateColors[0], Call(round, &GameController::Unpause));
     MakeButton("buttonMenu", root, Vector2(0.5f, 0.5f), Vector2(0, -48), Vector2(200, 52), "MENU",
                CourseArt::kPanel, Call(gui, &GUIManager::GoToHomeScene));
-    return canvas->gameObject();
+    return canvas->sceneObject();
 }
 
-GameObject* MakeGameOverCanvas(GameController* round, GUIManager* gui, const ModeSetup& setup) {
+SceneObject* MakeGameOverCanvas(GameController* round, GUIManager* gui, const ModeSetup& setup) {
     Canvas* canvas = UiFactory::MakeCanvas("GameOverCanvas", 4);
     Transform* root = canvas->transform();
-    UiFactory::MakeFill("Dim", root)->gameObject()->AddComponent<Image>()->color = CourseArt::kDim;
+    UiFactory::MakeFill("Dim", root)->sceneObject()->AddComponent<Image>()->color = CourseArt::kDim;
     RectTransform* panel =
         UiFactory::MakeRect("Panel", root, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(320, 560));
     const bool endless = setup.mode == GameMode::NormalMode;
@@ -218,7 +218,7 @@ GameObject* MakeGameOverCanvas(GameController* round, GUIManager* gui, const Mod
                CourseArt::kGateColors[1], Call(gui, &GUIManager::RestartLevel), 22);
     MakeButton("ButtonPlayNext", panel, Vector2(0.5f, 0), Vector2(0, 190), Vector2(220, 56), "NEXT LEVEL",
                CourseArt::kGateColors[0], Call(gui, &GUIManager::RestartLevel), 22)
-        ->gameObject()
+        ->sceneObject()
         ->SetActive(false);
     MakeButton("ButtonHome", panel, Vector2(0.5f, 0), Vector2(0, 120), Vector2(220, 50), "MENU",
                CourseArt::kPanel, Call(gui, &GUIManager::GoToHomeScene));
@@ -227,21 +227,21 @@ GameObject* MakeGameOverCanvas(GameController* round, GUIManager* gui, const Mod
                Call(round, &GameController::ExchangeVideoAds), 16);
     round->ctr = Label("VideoCoinText", panel, Vector2(0.5f, 0), Vector2(0, 16), Vector2(220, 22), "", 13,
                        CourseArt::kMuted);
-    return canvas->gameObject();
+    return canvas->sceneObject();
 }
 
 void MakeStartCanvas(PlayerController* ball, PlayerController2* second) {
     Canvas* canvas = UiFactory::MakeCanvas("StartCanvas", 2);
     Transform* root = canvas->transform();
-    auto* pause = canvas->gameObject()->AddComponent<PauseScript>();
+    auto* pause = canvas->sceneObject()->AddComponent<PauseScript>();
     RectTransform* fill = UiFactory::MakeFill("buttonStart", root);
-    fill->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.01f);
-    auto* button = fill->gameObject()->AddComponent<Button>();
+    fill->sceneObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.01f);
+    auto* button = fill->sceneObject()->AddComponent<Button>();
     Text* hint = Label("StartText", root, Vector2(0.5f, 0), Vector2(0, 84), Vector2(300, 34), "", 22,
                        CourseArt::kText, true);
-    hint->gameObject()->AddComponent<TextByPlatform>();
+    hint->sceneObject()->AddComponent<TextByPlatform>();
     button->onClick.AddPersistentListener(
-        [pause = Ref<PauseScript>(pause), canvas = Ref<GameObject>(canvas->gameObject()),
+        [pause = Ref<PauseScript>(pause), canvas = Ref<SceneObject>(canvas->sceneObject()),
          ball = Ref<PlayerController>(ball), second = Ref<PlayerController2>(second)] {
             if (pause) pause->Resume();
             if (canvas) canvas->SetActive(false);
@@ -252,8 +252,8 @@ void MakeStartCanvas(PlayerController* ball, PlayerController2* second) {
 
 void PlaceFirst(const ModeSetup& setup, GameController* round, Transform* parent) {
     const SectionTemplates& art = SectionTemplates::Get();
-    GameObject* first = Instantiate(setup.first ? setup.first->spawnObject : art.startSection, setup.firstAt,
-                                    Quaternion::identity, parent);
+    SceneObject* first = Instantiate(setup.first ? setup.first->spawnObject : art.startSection, setup.firstAt,
+                                     Quaternion::identity, parent);
     if (setup.mode == GameMode::ReservedMode) {
         // The course runs downward: the colour switch waits below the gate.
         if (Transform* item = first->transform()->Find("ColorItem")) {
@@ -267,28 +267,28 @@ void PlaceFirst(const ModeSetup& setup, GameController* round, Transform* parent
 
 void BuildPlayScene(const ModeSetup& setup) {
     const SectionTemplates& art = SectionTemplates::Get();
-    GameObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+    SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
     MakePool();
 
-    GameObject* ball = MakeBall("Ball", setup.ballStart, setup, false);
-    GameObject* ball2 = nullptr;
+    SceneObject* ball = MakeBall("Ball", setup.ballStart, setup, false);
+    SceneObject* ball2 = nullptr;
     if (setup.mode == GameMode::SplitMode) {
         ball2 = MakeBall("Ball2", setup.ballStart, setup, true);
         // The two halves of the split ball overlap at rest.
         Physics2D::IgnoreCollision(ball->GetComponent<CircleCollider2D>(),
                                    ball2->GetComponent<CircleCollider2D>());
     }
-    GameObject* cameraObject = MakeCamera(setup, ball);
-    GameObject* cameraUI = GameObject::Create("CameraUI");
+    SceneObject* cameraObject = MakeCamera(setup, ball);
+    SceneObject* cameraUI = SceneObject::Create("CameraUI");
     auto* uiCamera = cameraUI->AddComponent<Camera>();
-    uiCamera->clearFlags = CameraClearFlags::SolidColor;
+    uiCamera->clearFlags = ClearMode::SolidColor;
     uiCamera->backgroundColor = CourseArt::kBackground;
     cameraUI->SetActive(false);
 
-    GameObject* roundObject = GameObject::Create("GameController");
+    SceneObject* roundObject = SceneObject::Create("GameController");
     roundObject->tag = "GameController";
-    roundObject->AddComponent<AudioSource>()->playOnAwake = false;
-    auto* guiObject = GameObject::Create("GUIManager");
+    roundObject->AddComponent<AudioSource>()->playWhenEnabled = false;
+    auto* guiObject = SceneObject::Create("GUIManager");
     auto* gui = guiObject->AddComponent<GUIManager>();
     gui->soundLoad = art.soundClick;
     auto* round = roundObject->AddComponent<GameController>();
@@ -304,7 +304,7 @@ void BuildPlayScene(const ModeSetup& setup) {
 
     Transform* courseParent = nullptr;
     if (setup.mode == GameMode::SplitMode) {
-        GameObject* background = GameObject::Create("ObstacleBG");
+        SceneObject* background = SceneObject::Create("ObstacleBG");
         auto* mover = background->AddComponent<MovingObject>();
         mover->waypoints = {Waypoint{Vector2(0, -100000), 0}};
         mover->moveSpeed = 3;

@@ -16,7 +16,7 @@ struct SectionValues {
 
 class SectionItem : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> gameController;
+    engine::Ref<engine::SceneObject> gameController;
     // Gap to leave before this section.
     float sectionGap = 5;
     bool isSectionFinished = false;

@@ -32,27 +32,27 @@ constexpr float kBarHeight = 0.24f;
 // Half the width of the play field (the screen is 5.625 units wide).
 constexpr float kHalfWidth = 2.8125f;
 
-GameObject* Child(const std::string& name, Transform* parent, Vector3 local = Vector3::zero) {
-    GameObject* object = GameObject::Create(name, parent);
+SceneObject* Child(const std::string& name, Transform* parent, Vector3 local = Vector3::zero) {
+    SceneObject* object = SceneObject::Create(name, parent);
     object->transform()->SetLocalPosition(local);
     return object;
 }
 
-void Paint(GameObject* object, std::shared_ptr<Sprite> sprite, Color color, int order = 0) {
+void Paint(SceneObject* object, std::shared_ptr<Sprite> sprite, Color color, int order = 0) {
     auto* renderer = object->AddComponent<SpriteRenderer>(std::move(sprite), color);
     renderer->sortingOrder = order;
 }
 
-GameObject* Section(const std::string& name, const SectionValues& values) {
-    GameObject* root = GameObject::Create(name);
+SceneObject* Section(const std::string& name, const SectionValues& values) {
+    SceneObject* root = SceneObject::Create(name);
     root->AddComponent<SectionItem>()->Apply(values);
     root->AddComponent<DestroyAfterDistance>();
     return root;
 }
 
-GameObject* BoxBlock(const std::string& name, Transform* parent, Vector3 local, Vector2 size, int colorIndex,
-                     Vector2 pivot = {0.5f, 0.5f}) {
-    GameObject* piece = Child(name, parent, local);
+SceneObject* BoxBlock(const std::string& name, Transform* parent, Vector3 local, Vector2 size, int colorIndex,
+                      Vector2 pivot = {0.5f, 0.5f}) {
+    SceneObject* piece = Child(name, parent, local);
     Paint(piece, Sprite::RoundedBox(size, std::min(size.x, size.y) * 0.45f, pivot),
           CourseArt::kGateColors[static_cast<std::size_t>(colorIndex % 4)]);
     auto* box = piece->AddComponent<BoxCollider2D>(size);
@@ -62,8 +62,8 @@ GameObject* BoxBlock(const std::string& name, Transform* parent, Vector3 local, 
     return piece;
 }
 
-GameObject* ObstacleBox(const std::string& name, Transform* parent, Vector3 local, Vector2 size) {
-    GameObject* piece = Child(name, parent, local);
+SceneObject* ObstacleBox(const std::string& name, Transform* parent, Vector3 local, Vector2 size) {
+    SceneObject* piece = Child(name, parent, local);
     Paint(piece, Sprite::RoundedBox(size, 0.1f), CourseArt::kObstacle);
     piece->AddComponent<BoxCollider2D>(size)->SetIsTrigger(true);
     piece->AddComponent<ObstacleBlock>();
@@ -73,7 +73,7 @@ GameObject* ObstacleBox(const std::string& name, Transform* parent, Vector3 loca
 void RingPieces(Transform* ring, float inner, float outer) {
     for (int i = 0; i < 4; ++i) {
         const auto points = CourseArt::ArcPoints(inner, outer, 90.0f * i, 90.0f * (i + 1));
-        GameObject* arc = Child("Arc" + std::to_string(i), ring);
+        SceneObject* arc = Child("Arc" + std::to_string(i), ring);
         Paint(arc, Sprite::Polygon(points), CourseArt::kGateColors[static_cast<std::size_t>(i)]);
         arc->AddComponent<PolygonCollider2D>(points)->SetIsTrigger(true);
         arc->AddComponent<Block>()->colorIndex = i;
@@ -81,7 +81,7 @@ void RingPieces(Transform* ring, float inner, float outer) {
 }
 
 void AddStar(Transform* parent, Vector3 local, const SectionTemplates& art) {
-    GameObject* star = Child("Star", parent, local);
+    SceneObject* star = Child("Star", parent, local);
     Paint(star, Sprite::Polygon(CourseArt::StarPoints(0.26f, 0.11f)), CourseArt::kText, 2);
     star->AddComponent<CircleCollider2D>(0.22f)->SetIsTrigger(true);
     auto* item = star->AddComponent<Item>();
@@ -91,9 +91,9 @@ void AddStar(Transform* parent, Vector3 local, const SectionTemplates& art) {
 }
 
 void AddColorItem(Transform* parent, float y, const SectionTemplates& art) {
-    GameObject* item = Child("ColorItem", parent, Vector3(0, y, 0));
+    SceneObject* item = Child("ColorItem", parent, Vector3(0, y, 0));
     for (int i = 0; i < 4; ++i) {
-        GameObject* slice = Child("Slice" + std::to_string(i), item->transform());
+        SceneObject* slice = Child("Slice" + std::to_string(i), item->transform());
         Paint(slice, Sprite::Polygon(CourseArt::SlicePoints(0.2f, 90.0f * i, 90.0f * (i + 1))),
               CourseArt::kGateColors[static_cast<std::size_t>(i)], 2);
     }
@@ -106,7 +106,7 @@ void AddColorItem(Transform* parent, float y, const SectionTemplates& art) {
 
 Template Burst(const std::string& name, int count, float speed, float size) {
     return Template::Define(name, [=] {
-        GameObject* root = GameObject::Create(name);
+        SceneObject* root = SceneObject::Create(name);
         auto* particles = root->AddComponent<ParticleSystem>();
         particles->main.duration = 0.3f;
         particles->main.loop = false;
@@ -130,8 +130,8 @@ void DefineUpward(SectionTemplates& t) {
     const SectionValues ring{3.0f, false, 1, false, 1.6f};
     t.ringGate = Entry(Template::Define("RingGate",
                                         [&t, ring] {
-                                            GameObject* root = Section("RingGate", ring);
-                                            GameObject* turn = Child("Ring", root->transform());
+                                            SceneObject* root = Section("RingGate", ring);
+                                            SceneObject* turn = Child("Ring", root->transform());
                                             turn->AddComponent<RorateScript>()->speed = 75;
                                             RingPieces(turn->transform(), kRingInner, kRingOuter);
                                             AddStar(root->transform(), Vector3::zero, t);
@@ -142,8 +142,8 @@ void DefineUpward(SectionTemplates& t) {
     const SectionValues fast{3.0f, false, 2, false, 1.6f};
     t.ringGateFast = Entry(Template::Define("RingGateFast",
                                             [&t, fast] {
-                                                GameObject* root = Section("RingGateFast", fast);
-                                                GameObject* turn = Child("Ring", root->transform());
+                                                SceneObject* root = Section("RingGateFast", fast);
+                                                SceneObject* turn = Child("Ring", root->transform());
                                                 turn->AddComponent<RorateScript>()->speed = -120;
                                                 RingPieces(turn->transform(), kRingInner, kRingOuter);
                                                 AddStar(root->transform(), Vector3::zero, t);
@@ -154,16 +154,16 @@ void DefineUpward(SectionTemplates& t) {
     const SectionValues cross{3.0f, false, 2, false, 1.4f};
     t.crossGate = Entry(Template::Define("CrossGate",
                                          [&t, cross] {
-                                             GameObject* root = Section("CrossGate", cross);
-                                             GameObject* turn = Child("Cross", root->transform(), Vector3(-1.12f, 0, 0));
+                                             SceneObject* root = Section("CrossGate", cross);
+                                             SceneObject* turn = Child("Cross", root->transform(), Vector3(-1.12f, 0, 0));
                                              turn->AddComponent<RorateScript>()->speed = 95;
                                              for (int i = 0; i < 4; ++i) {
-                                                 GameObject* arm = BoxBlock("Arm" + std::to_string(i), turn->transform(),
-                                                                            Vector3::zero, Vector2(1.3f, kBarHeight), i,
-                                                                            Vector2(0, 0.5f));
+                                                 SceneObject* arm = BoxBlock("Arm" + std::to_string(i), turn->transform(),
+                                                                             Vector3::zero, Vector2(1.3f, kBarHeight), i,
+                                                                             Vector2(0, 0.5f));
                                                  arm->transform()->SetLocalEulerAngles(Vector3(0, 0, 90.0f * i));
                                              }
-                                             GameObject* hub = Child("Hub", turn->transform());
+                                             SceneObject* hub = Child("Hub", turn->transform());
                                              Paint(hub, Sprite::Circle(0.34f), CourseArt::kBackground, 1);
                                              AddStar(root->transform(), Vector3(0, 1.0f, 0), t);
                                              AddColorItem(root->transform(), 2.7f, t);
@@ -173,8 +173,8 @@ void DefineUpward(SectionTemplates& t) {
     const SectionValues bars{3.0f, false, 1, false, 0.6f};
     t.barGate = Entry(Template::Define("BarGate",
                                        [&t, bars] {
-                                           GameObject* root = Section("BarGate", bars);
-                                           GameObject* band = Child("Band", root->transform());
+                                           SceneObject* root = Section("BarGate", bars);
+                                           SceneObject* band = Child("Band", root->transform());
                                            auto* mover = band->AddComponent<MovingObject>();
                                            mover->waypoints = {Waypoint{Vector2::zero, 0},
                                                                Waypoint{Vector2(-4 * 1.4f, 0), 0}};
@@ -192,12 +192,12 @@ void DefineUpward(SectionTemplates& t) {
     const SectionValues finish{3.0f, true, 1, false, 0.5f};
     t.finishLine = Entry(Template::Define("FinishLine",
                                           [finish] {
-                                              GameObject* root = Section("FinishLine", finish);
-                                              GameObject* line = Child("Finish", root->transform());
+                                              SceneObject* root = Section("FinishLine", finish);
+                                              SceneObject* line = Child("Finish", root->transform());
                                               Paint(line, Sprite::Box(Vector2(2 * kHalfWidth + 1, 0.3f)), CourseArt::kText);
                                               for (int i = 0; i < 10; ++i) {
-                                                  GameObject* check = Child("Check" + std::to_string(i), line->transform(),
-                                                                            Vector3(-2.7f + 0.6f * i, 0, 0));
+                                                  SceneObject* check = Child("Check" + std::to_string(i), line->transform(),
+                                                                             Vector3(-2.7f + 0.6f * i, 0, 0));
                                                   Paint(check, Sprite::Box(Vector2(0.3f, 0.3f)), CourseArt::kBackground, 1);
                                               }
                                               line->AddComponent<BoxCollider2D>(Vector2(2 * kHalfWidth + 1, 0.6f))
@@ -211,8 +211,8 @@ void DefineUpward(SectionTemplates& t) {
 void DefineFly(SectionTemplates& t) {
     auto wall = [](const std::string& name, const SectionValues& values, float blockWidth) {
         return Template::Define(name, [=] {
-            GameObject* root = Section(name, values);
-            GameObject* column = Child("Wall", root->transform());
+            SceneObject* root = Section(name, values);
+            SceneObject* column = Child("Wall", root->transform());
             // The first two pieces are the opening; the rest close the column.
             const float ys[] = {0.25f, -0.25f, 0.75f, -0.75f, 1.25f, -1.25f};
             for (int i = 0; i < 6; ++i)
@@ -228,8 +228,8 @@ void DefineFly(SectionTemplates& t) {
     const SectionValues piece{0, false, 1, true, 0.5f};
     t.flyObstacle = Entry(Template::Define("FlyObstacle",
                                            [piece] {
-                                               GameObject* root = Section("FlyObstacle", piece);
-                                               GameObject* holder = Child("Obstacle", root->transform());
+                                               SceneObject* root = Section("FlyObstacle", piece);
+                                               SceneObject* holder = Child("Obstacle", root->transform());
                                                BoxBlock("Block", holder->transform(), Vector3::zero,
                                                         Vector2(0.5f, 0.96f), 1);
                                                return root;
@@ -238,8 +238,8 @@ void DefineFly(SectionTemplates& t) {
     const SectionValues finish{3.0f, true, 1, false, 0.5f};
     t.finishWall = Entry(Template::Define("FinishWall",
                                           [finish] {
-                                              GameObject* root = Section("FinishWall", finish);
-                                              GameObject* line = Child("Finish", root->transform());
+                                              SceneObject* root = Section("FinishWall", finish);
+                                              SceneObject* line = Child("Finish", root->transform());
                                               Paint(line, Sprite::Box(Vector2(0.3f, 12)), CourseArt::kText);
                                               line->AddComponent<BoxCollider2D>(Vector2(0.6f, 12))->SetIsTrigger(true);
                                               line->AddComponent<FinishBlock>();
@@ -252,7 +252,7 @@ void DefineSplit(SectionTemplates& t) {
     const SectionValues center{7.0f, false, 1, false, 0.3f};
     t.splitCenter = Entry(Template::Define("SplitCenter",
                                            [center] {
-                                               GameObject* root = Section("SplitCenter", center);
+                                               SceneObject* root = Section("SplitCenter", center);
                                                ObstacleBox("Middle", root->transform(), Vector3::zero, Vector2(0.7f, 0.5f));
                                                return root;
                                            }),
@@ -260,7 +260,7 @@ void DefineSplit(SectionTemplates& t) {
     const SectionValues sides{7.0f, false, 2, false, 0.3f};
     t.splitSides = Entry(Template::Define("SplitSides",
                                           [sides] {
-                                              GameObject* root = Section("SplitSides", sides);
+                                              SceneObject* root = Section("SplitSides", sides);
                                               ObstacleBox("Left", root->transform(), Vector3(-1.75f, 0, 0), Vector2(1.9f, 0.5f));
                                               ObstacleBox("Right", root->transform(), Vector3(1.75f, 0, 0), Vector2(1.9f, 0.5f));
                                               return root;
@@ -277,7 +277,7 @@ SectionTemplates Make() {
     t.ballBurst = Burst("BallBurst", 36, 5.0f, 0.16f);
     t.pickupBurst = Burst("PickupBurst", 14, 2.5f, 0.09f);
     t.startSection = Template::Define("StartSection", [] {
-        GameObject* root = GameObject::Create("StartSection");
+        SceneObject* root = SceneObject::Create("StartSection");
         root->AddComponent<SectionItem>()->Apply(SectionValues{0, false, 1, false, 1});
         return root;
     });

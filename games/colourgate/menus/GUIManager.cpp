@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "games/colourgate/actors/ColorBall.h"
 #include "games/colourgate/actors/Item.h"
@@ -40,10 +40,10 @@ std::string ScreenshotName() {
 
 }  // namespace
 
-void GUIManager::Start() {
-    if (!soundSource && !soundSourceTag.empty()) soundSource = GameObject::FindWithTag(soundSourceTag);
-    if (!canvasMenu) canvasMenu = GameObject::FindWithTag(Constants::CANVAS_MENU_TAG);
-    if (!canvasAbout) canvasAbout = GameObject::FindWithTag(Constants::CANVAS_ABOUT_TAG);
+void GUIManager::OnStart() {
+    if (!soundSource && !soundSourceTag.empty()) soundSource = SceneObject::FindWithTag(soundSourceTag);
+    if (!canvasMenu) canvasMenu = SceneObject::FindWithTag(Constants::CANVAS_MENU_TAG);
+    if (!canvasAbout) canvasAbout = SceneObject::FindWithTag(Constants::CANVAS_ABOUT_TAG);
 }
 
 void GUIManager::Click() {
@@ -53,24 +53,24 @@ void GUIManager::Click() {
 
 void GUIManager::Delayed(Routine routine, bool withEffect) {
     delayTime = Time::unscaledTime();
-    StartCoroutine(std::move(routine));
+    StartRoutine(std::move(routine));
     if (withEffect && transitionEffect) Instantiate(transitionEffect, Vector3::zero, Quaternion::identity);
     Click();
 }
 
 Routine GUIManager::AfterDelay(std::function<void()> action) {
-    while (Time::unscaledTime() < delayTime + loadDelay) co_await WaitForEndOfFrame{};
+    while (Time::unscaledTime() < delayTime + loadDelay) co_await Wait::FrameEnd{};
     Time::SetTimeScale(1);
     action();
 }
 
 void GUIManager::LoadLevel() {
-    Delayed(AfterDelay([name = levelName] { SceneManager::LoadScene(name); }), true);
+    Delayed(AfterDelay([name = levelName] { Scenes::LoadScene(name); }), true);
 }
 
 void GUIManager::LoadGameModeScene() {
     Delayed(AfterDelay([name = gameModeName, home = homeSceneName] {
-                SceneManager::LoadScene(name);
+                Scenes::LoadScene(name);
                 SaveLoad::SaveLastScene(home);
             }),
             true);
@@ -79,7 +79,7 @@ void GUIManager::LoadGameModeScene() {
 void GUIManager::LoadChallengeModeScene() {
     Delayed(AfterDelay([name = selectGameLevelScene, back = gameModeName] {
                 SetLastGameMode(GameMode::ChallengeMode);
-                SceneManager::LoadScene(name);
+                Scenes::LoadScene(name);
                 SaveLoad::SaveLastScene(back);
             }),
             true);
@@ -88,7 +88,7 @@ void GUIManager::LoadChallengeModeScene() {
 void GUIManager::LoadReservedModeScene() {
     Delayed(AfterDelay([name = selectGameLevelScene, back = gameModeName] {
                 SetLastGameMode(GameMode::ReservedMode);
-                SceneManager::LoadScene(name);
+                Scenes::LoadScene(name);
                 SaveLoad::SaveLastScene(back);
             }),
             true);
@@ -97,7 +97,7 @@ void GUIManager::LoadReservedModeScene() {
 void GUIManager::LoadCaveModeScene() {
     Delayed(AfterDelay([name = selectGameLevelScene, back = gameModeName] {
                 SetLastGameMode(GameMode::CaveMode);
-                SceneManager::LoadScene(name);
+                Scenes::LoadScene(name);
                 SaveLoad::SaveLastScene(back);
             }),
             true);
@@ -106,7 +106,7 @@ void GUIManager::LoadCaveModeScene() {
 void GUIManager::LoadFlyModeScene() {
     Delayed(AfterDelay([name = selectGameLevelScene, back = gameModeName] {
                 SetLastGameMode(GameMode::FlyMode);
-                SceneManager::LoadScene(name);
+                Scenes::LoadScene(name);
                 SaveLoad::SaveLastScene(back);
             }),
             true);
@@ -115,7 +115,7 @@ void GUIManager::LoadFlyModeScene() {
 void GUIManager::LoadSplitModeScene() {
     Delayed(AfterDelay([name = selectGameLevelScene, back = gameModeName] {
                 SetLastGameMode(GameMode::SplitMode);
-                SceneManager::LoadScene(name);
+                Scenes::LoadScene(name);
                 SaveLoad::SaveLastScene(back);
             }),
             true);
@@ -123,14 +123,14 @@ void GUIManager::LoadSplitModeScene() {
 
 void GUIManager::LoadWheelPrizeScene() {
     Delayed(AfterDelay([name = wheelSceneName, home = homeSceneName] {
-                SceneManager::LoadScene(name);
+                Scenes::LoadScene(name);
                 SaveLoad::SaveLastScene(home);
             }),
             false);
 }
 
 void GUIManager::RestartLevel() {
-    Delayed(AfterDelay([] { SceneManager::LoadScene(SceneManager::GetActiveScene().name); }), true);
+    Delayed(AfterDelay([] { Scenes::LoadScene(Scenes::GetActiveScene().name); }), true);
 }
 
 void GUIManager::LoadURLMoreGames() {
@@ -138,22 +138,22 @@ void GUIManager::LoadURLMoreGames() {
 }
 
 void GUIManager::LoadMenuHomeGame() {
-    if (auto* pool = FindObjectOfType<TrashMan>()) Destroy(pool->gameObject());
-    if (auto* services = FindObjectOfType<ServiceManager>()) Destroy(services->gameObject());
-    if (auto* item = FindObjectOfType<Item>()) Destroy(item->gameObject());
-    if (auto* colorBall = FindObjectOfType<ColorBall>()) Destroy(colorBall->gameObject());
-    SceneManager::LoadScene(1);
+    if (auto* pool = FindFirst<TrashMan>()) Destroy(pool->sceneObject());
+    if (auto* services = FindFirst<ServiceManager>()) Destroy(services->sceneObject());
+    if (auto* item = FindFirst<Item>()) Destroy(item->sceneObject());
+    if (auto* colorBall = FindFirst<ColorBall>()) Destroy(colorBall->sceneObject());
+    Scenes::LoadScene(1);
 }
 
 void GUIManager::GoToHomeScene() {
     Time::SetTimeScale(1);
     Click();
-    SceneManager::LoadScene(homeSceneName);
+    Scenes::LoadScene(homeSceneName);
 }
 
 void GUIManager::GoToShopScene() {
     Click();
-    SceneManager::LoadScene(shopSceneName);
+    Scenes::LoadScene(shopSceneName);
     SaveLoad::SaveLastScene("OB_StartMenu");
 }
 
@@ -204,17 +204,17 @@ void GUIManager::OpenShareUIForLives() {
         // The next start-menu load reads the file again; lives not written would be lost.
         SaveLoad::SaveGameInfo(record, Constants::SAVED_GAME_NAME);
     }
-    StartCoroutine(ShareScreenshot());
+    StartRoutine(ShareScreenshot());
 }
 
 Routine GUIManager::ShareScreenshot() {
     isProcessing = true;
-    co_await WaitForEndOfFrame{};
+    co_await Wait::FrameEnd{};
     const std::filesystem::path path = DataFolder::File(ScreenshotName());
     if (!path.empty() && Renderer::Screenshot(path.string())) {
         GPServices::Instance().Share(CoinCount(), path.string());
     } else {
-        Debug::LogWarning("GUIManager: the screenshot could not be written");
+        Log::Warning("GUIManager: the screenshot could not be written");
     }
     isProcessing = false;
     if (buttonShare) buttonShare->interactable = true;

@@ -26,7 +26,7 @@ class GUIManager : public engine::Component {
     engine::Template transitionEffect;
     std::shared_ptr<engine::AudioClip> soundLoad;
     std::string soundSourceTag = "GameController";
-    engine::Ref<engine::GameObject> soundSource;
+    engine::Ref<engine::SceneObject> soundSource;
     std::string gameModeName = "OB_SelectGameLevel";
     std::string appStoreUrl = " ";
     std::string facebookUrl = " ";
@@ -36,16 +36,16 @@ class GUIManager : public engine::Component {
     std::string wheelSceneName = "OB_WheelPrize";
     // Kept; not used.
     std::string reservedSceneName = "OB_GameReserved";
-    engine::Ref<engine::GameObject> canvasMenu;
-    engine::Ref<engine::GameObject> canvasAbout;
+    engine::Ref<engine::SceneObject> canvasMenu;
+    engine::Ref<engine::SceneObject> canvasAbout;
     // A decoration hidden while the about screen shows.
-    engine::Ref<engine::GameObject> circlePanel;
+    engine::Ref<engine::SceneObject> circlePanel;
     // A screenshot share is under way.
     bool isProcessing = false;
     // The share-for-lives button.
     engine::Ref<engine::Button> buttonShare;
 
-    void Start() override;
+    void OnStart() override;
 
     void LoadLevel();
     void LoadGameModeScene();

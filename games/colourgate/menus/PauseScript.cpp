@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void PauseScript::Start() {
+void PauseScript::OnStart() {
     if (pauseOnStart) Pause();
 }
 

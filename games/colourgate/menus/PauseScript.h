@@ -9,7 +9,7 @@ class PauseScript : public engine::Component {
     float prevTimeScale = 1;
     bool pauseOnStart = true;
 
-    void Start() override;
+    void OnStart() override;
     void Pause();
     void Resume();
     std::string TypeName() const override { return "PauseScript"; }

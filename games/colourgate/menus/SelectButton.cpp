@@ -4,7 +4,7 @@
 
 namespace Lumora::Modules::Orbshift {
 
-void SelectButton::OnEnable() {
+void SelectButton::OnEnabled() {
     engine::EventSystem* events = engine::EventSystem::current();
     if (events && selectedButton) events->SetSelectedGameObject(selectedButton.get());
 }

@@ -6,9 +6,9 @@ namespace Lumora::Modules::Orbshift {
 
 class SelectButton : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> selectedButton;
+    engine::Ref<engine::SceneObject> selectedButton;
 
-    void OnEnable() override;
+    void OnEnabled() override;
     std::string TypeName() const override { return "SelectButton"; }
 };
 

@@ -17,20 +17,20 @@ Ref<StartManager>& Live() {
 
 StartManager* StartManager::Instance() { return Live().get(); }
 
-void StartManager::Awake() {
+void StartManager::OnCreate() {
     if (Live() && Live().get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     Live() = this;
     SaveLoad::LoadSavedGame(livesInNMode, livesInLMode);
 }
 
-void StartManager::OnDestroy() {
+void StartManager::OnDestroyed() {
     if (Live().get() == this) Live().reset();
 }
 
-void StartManager::Start() {
+void StartManager::OnStart() {
     if (isSetLivesEngine && SaveLoad::savedGame && !SaveLoad::IsLimitedLivesDate(daysInLives)) {
         GameInfo& record = *SaveLoad::savedGame;
         record.normalLives = livesInNMode + record.bonusNormalLives;
@@ -39,7 +39,7 @@ void StartManager::Start() {
     Screen::SetOrientation(ScreenOrientation::Portrait);
 }
 
-void StartManager::Update() {
+void StartManager::OnFrame() {
     if (Input::GetKeyDown(KeyCode::Escape)) Application::Quit();
 }
 

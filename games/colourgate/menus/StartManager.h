@@ -20,10 +20,10 @@ class StartManager : public engine::Component {
     // Whether lives are refilled at all.
     bool isSetLivesEngine = false;
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
     std::string TypeName() const override { return "StartManager"; }
 };
 

@@ -54,16 +54,16 @@ void PlayNextLevel(const ModeEntry& entry, GUIManager* gui) {
     if (gui && gui->soundSource && gui->soundLoad) {
         if (auto* source = gui->soundSource->GetComponent<AudioSource>()) source->PlayOneShot(gui->soundLoad);
     }
-    SceneManager::LoadScene(entry.scene);
+    Scenes::LoadScene(entry.scene);
 }
 
 void Decoration(Transform* parent, Vector3 at, float scale, float speed) {
-    GameObject* ring = GameObject::Create("MenuRing", parent);
+    SceneObject* ring = SceneObject::Create("MenuRing", parent);
     ring->transform()->SetLocalPosition(at);
     ring->transform()->SetLocalScale(Vector3(scale, scale, 1));
     ring->AddComponent<RorateScript>()->speed = speed;
     for (int i = 0; i < 4; ++i) {
-        GameObject* arc = GameObject::Create("Arc" + std::to_string(i), ring->transform());
+        SceneObject* arc = SceneObject::Create("Arc" + std::to_string(i), ring->transform());
         arc->AddComponent<SpriteRenderer>(Sprite::Polygon(CourseArt::ArcPoints(1.31f, 1.55f, 90.0f * i, 90.0f * (i + 1))),
                                           CourseArt::kGateColors[static_cast<std::size_t>(i)]);
     }
@@ -88,32 +88,32 @@ std::function<void()> Call(T* target, void (T::*method)()) {
 
 void BuildStartMenuScene() {
     const SectionTemplates& art = SectionTemplates::Get();
-    GameObject* cameraObject = GameObject::Create("Main Camera");
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetPosition(Vector3(0, 0, -10));
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 5;
-    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->clearFlags = ClearMode::SolidColor;
     camera->backgroundColor = CourseArt::kBackground;
-    GameObject* world = GameObject::Create("MenuArt");
+    SceneObject* world = SceneObject::Create("MenuArt");
     Decoration(world->transform(), Vector3(0, 1.75f, 0), 0.85f, 60);
     Decoration(world->transform(), Vector3(0, 1.75f, 0), 0.62f, -90);
 
-    GameObject* sound = GameObject::Create("MenuSound");
+    SceneObject* sound = SceneObject::Create("MenuSound");
     sound->tag = "GameController";
-    sound->AddComponent<AudioSource>()->playOnAwake = false;
-    auto* start = GameObject::Create("StartManager")->AddComponent<StartManager>();
+    sound->AddComponent<AudioSource>()->playWhenEnabled = false;
+    auto* start = SceneObject::Create("StartManager")->AddComponent<StartManager>();
     start->livesInNMode = 10;
     start->livesInLMode = 5;
     start->daysInLives = 0;
     start->isSetLivesEngine = true;
-    GameObject::Create("ServiceManager")->AddComponent<ServiceManager>();
-    auto* gui = GameObject::Create("GUIManager")->AddComponent<GUIManager>();
+    SceneObject::Create("ServiceManager")->AddComponent<ServiceManager>();
+    auto* gui = SceneObject::Create("GUIManager")->AddComponent<GUIManager>();
     gui->soundLoad = art.soundClick;
     gui->loadDelay = 0.4f;
 
     Canvas* menu = UiFactory::MakeCanvas("CanvasMenu", 1);
-    menu->gameObject()->tag = std::string(Constants::CANVAS_MENU_TAG);
+    menu->sceneObject()->tag = std::string(Constants::CANVAS_MENU_TAG);
     Transform* root = menu->transform();
     Label("Title", root, Vector2(0.5f, 1), Vector2(0, -60), Vector2(320, 50), "ORBSHIFT", 40, CourseArt::kText, true);
     Label("Tagline", root, Vector2(0.5f, 1), Vector2(0, -102), Vector2(320, 22), "Pass the gates of your colour", 14,
@@ -148,9 +148,9 @@ void BuildStartMenuScene() {
     home->onClick.AddPersistentListener(Call(gui, &GUIManager::LoadMenuHomeGame));
 
     Canvas* aboutCanvas = UiFactory::MakeCanvas("CanvasAbout", 2);
-    aboutCanvas->gameObject()->tag = std::string(Constants::CANVAS_ABOUT_TAG);
+    aboutCanvas->sceneObject()->tag = std::string(Constants::CANVAS_ABOUT_TAG);
     Transform* aboutRoot = aboutCanvas->transform();
-    UiFactory::MakeFill("Dim", aboutRoot)->gameObject()->AddComponent<Image>()->color = CourseArt::kDim;
+    UiFactory::MakeFill("Dim", aboutRoot)->sceneObject()->AddComponent<Image>()->color = CourseArt::kDim;
     Label("AboutTitle", aboutRoot, Vector2(0.5f, 0.5f), Vector2(0, 120), Vector2(300, 40), "ORBSHIFT", 30,
           CourseArt::kText, true);
     Label("AboutText", aboutRoot, Vector2(0.5f, 0.5f), Vector2(0, 30), Vector2(290, 120),
@@ -159,9 +159,9 @@ void BuildStartMenuScene() {
     Button* close = UiFactory::MakeButton("buttonCloseAbout", aboutRoot, Vector2(0.5f, 0.5f), Vector2(0, -80),
                                           Vector2(180, 48), "BACK", CourseArt::kGateColors[0], CourseArt::kText, 18);
     close->onClick.AddPersistentListener(Call(gui, &GUIManager::CloseCanvasAbout));
-    aboutCanvas->gameObject()->SetActive(false);
-    gui->canvasMenu = menu->gameObject();
-    gui->canvasAbout = aboutCanvas->gameObject();
+    aboutCanvas->sceneObject()->SetActive(false);
+    gui->canvasMenu = menu->sceneObject();
+    gui->canvasAbout = aboutCanvas->sceneObject();
     gui->circlePanel = world;
 }
 

@@ -4,7 +4,7 @@
 
 namespace Lumora::Modules::Orbshift {
 
-void TextByPlatform::Start() {
+void TextByPlatform::OnStart() {
     if (auto* label = GetComponent<engine::Text>()) label->text = mobileText;
 }
 

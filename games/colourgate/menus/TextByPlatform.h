@@ -12,7 +12,7 @@ class TextByPlatform : public engine::Component {
     std::string mobileText = "TAP TO START";
     std::string consoleText = "PRESS 'A' TO START";
 
-    void Start() override;
+    void OnStart() override;
     std::string TypeName() const override { return "TextByPlatform"; }
 };
 

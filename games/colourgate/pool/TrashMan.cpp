@@ -17,13 +17,13 @@ Ref<TrashMan>& Live() {
 }
 
 // Reserved sections run downward: their colour switch goes below the gate instead of above it.
-void PlaceColorItemForReservedMode(GameObject* copy) {
+void PlaceColorItemForReservedMode(SceneObject* copy) {
     GameController* controller = GameController::Instance();
     if (!controller || controller->gameMode != GameMode::ReservedMode) return;
     Transform* root = copy->transform();
     for (int i = 0; i < root->childCount(); ++i) {
         Transform* child = root->GetChild(i);
-        if (child->gameObject()->name != "ColorItem") continue;
+        if (child->sceneObject()->name != "ColorItem") continue;
         Vector3 local = child->localPosition();
         local.y = -std::fabs(local.y);
         child->SetLocalPosition(local);
@@ -35,33 +35,33 @@ void PlaceColorItemForReservedMode(GameObject* copy) {
 
 TrashMan* TrashMan::instance() { return Live().get(); }
 
-void TrashMan::Awake() {
+void TrashMan::OnCreate() {
     if (Live() && Live().get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     Live() = this;
-    _homeScene = SceneManager::GetActiveScene().handle;
+    _homeScene = Scenes::GetActiveScene().handle;
     for (auto& bin : recycleBinCollection) {
         if (!bin.templateObject) continue;
         bin.initialize(this);
         Register(bin);
     }
-    DontDestroyOnLoad(gameObject());
-    _sceneLoadedToken = SceneManager::AddSceneLoaded(
-        [ref = Ref<TrashMan>(this)](const Scene& scene, LoadSceneMode) {
+    KeepAcrossScenes(sceneObject());
+    _sceneLoadedToken = Scenes::AddSceneLoaded(
+        [ref = Ref<TrashMan>(this)](const Scene& scene, LoadMode) {
             if (ref) ref->OnSceneLoaded(scene);
         });
-    if (cullExcessObjectsInterval > 0) StartCoroutine(CullExcessObjects());
+    if (cullExcessObjectsInterval > 0) StartRoutine(CullExcessObjects());
 }
 
-void TrashMan::OnDestroy() {
-    if (_sceneLoadedToken != 0) SceneManager::RemoveSceneLoaded(_sceneLoadedToken);
+void TrashMan::OnDestroyed() {
+    if (_sceneLoadedToken != 0) Scenes::RemoveSceneLoaded(_sceneLoadedToken);
     _sceneLoadedToken = 0;
     if (Live().get() == this) Live().reset();
 }
 
-void TrashMan::OnApplicationQuit() { Live().reset(); }
+void TrashMan::OnAppQuit() { Live().reset(); }
 
 void TrashMan::Register(TrashManRecycleBin& bin) {
     _instanceIdToRecycleBin[bin.templateObject.id()] = &bin;
@@ -83,25 +83,25 @@ void TrashMan::OnSceneLoaded(const Scene& scene) {
 Routine TrashMan::CullExcessObjects() {
     for (;;) {
         for (auto& bin : recycleBinCollection) bin.cullExcessObjects();
-        co_await WaitForSeconds(cullExcessObjectsInterval);
+        co_await Wait::Seconds(cullExcessObjectsInterval);
     }
 }
 
-void TrashMan::HandToActiveScene(GameObject* copy) {
-    if (!_sceneAnchor || _sceneAnchor->sceneHandle() != SceneManager::GetActiveScene().handle) {
-        _sceneAnchor = GameObject::Create("TrashManSceneAnchor");
+void TrashMan::HandToActiveScene(SceneObject* copy) {
+    if (!_sceneAnchor || _sceneAnchor->sceneHandle() != Scenes::GetActiveScene().handle) {
+        _sceneAnchor = SceneObject::Create("TrashManSceneAnchor");
         _sceneAnchor->SetActive(false);
     }
     copy->transform()->SetParent(_sceneAnchor->transform(), true);
     copy->transform()->SetParent(nullptr, true);
 }
 
-GameObject* TrashMan::spawn(std::uint64_t templateId, const Vector3& position, const Quaternion& rotation) {
+SceneObject* TrashMan::spawn(std::uint64_t templateId, const Vector3& position, const Quaternion& rotation) {
     TrashMan* pool = instance();
     if (!pool) return nullptr;
     auto found = pool->_instanceIdToRecycleBin.find(templateId);
     if (found == pool->_instanceIdToRecycleBin.end()) return nullptr;
-    GameObject* copy = found->second->spawn();
+    SceneObject* copy = found->second->spawn();
     if (!copy) return nullptr;
     pool->HandToActiveScene(copy);
     copy->transform()->SetPositionAndRotation(position, rotation);
@@ -109,14 +109,14 @@ GameObject* TrashMan::spawn(std::uint64_t templateId, const Vector3& position, c
     return copy;
 }
 
-GameObject* TrashMan::spawn(const Template& original, const Vector3& position, const Quaternion& rotation) {
+SceneObject* TrashMan::spawn(const Template& original, const Vector3& position, const Quaternion& rotation) {
     TrashMan* pool = instance();
-    GameObject* copy = nullptr;
+    SceneObject* copy = nullptr;
     if (pool && pool->_instanceIdToRecycleBin.contains(original.id())) {
         copy = spawn(original.id(), position, rotation);
     } else {
-        Debug::LogWarning("attempted to spawn go (" + original.name() +
-                          ") but there is no recycle bin setup for it. Falling back to Instantiate");
+        Log::Warning("attempted to spawn go (" + original.name() +
+                     ") but there is no recycle bin setup for it. Falling back to Instantiate");
         copy = Instantiate(original, position, rotation);
         if (copy) copy->transform()->SetParent(nullptr, true);
     }
@@ -124,18 +124,18 @@ GameObject* TrashMan::spawn(const Template& original, const Vector3& position, c
     return copy;
 }
 
-GameObject* TrashMan::spawn(const std::string& templateName, const Vector3& position,
-                            const Quaternion& rotation) {
+SceneObject* TrashMan::spawn(const std::string& templateName, const Vector3& position,
+                             const Quaternion& rotation) {
     if (TrashMan* pool = instance()) {
         auto found = pool->_poolNameToInstanceId.find(templateName);
         if (found != pool->_poolNameToInstanceId.end()) return spawn(found->second, position, rotation);
     }
-    Debug::LogError("attempted to spawn a GameObject from recycle bin (" + templateName +
-                    ") but there is no recycle bin setup for it");
+    Log::Error("attempted to spawn a GameObject from recycle bin (" + templateName +
+               ") but there is no recycle bin setup for it");
     return nullptr;
 }
 
-void TrashMan::despawn(GameObject* copy) {
+void TrashMan::despawn(SceneObject* copy) {
     if (!copy) return;
     TrashMan* pool = instance();
     TrashManRecycleBin* bin = pool ? recycleBinForObjectName(copy->name) : nullptr;
@@ -147,14 +147,14 @@ void TrashMan::despawn(GameObject* copy) {
     copy->transform()->SetParent(pool->transform(), false);
 }
 
-void TrashMan::despawnAfterDelay(GameObject* copy, float delay) {
+void TrashMan::despawnAfterDelay(SceneObject* copy, float delay) {
     TrashMan* pool = instance();
     if (!copy || !pool) return;
-    pool->StartCoroutine(pool->DespawnAfterDelay(copy, delay));
+    pool->StartRoutine(pool->DespawnAfterDelay(copy, delay));
 }
 
-Routine TrashMan::DespawnAfterDelay(Ref<GameObject> copy, float delay) {
-    co_await WaitForSeconds(delay);
+Routine TrashMan::DespawnAfterDelay(Ref<SceneObject> copy, float delay) {
+    co_await Wait::Seconds(delay);
     if (copy) despawn(copy.get());
 }
 
@@ -163,8 +163,8 @@ void TrashMan::manageRecycleBin(TrashManRecycleBin bin) {
     if (!pool || !bin.templateObject) return;
     const std::string name = bin.templateObject.name();
     if (pool->_poolNameToInstanceId.contains(name)) {
-        Debug::LogError("Cannot manage the recycle bin because there is already a GameObject with the name (" +
-                        name + ") being managed");
+        Log::Error("Cannot manage the recycle bin because there is already a GameObject with the name (" +
+                   name + ") being managed");
         return;
     }
     pool->recycleBinCollection.push_back(std::move(bin));

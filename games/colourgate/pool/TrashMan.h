@@ -24,18 +24,18 @@ class TrashMan : public engine::Component {
     // Kept with the pool; not consulted.
     bool persistBetweenScenes = false;
 
-    void Awake() override;
-    void OnDestroy() override;
-    void OnApplicationQuit() override;
+    void OnCreate() override;
+    void OnDestroyed() override;
+    void OnAppQuit() override;
 
-    static engine::GameObject* spawn(std::uint64_t templateId, const engine::Vector3& position,
-                                     const engine::Quaternion& rotation);
-    static engine::GameObject* spawn(const engine::Template& original, const engine::Vector3& position,
-                                     const engine::Quaternion& rotation);
-    static engine::GameObject* spawn(const std::string& templateName, const engine::Vector3& position,
-                                     const engine::Quaternion& rotation);
-    static void despawn(engine::GameObject* copy);
-    static void despawnAfterDelay(engine::GameObject* copy, float delay);
+    static engine::SceneObject* spawn(std::uint64_t templateId, const engine::Vector3& position,
+                                      const engine::Quaternion& rotation);
+    static engine::SceneObject* spawn(const engine::Template& original, const engine::Vector3& position,
+                                      const engine::Quaternion& rotation);
+    static engine::SceneObject* spawn(const std::string& templateName, const engine::Vector3& position,
+                                      const engine::Quaternion& rotation);
+    static void despawn(engine::SceneObject* copy);
+    static void despawnAfterDelay(engine::SceneObject* copy, float delay);
     static void manageRecycleBin(TrashManRecycleBin bin);
     static void removeRecycleBin(const std::string& templateName, bool shouldDestroyAllManagedObjects);
     static TrashManRecycleBin* recycleBinForObjectName(const std::string& name);
@@ -49,9 +49,9 @@ class TrashMan : public engine::Component {
     void Register(TrashManRecycleBin& bin);
     void OnSceneLoaded(const engine::Scene& scene);
     engine::Routine CullExcessObjects();
-    engine::Routine DespawnAfterDelay(engine::Ref<engine::GameObject> copy, float delay);
+    engine::Routine DespawnAfterDelay(engine::Ref<engine::SceneObject> copy, float delay);
     // Moves a copy out of the pool into the scene being played.
-    void HandToActiveScene(engine::GameObject* copy);
+    void HandToActiveScene(engine::SceneObject* copy);
 
     std::unordered_map<std::uint64_t, TrashManRecycleBin*> _instanceIdToRecycleBin;
     std::unordered_map<std::string, std::uint64_t> _poolNameToInstanceId;
@@ -59,7 +59,7 @@ class TrashMan : public engine::Component {
     int _homeScene = 0;
     int _sceneLoadedToken = 0;
     // Object of the active scene that hands copies over to it.
-    engine::Ref<engine::GameObject> _sceneAnchor;
+    engine::Ref<engine::SceneObject> _sceneAnchor;
 };
 
 }  // namespace Lumora::Modules::Orbshift

@@ -17,7 +17,7 @@ void TrashManRecycleBin::allocateObjects(int count) {
     if (imposeHardLimit && idleCount() + count > hardLimit) count = hardLimit - idleCount();
     Transform* home = _owner ? _owner->transform() : nullptr;
     for (int i = 0; i < count; ++i) {
-        GameObject* copy = Instantiate(templateObject, home, false);
+        SceneObject* copy = Instantiate(templateObject, home, false);
         if (!copy) return;
         copy->name = templateObject.name();
         copy->SetActive(false);
@@ -25,11 +25,11 @@ void TrashManRecycleBin::allocateObjects(int count) {
     }
 }
 
-GameObject* TrashManRecycleBin::pop() {
+SceneObject* TrashManRecycleBin::pop() {
     for (;;) {
         if (imposeHardLimit && _spawnedInstanceCount >= hardLimit) return nullptr;
         while (!_objectPool.empty()) {
-            Ref<GameObject> top = _objectPool.back();
+            Ref<SceneObject> top = _objectPool.back();
             _objectPool.pop_back();
             // A copy destroyed while idle is simply gone from the bin.
             if (!top || top->IsDestroyRequested()) continue;
@@ -42,22 +42,22 @@ GameObject* TrashManRecycleBin::pop() {
     }
 }
 
-GameObject* TrashManRecycleBin::spawn() {
-    GameObject* copy = pop();
+SceneObject* TrashManRecycleBin::spawn() {
+    SceneObject* copy = pop();
     if (!copy) return nullptr;
     onSpawnedEvent.Invoke(copy);
     if (automaticallyRecycleParticleSystems) {
         if (auto* particles = copy->GetComponent<ParticleSystem>()) {
             TrashMan::despawnAfterDelay(copy, particles->main.duration + particles->main.startLifetime);
         } else {
-            Debug::LogError("TrashMan: " + copy->name +
-                            " has automaticallyRecycleParticleSystems on but no ParticleSystem");
+            Log::Error("TrashMan: " + copy->name +
+                       " has automaticallyRecycleParticleSystems on but no ParticleSystem");
         }
     }
     return copy;
 }
 
-void TrashManRecycleBin::despawn(GameObject* copy) {
+void TrashManRecycleBin::despawn(SceneObject* copy) {
     copy->SetActive(false);
     --_spawnedInstanceCount;
     _objectPool.emplace_back(copy);
@@ -66,7 +66,7 @@ void TrashManRecycleBin::despawn(GameObject* copy) {
 
 void TrashManRecycleBin::clearBin(bool destroyObjects) {
     while (!_objectPool.empty()) {
-        Ref<GameObject> top = _objectPool.back();
+        Ref<SceneObject> top = _objectPool.back();
         _objectPool.pop_back();
         if (destroyObjects && top) Destroy(top.get());
     }
@@ -78,7 +78,7 @@ void TrashManRecycleBin::cullExcessObjects() {
     _timeOfLastCull = Time::time();
     // The counter climbs while the stack shrinks, so one pass halves the excess.
     for (int i = instancesToMaintainInPool; i <= idleCount(); ++i) {
-        Ref<GameObject> top = _objectPool.back();
+        Ref<SceneObject> top = _objectPool.back();
         _objectPool.pop_back();
         if (top) Destroy(top.get());
     }

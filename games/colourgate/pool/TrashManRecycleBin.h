@@ -12,8 +12,8 @@ class TrashMan;
 class TrashManRecycleBin {
   public:
     // Raised after a copy left or went back to the bin.
-    engine::Action<engine::GameObject*> onSpawnedEvent;
-    engine::Action<engine::GameObject*> onDespawnedEvent;
+    engine::Action<engine::SceneObject*> onSpawnedEvent;
+    engine::Action<engine::SceneObject*> onDespawnedEvent;
 
     // The template this bin copies (`template` is a reserved word here).
     engine::Template templateObject;
@@ -32,19 +32,19 @@ class TrashManRecycleBin {
     bool persistBetweenScenes = false;
 
     void initialize(TrashMan* owner);
-    engine::GameObject* spawn();
-    void despawn(engine::GameObject* copy);
+    engine::SceneObject* spawn();
+    void despawn(engine::SceneObject* copy);
     void clearBin(bool destroyObjects);
     void cullExcessObjects();
     void allocateObjects(int count);
-    engine::GameObject* pop();
+    engine::SceneObject* pop();
 
     int idleCount() const { return static_cast<int>(_objectPool.size()); }
     int spawnedCount() const { return _spawnedInstanceCount; }
 
   private:
     engine::Ref<TrashMan> _owner;
-    std::vector<engine::Ref<engine::GameObject>> _objectPool;
+    std::vector<engine::Ref<engine::SceneObject>> _objectPool;
     float _timeOfLastCull = std::numeric_limits<float>::lowest();
     int _spawnedInstanceCount = 0;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/formats/Utf8.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/colourgate/save/Base64.h"
 
 namespace Lumora::Modules::Orbshift {
@@ -19,7 +19,7 @@ constexpr std::size_t kBoolHeaderSize = 5;
 constexpr std::size_t kFirstSeparatorPosition = 4;
 
 void LogCorrupt(std::string_view key) {
-    engine::Debug::LogError("Corrupt preference file for " + std::string(key));
+    engine::Log::Error("Corrupt preference file for " + std::string(key));
 }
 
 // The UTF-16 units of valid UTF-8 text.
@@ -37,14 +37,14 @@ std::optional<std::string> PrefArrayCodec::EncodeStringArray(
     std::string joined;
     for (const auto& value : values) {
         if (!value) {
-            engine::Debug::LogError("Can't save null entries in the string array when setting " +
-                                    std::string(key));
+            engine::Log::Error("Can't save null entries in the string array when setting " +
+                               std::string(key));
             return std::nullopt;
         }
         const std::size_t length = engine::formats::Utf16Length(*value);
         if (length > kMaxStringLength) {
-            engine::Debug::LogError("Strings cannot be longer than 255 characters when setting " +
-                                    std::string(key));
+            engine::Log::Error("Strings cannot be longer than 255 characters when setting " +
+                               std::string(key));
             return std::nullopt;
         }
         header.push_back(static_cast<std::uint8_t>(length));
@@ -77,7 +77,7 @@ std::vector<std::string> PrefArrayCodec::DecodeStringArray(std::string_view key,
         return {};
     }
     if ((*header)[0] != kStringArrayType) {
-        engine::Debug::LogError(std::string(key) + " is not a string array");
+        engine::Log::Error(std::string(key) + " is not a string array");
         return {};
     }
     const std::string_view text = stored.substr(separator + 1);
@@ -114,7 +114,7 @@ std::vector<bool> PrefArrayCodec::DecodeBoolArray(std::string_view key, std::str
         return {};
     }
     if ((*bytes)[0] != kBoolArrayType) {
-        engine::Debug::LogError(std::string(key) + " is not a boolean array");
+        engine::Log::Error(std::string(key) + " is not a boolean array");
         return {};
     }
     const auto count =
@@ -135,22 +135,22 @@ bool PrefArrayCodec::SetStringArray(std::string_view key,
                                     std::span<const std::optional<std::string>> values) {
     const auto stored = EncodeStringArray(key, values);
     if (!stored) return false;
-    engine::PlayerPrefs::SetString(key, *stored);
+    engine::Prefs::SetString(key, *stored);
     return true;
 }
 
 void PrefArrayCodec::SetBoolArray(std::string_view key, const std::vector<bool>& values) {
-    engine::PlayerPrefs::SetString(key, EncodeBoolArray(values));
+    engine::Prefs::SetString(key, EncodeBoolArray(values));
 }
 
 std::vector<std::string> PrefArrayCodec::GetStringArray(std::string_view key) {
-    if (!engine::PlayerPrefs::HasKey(key)) return {};
-    return DecodeStringArray(key, engine::PlayerPrefs::GetString(key));
+    if (!engine::Prefs::HasKey(key)) return {};
+    return DecodeStringArray(key, engine::Prefs::GetString(key));
 }
 
 std::vector<bool> PrefArrayCodec::GetBoolArray(std::string_view key) {
-    if (!engine::PlayerPrefs::HasKey(key)) return {};
-    return DecodeBoolArray(key, engine::PlayerPrefs::GetString(key));
+    if (!engine::Prefs::HasKey(key)) return {};
+    return DecodeBoolArray(key, engine::Prefs::GetString(key));
 }
 
 }  // namespace Lumora::Modules::Orbshift

@@ -6,7 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/colourgate/save/Constants.h"
 #include "games/colourgate/save/GameInfoContract.h"
 #include "games/colourgate/save/PrefArrayCodec.h"
@@ -40,12 +40,12 @@ void KeepAside(const std::filesystem::path& path) {
     aside += ".bad";
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-        engine::Debug::LogError("SaveLoad: cannot keep " + path.filename().string() + " aside as " +
-                                aside.filename().string() + ": " + ec.message());
+        engine::Log::Error("SaveLoad: cannot keep " + path.filename().string() + " aside as " +
+                           aside.filename().string() + ": " + ec.message());
         return;
     }
-    engine::Debug::LogWarning("SaveLoad: " + path.filename().string() + " cannot be read; kept aside as " +
-                              aside.filename().string());
+    engine::Log::Warning("SaveLoad: " + path.filename().string() + " cannot be read; kept aside as " +
+                         aside.filename().string());
 }
 
 void FillNewCharacters(std::vector<CharacterInfo>& table, std::size_t oldLength, int target) {
@@ -88,23 +88,23 @@ void SaveLoad::LoadSavedGame(std::optional<int> normalLives, std::optional<int> 
         SaveGameInfo(*savedGame, name);
     }
     UpgradeVersion();
-    savedGame->coins = engine::PlayerPrefs::GetInt("Coin");
-    savedGame->timesPlay = engine::PlayerPrefs::GetInt("TimesPlay");
-    savedGame->highScore = engine::PlayerPrefs::GetInt("HighScore");
-    savedGame->currentCharId = engine::PlayerPrefs::GetString(Constants::CURRENT_CHAR_ID, "1");
-    if (engine::PlayerPrefs::GetInt(firstInitializeId) != 1)
-        engine::PlayerPrefs::SetInt(firstInitializeId, 1);
+    savedGame->coins = engine::Prefs::GetInt("Coin");
+    savedGame->timesPlay = engine::Prefs::GetInt("TimesPlay");
+    savedGame->highScore = engine::Prefs::GetInt("HighScore");
+    savedGame->currentCharId = engine::Prefs::GetString(Constants::CURRENT_CHAR_ID, "1");
+    if (engine::Prefs::GetInt(firstInitializeId) != 1)
+        engine::Prefs::SetInt(firstInitializeId, 1);
     loadSavedGameComplete = true;
 }
 
 void SaveLoad::SaveGame() {
     if (!savedGame) {
-        engine::Debug::LogWarning("SaveLoad: no record to save");
+        engine::Log::Warning("SaveLoad: no record to save");
         return;
     }
     SaveCoin();
     SaveScore();
-    engine::PlayerPrefs::Save();
+    engine::Prefs::Save();
     SaveGameInfo(*savedGame, Constants::SAVED_GAME_NAME);
 }
 
@@ -123,7 +123,7 @@ std::optional<GameInfo> SaveLoad::LoadGameInfo(std::string_view name) {
     auto record =
         DeserializeObject(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
     if (!record) {
-        engine::Debug::LogWarning("SaveLoad: " + path.filename().string() + " is damaged: " + record.error());
+        engine::Log::Warning("SaveLoad: " + path.filename().string() + " is damaged: " + record.error());
         return std::nullopt;
     }
     return std::move(record).value();
@@ -145,13 +145,13 @@ bool SaveLoad::DeleteSaveGameInfo(std::string_view name) {
 }
 
 void SaveLoad::DeleteAllGameSaved() {
-    engine::PlayerPrefs::DeleteAll();
+    engine::Prefs::DeleteAll();
     DeleteSaveGameInfo(Constants::SAVED_GAME_NAME);
 }
 
 void SaveLoad::UpgradeVersion() {
     if (!savedGame) {
-        engine::Debug::LogWarning("SaveLoad: no record to upgrade");
+        engine::Log::Warning("SaveLoad: no record to upgrade");
         return;
     }
     // Versions are digits and dots, for which ordinal order is the order of a culture-aware comparison.

@@ -2,7 +2,7 @@
 #include <climits>
 
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/colourgate/save/Constants.h"
 #include "games/colourgate/save/SaveLoad.h"
 
@@ -10,7 +10,7 @@ namespace Lumora::Modules::Orbshift {
 
 namespace {
 
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 constexpr std::string_view kCoin = "Coin";
 constexpr std::string_view kHighScore = "HighScore";
@@ -25,46 +25,46 @@ std::string CurrentLevelKey(std::string_view modeName) {
 }
 
 std::optional<DateText::Moment> StoredDate(std::string_view key) {
-    if (!PlayerPrefs::HasKey(key)) return std::nullopt;
-    return DateText::Parse(PlayerPrefs::GetString(key));
+    if (!Prefs::HasKey(key)) return std::nullopt;
+    return DateText::Parse(Prefs::GetString(key));
 }
 
 }  // namespace
 
 void SaveLoad::SaveCoin() {
-    if (savedGame) PlayerPrefs::SetInt(kCoin, savedGame->coins);
+    if (savedGame) Prefs::SetInt(kCoin, savedGame->coins);
 }
 
 int SaveLoad::GetCoin() {
-    return PlayerPrefs::GetInt(kCoin);
+    return Prefs::GetInt(kCoin);
 }
 int SaveLoad::GetTimesPlay() {
-    return PlayerPrefs::GetInt(kTimesPlay);
+    return Prefs::GetInt(kTimesPlay);
 }
 int SaveLoad::GetHighcore() {
-    return PlayerPrefs::GetInt(kHighScore);
+    return Prefs::GetInt(kHighScore);
 }
 int SaveLoad::GetCurrentMission() {
-    return PlayerPrefs::GetInt(kCurrentMission);
+    return Prefs::GetInt(kCurrentMission);
 }
 int SaveLoad::GetActiveLevel() {
-    return PlayerPrefs::GetInt(Constants::ACTIVE_LEVEL);
+    return Prefs::GetInt(Constants::ACTIVE_LEVEL);
 }
 void SaveLoad::SaveTimesPlay(int value) {
-    PlayerPrefs::SetInt(kTimesPlay, value);
+    Prefs::SetInt(kTimesPlay, value);
 }
 void SaveLoad::SaveCurrentMission(int value) {
-    PlayerPrefs::SetInt(kCurrentMission, value);
+    Prefs::SetInt(kCurrentMission, value);
 }
 void SaveLoad::SaveActiveLevel(int value) {
-    PlayerPrefs::SetInt(Constants::ACTIVE_LEVEL, value);
+    Prefs::SetInt(Constants::ACTIVE_LEVEL, value);
 }
 void SaveLoad::SaveDieTimes(int value) {
-    PlayerPrefs::SetInt(kDieTimes, value);
+    Prefs::SetInt(kDieTimes, value);
 }
 
 int SaveLoad::GetDieTimes() {
-    return PlayerPrefs::HasKey(kDieTimes) ? PlayerPrefs::GetInt(kDieTimes) : 0;
+    return Prefs::HasKey(kDieTimes) ? Prefs::GetInt(kDieTimes) : 0;
 }
 
 int SaveLoad::SaveIncrDieTimes() {
@@ -76,53 +76,53 @@ int SaveLoad::SaveIncrDieTimes() {
 }
 
 void SaveLoad::SaveCurrentLevel(std::string_view modeName, int level) {
-    PlayerPrefs::SetInt(CurrentLevelKey(modeName), level);
+    Prefs::SetInt(CurrentLevelKey(modeName), level);
 }
 
 int SaveLoad::GetCurrentLevel(std::string_view modeName) {
-    return PlayerPrefs::GetInt(CurrentLevelKey(modeName));
+    return Prefs::GetInt(CurrentLevelKey(modeName));
 }
 
 void SaveLoad::SaveLastScene(std::string_view sceneName) {
-    PlayerPrefs::SetString(kLastSceneName, sceneName);
+    Prefs::SetString(kLastSceneName, sceneName);
 }
 std::string SaveLoad::GetLastScene() {
-    return PlayerPrefs::GetString(kLastSceneName, "");
+    return Prefs::GetString(kLastSceneName, "");
 }
 
 void SaveLoad::SaveCurrentVersion(std::string_view version) {
-    PlayerPrefs::SetString(Constants::CURRENT_VERSION, version);
+    Prefs::SetString(Constants::CURRENT_VERSION, version);
 }
 
 std::string SaveLoad::GetCurrentVersion() {
-    return PlayerPrefs::GetString(Constants::CURRENT_VERSION, "1.0.0");
+    return Prefs::GetString(Constants::CURRENT_VERSION, "1.0.0");
 }
 
 void SaveLoad::SaveCurrentCharId(std::string_view id) {
-    PlayerPrefs::SetString(Constants::CURRENT_CHAR_ID, id);
+    Prefs::SetString(Constants::CURRENT_CHAR_ID, id);
     if (savedGame) savedGame->currentCharId = std::string(id);
 }
 
 std::string SaveLoad::GetCurrentCharId() {
-    return PlayerPrefs::GetString(Constants::CURRENT_CHAR_ID, "1");
+    return Prefs::GetString(Constants::CURRENT_CHAR_ID, "1");
 }
 
 void SaveLoad::SaveIsRate(int value) {
-    PlayerPrefs::SetInt(Constants::IS_RATE, value);
+    Prefs::SetInt(Constants::IS_RATE, value);
 }
 bool SaveLoad::CheckIsRate() {
-    return PlayerPrefs::GetInt(Constants::IS_RATE) != 0;
+    return Prefs::GetInt(Constants::IS_RATE) != 0;
 }
 
 void SaveLoad::SaveLastPrizeDate(Moment moment) {
-    PlayerPrefs::SetString(kLastPrizeDate, DateText::Format(moment));
+    Prefs::SetString(kLastPrizeDate, DateText::Format(moment));
 }
 std::optional<SaveLoad::Moment> SaveLoad::GetLastPrizeDate() {
     return StoredDate(kLastPrizeDate);
 }
 
 void SaveLoad::SaveLimitedLivesDate(Moment moment) {
-    PlayerPrefs::SetString(Constants::LIMITED_LIVES_DATE, DateText::Format(moment));
+    Prefs::SetString(Constants::LIMITED_LIVES_DATE, DateText::Format(moment));
 }
 
 std::optional<SaveLoad::Moment> SaveLoad::GetLastLimitedLivesDate() {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/colourgate/save/Constants.h"
 #include "games/colourgate/save/PrefArrayCodec.h"
 #include "games/colourgate/save/RoundScore.h"
@@ -40,19 +40,19 @@ int CeilingOf(float score) {
 // Rewrites the ids preference from the record when its length no longer matches the table.
 void RepairIds(std::string_view key, std::size_t length, const std::vector<std::optional<std::string>>& ids) {
     if (PrefArrayCodec::GetStringArray(key).size() == length) return;
-    engine::Debug::LogWarning("SaveLoad: " + std::string(key) + " rebuilt from the save file");
+    engine::Log::Warning("SaveLoad: " + std::string(key) + " rebuilt from the save file");
     PrefArrayCodec::SetStringArray(key, ids);
 }
 
 void RepairFlags(std::string_view key, std::size_t length, const std::vector<bool>& flags) {
     if (PrefArrayCodec::GetBoolArray(key).size() == length) return;
-    engine::Debug::LogWarning("SaveLoad: " + std::string(key) + " rebuilt from the save file");
+    engine::Log::Warning("SaveLoad: " + std::string(key) + " rebuilt from the save file");
     PrefArrayCodec::SetBoolArray(key, flags);
 }
 
 void SaveRecord() {
     if (!SaveLoad::savedGame) {
-        engine::Debug::LogWarning("SaveLoad: no record to save");
+        engine::Log::Warning("SaveLoad: no record to save");
         return;
     }
     SaveLoad::SaveGameInfo(*SaveLoad::savedGame, Constants::SAVED_GAME_NAME);
@@ -65,7 +65,7 @@ void SaveLoad::SaveScore() {
     if (!score || !savedGame) return;
     if (!(*score > static_cast<float>(savedGame->highScore))) return;
     const int best = CeilingOf(*score);
-    engine::PlayerPrefs::SetInt("HighScore", best);
+    engine::Prefs::SetInt("HighScore", best);
     savedGame->highScore = best;
 }
 
@@ -88,7 +88,7 @@ void SaveLoad::UnlockCharacter(std::string_view id) {
     RepairCharacterPrefs();
     const auto position = PositionOf(PrefArrayCodec::GetStringArray(Constants::CHARACTER_ID), id);
     if (!position) {
-        engine::Debug::LogWarning(kNotFound);
+        engine::Log::Warning(kNotFound);
         return;
     }
     auto flags = PrefArrayCodec::GetBoolArray(Constants::CHARACTER_UNLOCKED);
@@ -107,7 +107,7 @@ void SaveLoad::UnlockLevel(std::string_view modeName, int level) {
     const auto position = PositionOf(PrefArrayCodec::GetStringArray(Key(modeName, Constants::LEVEL_IDS)),
                                      std::to_string(level));
     if (!position) {
-        engine::Debug::LogWarning(kNotFound);
+        engine::Log::Warning(kNotFound);
         return;
     }
     const std::string locksKey = Key(modeName, Constants::LEVEL_LOCKEDS);

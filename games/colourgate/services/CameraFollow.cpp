@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void CameraFollow::FixedUpdate() {
+void CameraFollow::OnPhysicsStep() {
     if (!target) return;
     const Vector3 position = transform()->position();
     const Vector3 goal = target->transform()->position();

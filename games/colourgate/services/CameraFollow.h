@@ -6,7 +6,7 @@ namespace Lumora::Modules::Orbshift {
 
 class CameraFollow : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::SceneObject> target;
     engine::Vector3 offset;
     float interpVelocity = 0;
     engine::Vector3 targetPos;
@@ -14,7 +14,7 @@ class CameraFollow : public engine::Component {
     float minDistance = 0;
     float followDistance = 0;
 
-    void FixedUpdate() override;
+    void OnPhysicsStep() override;
     std::string TypeName() const override { return "CameraFollow"; }
 };
 

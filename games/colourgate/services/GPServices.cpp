@@ -41,13 +41,13 @@ void GPServices::Share(int score, const std::string& path) {
     _share->share(intent);
 }
 
-void GPServices::GPGSSetup() { engine::Debug::Log("GPServices: sign-in requested"); }
-void GPServices::ShowLeaderboard() { engine::Debug::Log("GPServices: leaderboard requested"); }
-void GPServices::ShowAchievements() { engine::Debug::Log("GPServices: achievements requested"); }
+void GPServices::GPGSSetup() { engine::Log::Info("GPServices: sign-in requested"); }
+void GPServices::ShowLeaderboard() { engine::Log::Info("GPServices: leaderboard requested"); }
+void GPServices::ShowAchievements() { engine::Log::Info("GPServices: achievements requested"); }
 
 void LogShareService::share(const ShareIntent& intent) {
-    engine::Debug::Log("Share " + intent.action + " type=" + intent.type + " subject=" + intent.subject +
-                       (intent.stream ? " stream=" + *intent.stream : std::string()));
+    engine::Log::Info("Share " + intent.action + " type=" + intent.type + " subject=" + intent.subject +
+                      (intent.stream ? " stream=" + *intent.stream : std::string()));
 }
 
 }  // namespace Lumora::Modules::Orbshift

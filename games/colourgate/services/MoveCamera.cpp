@@ -1,13 +1,13 @@
 #include "games/colourgate/services/MoveCamera.h"
 
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "games/colourgate/course/GameController.h"
 
 using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void MoveCamera::Start() {
+void MoveCamera::OnStart() {
     gameController = GameController::Instance();
     if (!playerObject) {
         SetEnabled(false);
@@ -16,10 +16,10 @@ void MoveCamera::Start() {
     const Vector3 ball = playerObject->transform()->position();
     lastX = ball.x;
     deltaX = transform()->position().x - ball.x;
-    if (auto* body = playerObject->GetComponent<Rigidbody2D>()) velocity = body->velocity();
+    if (auto* body = playerObject->GetComponent<Body2D>()) velocity = body->velocity();
 }
 
-void MoveCamera::LateUpdate() {
+void MoveCamera::OnLateFrame() {
     if (!gameController || !playerObject || gameController->gameState != GameState::Running) return;
     const Vector3 ball = playerObject->transform()->position();
     const Vector3 camera = transform()->position();
@@ -31,7 +31,7 @@ void MoveCamera::LateUpdate() {
         return;
     }
     if (ball.y <= camera.y) return;
-    const float y = Mathf::SmoothDamp(camera.y, ball.y, velocity.y, smoothTime, Mathf::Infinity, Time::deltaTime());
+    const float y = math::SmoothDamp(camera.y, ball.y, velocity.y, smoothTime, math::Infinity, Time::deltaTime());
     transform()->SetPosition(Vector3(camera.x, std::max(y, camera.y), camera.z));
 }
 

@@ -9,7 +9,7 @@ class GameController;
 
 class MoveCamera : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> playerObject;
+    engine::Ref<engine::SceneObject> playerObject;
     engine::Ref<GameController> gameController;
     float smoothTime = 2;
     // Smoothing state.
@@ -17,8 +17,8 @@ class MoveCamera : public engine::Component {
     float lastX = 0;
     float deltaX = 0;
 
-    void Start() override;
-    void LateUpdate() override;
+    void OnStart() override;
+    void OnLateFrame() override;
     std::string TypeName() const override { return "MoveCamera"; }
 };
 

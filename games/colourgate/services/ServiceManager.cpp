@@ -16,17 +16,17 @@ Ref<ServiceManager>& Live() {
 
 ServiceManager* ServiceManager::instance() { return Live().get(); }
 
-void ServiceManager::Awake() {
+void ServiceManager::OnCreate() {
     if (Live() && Live().get() != this) {
-        Destroy(gameObject());
+        Destroy(sceneObject());
         return;
     }
     Live() = this;
-    DontDestroyOnLoad(gameObject());
+    KeepAcrossScenes(sceneObject());
     GPServices::Instance().GPGSSetup();
 }
 
-void ServiceManager::OnDestroy() {
+void ServiceManager::OnDestroyed() {
     if (Live().get() == this) Live().reset();
 }
 

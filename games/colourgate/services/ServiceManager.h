@@ -9,8 +9,8 @@ class ServiceManager : public engine::Component {
   public:
     static ServiceManager* instance();
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnDestroyed() override;
     std::string TypeName() const override { return "ServiceManager"; }
 };
 

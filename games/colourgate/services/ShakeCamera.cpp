@@ -6,16 +6,16 @@ using namespace engine;
 
 namespace Lumora::Modules::Orbshift {
 
-void ShakeCamera::Start() {
+void ShakeCamera::OnStart() {
     if (Camera* main = Camera::main()) mainCamera = main->transform();
     if (mainCamera) cameraOrigin = mainCamera->position();
     strengthDefault = strength;
     shakeTimeDefault = shakeTime;
-    if (playOnAwake) StartCoroutine(DelayedShake());
+    if (playOnAwake) StartRoutine(DelayedShake());
 }
 
 Routine ShakeCamera::DelayedShake() {
-    co_await WaitForSeconds(delay);
+    co_await Wait::Seconds(delay);
     StartShake();
 }
 
@@ -25,7 +25,7 @@ void ShakeCamera::StartShake() {
     isShaking = true;
 }
 
-void ShakeCamera::Update() {
+void ShakeCamera::OnFrame() {
     if (!isShaking || !cameraObject || !mainCamera) return;
     if (shakeTime > 0) {
         shakeTime -= Time::deltaTime();

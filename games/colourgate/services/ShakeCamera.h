@@ -7,7 +7,7 @@ namespace Lumora::Modules::Orbshift {
 class ShakeCamera : public engine::Component {
   public:
     // Shaking runs only when this is set.
-    engine::Ref<engine::GameObject> cameraObject;
+    engine::Ref<engine::SceneObject> cameraObject;
     engine::Ref<engine::Transform> mainCamera;
     engine::Vector3 cameraOrigin;
     // Largest offset on each axis.
@@ -21,8 +21,8 @@ class ShakeCamera : public engine::Component {
     float delay = 0;
     bool isShaking = false;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnFrame() override;
     void StartShake();
     std::string TypeName() const override { return "ShakeCamera"; }
 

@@ -6,7 +6,7 @@
 #include "app/shell/ShowGameMain.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AdService.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/TestApp.h"
 
@@ -26,11 +26,11 @@ TestApp::Settings At(const char* now) {
 }
 
 bool PopupShown() {
-    GameObject* popup = GameObject::Find("GDPR_Popup");
+    SceneObject* popup = SceneObject::Find("GDPR_Popup");
     return popup != nullptr && popup->activeInHierarchy();
 }
 
-int ActiveScene() { return SceneManager::GetActiveScene().buildIndex; }
+int ActiveScene() { return Scenes::GetActiveScene().buildIndex; }
 
 }  // namespace
 
@@ -49,19 +49,19 @@ TEST(StartScene, FirstLaunchAsksOnceStopsTimeAndLoadsTheHubAfterTwoSecondsOfGame
     ASSERT_TRUE(app.Press("Accept"));
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(PlayerPrefs::GetInt("npa", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("npa", -1), 0);
     ASSERT_TRUE(AdService::consent().has_value());
     EXPECT_TRUE(*AdService::consent());
     // One more second of game time reaches the loading delay; the hub activates a frame later.
     EXPECT_TRUE(app.Until([] { return ActiveScene() == 1; }, 1.2f));
-    EXPECT_NE(GameObject::Find("ShowGameMain"), nullptr);
+    EXPECT_NE(SceneObject::Find("ShowGameMain"), nullptr);
 }
 
 TEST(StartScene, ADeclineIsKeptAndTheNextLaunchDoesNotAsk) {
     TestApp app(At(kBeforeUnlock));
     app.Seconds(1.1f);
     ASSERT_TRUE(app.Press("Cancel"));
-    EXPECT_EQ(PlayerPrefs::GetInt("npa", -1), 1);
+    EXPECT_EQ(Prefs::GetInt("npa", -1), 1);
     EXPECT_FALSE(*AdService::consent());
     app.Restart();
     app.Seconds(1.5f);
@@ -72,7 +72,7 @@ TEST(StartScene, ADeclineIsKeptAndTheNextLaunchDoesNotAsk) {
 
 TEST(StartScene, AnAnswerOutsideTheKnownValuesAsksAgain) {
     TestApp app(At(kBeforeUnlock));
-    PlayerPrefs::SetInt("npa", 7);
+    Prefs::SetInt("npa", 7);
     app.Seconds(1.1f);
     EXPECT_TRUE(PopupShown());
 }
@@ -98,14 +98,14 @@ HubState ReadHub() {
     ShowGameMain* hub = ShowGameMain::Instance();
     for (std::size_t i = 0; i < hub->buttonGame.size(); ++i) {
         state.interactable.push_back(hub->buttonGame[i]->interactable);
-        state.lockShown.push_back(hub->Locks[i]->gameObject()->activeSelf());
+        state.lockShown.push_back(hub->Locks[i]->sceneObject()->activeSelf());
     }
     return state;
 }
 
 void OpenHub(TestApp& app) {
-    PlayerPrefs::SetInt("npa", 0);
-    SceneManager::LoadScene(1);
+    Prefs::SetInt("npa", 0);
+    Scenes::LoadScene(1);
     app.Frames(2);
 }
 
@@ -170,12 +170,12 @@ TEST(Hub, ConfigModesOpensExactlyAtTheUnlockSecond) {
 TEST(Hub, TheSettingsMenuForgetsTheAnswerAndTheStartSceneAsksAgain) {
     TestApp app(At(kBeforeUnlock));
     OpenHub(app);
-    EXPECT_FALSE(GameObject::Find("panelMenu"));
+    EXPECT_FALSE(SceneObject::Find("panelMenu"));
     ASSERT_TRUE(app.Press("buttonSettings"));
-    ASSERT_NE(GameObject::Find("panelMenu"), nullptr);
+    ASSERT_NE(SceneObject::Find("panelMenu"), nullptr);
     ASSERT_TRUE(app.Press("buttonAdsSettings"));
     app.Frames(1);
-    EXPECT_EQ(PlayerPrefs::GetInt("npa", 0), -1);
+    EXPECT_EQ(Prefs::GetInt("npa", 0), -1);
     EXPECT_EQ(ActiveScene(), 0);
     app.Seconds(1.1f);
     EXPECT_TRUE(PopupShown());

@@ -61,7 +61,7 @@ struct Counter : Component {
 class AnimatorTest : public ::testing::Test {
   protected:
     Animator* Make(std::shared_ptr<AnimatorController> controller) {
-        GameObject* go = GameObject::Create("animated");
+        SceneObject* go = SceneObject::Create("animated");
         return go->AddComponent<Animator>(std::move(controller));
     }
     bool Is(Animator* a, const char* state, int layer = 0) {
@@ -191,7 +191,7 @@ TEST_F(AnimatorTest, AStatePlayedEveryFrameStillReachesItsEvent) {
     base.AddState("Idle");
     base.AddState("Attack", clip);
     Animator* a = Make(c);
-    auto* counter = a->gameObject()->AddComponent<Counter>();
+    auto* counter = a->sceneObject()->AddComponent<Counter>();
     for (int i = 0; i < 40; ++i) {
         a->Play("Attack");
         a->Update(1.0f / 60);
@@ -221,7 +221,7 @@ TEST_F(AnimatorTest, StateInfoNamesHashesLengthAndSpeed) {
     a->Update(0.1f);
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-5f);
     EXPECT_TRUE(
-        GameObject::Create("none")->AddComponent<Animator>()->GetCurrentAnimatorStateInfo(0).fullPathHash ==
+        SceneObject::Create("none")->AddComponent<Animator>()->GetCurrentAnimatorStateInfo(0).fullPathHash ==
         0);
 }
 
@@ -289,8 +289,8 @@ TEST_F(AnimatorTest, DisablingResetsStateAndParametersUnlessAskedToKeepThem) {
         a->SetFloat("IsSpeed", 3.0f);
         a->Update(0.1f);
         ASSERT_TRUE(Is(a, "Fly"));
-        a->gameObject()->SetActive(false);
-        a->gameObject()->SetActive(true);
+        a->sceneObject()->SetActive(false);
+        a->sceneObject()->SetActive(true);
         EXPECT_EQ(Is(a, "Fly"), keep);
         EXPECT_EQ(a->GetBool("IsFly"), keep);
         EXPECT_NEAR(a->GetFloat("IsSpeed"), keep ? 3.0f : 1.0f, 1e-6f);

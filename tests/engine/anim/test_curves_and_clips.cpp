@@ -55,18 +55,18 @@ class ClipSampling : public ::testing::Test {
 };
 
 TEST_F(ClipSampling, CurvesReachTheirPropertiesByPathAtTheRightTimes) {
-    PropertyBinders::Register("Fader.alpha", {[](GameObject* go, float v) {
+    PropertyBinders::Register("Fader.alpha", {[](SceneObject* go, float v) {
                                                   auto* f = go->GetComponent<Fader>();
                                                   if (f) f->alpha = v;
                                                   return f != nullptr;
                                               },
-                                              [](GameObject* go) -> std::optional<float> {
+                                              [](SceneObject* go) -> std::optional<float> {
                                                   auto* f = go->GetComponent<Fader>();
                                                   return f ? std::optional<float>(f->alpha) : std::nullopt;
                                               }});
-    GameObject* root = GameObject::Create("root");
-    GameObject* child = GameObject::Create("Child", root->transform());
-    GameObject* sub = GameObject::Create("Sub", child->transform());
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* child = SceneObject::Create("Child", root->transform());
+    SceneObject* sub = SceneObject::Create("Sub", child->transform());
     auto* fader = sub->AddComponent<Fader>();
     root->transform()->SetLocalPosition({0, 7, 3});
     std::vector<float> received;
@@ -82,7 +82,7 @@ TEST_F(ClipSampling, CurvesReachTheirPropertiesByPathAtTheRightTimes) {
     clip.SetCurve("Child", "active",
                   AnimationCurve::FromPoints({{0, 1}, {1.5f, 0}}, CurveInterpolation::Constant));
     clip.SetCurve("Missing/Path", "localPosition.x", AnimationCurve::Linear(0, 0, 1, 1));
-    clip.SetCallbackCurve("", AnimationCurve::Linear(0, 100, 2, 200), [&](GameObject* target, float v) {
+    clip.SetCallbackCurve("", AnimationCurve::Linear(0, 100, 2, 200), [&](SceneObject* target, float v) {
         EXPECT_EQ(target, root);
         received.push_back(v);
     });
@@ -108,7 +108,7 @@ TEST_F(ClipSampling, CurvesReachTheirPropertiesByPathAtTheRightTimes) {
         EXPECT_NEAR(t->localPosition().x, c.x, 1e-3f);
         EXPECT_NEAR(t->localPosition().y, 7.0f, 1e-5f) << "undriven axes keep their values";
         EXPECT_NEAR(t->localPosition().z, 3.0f, 1e-5f);
-        EXPECT_NEAR(Mathf::DeltaAngle(0.0f, t->localEulerAngles().z), Mathf::DeltaAngle(0.0f, c.z), 1e-2f);
+        EXPECT_NEAR(math::DeltaAngle(0.0f, t->localEulerAngles().z), math::DeltaAngle(0.0f, c.z), 1e-2f);
         EXPECT_NEAR(t->localScale().y, c.scaleY, 1e-5f);
         EXPECT_NEAR(t->localScale().x, 1.0f, 1e-5f);
         EXPECT_NEAR(sub->transform()->localPosition().y, c.subY, 1e-3f);
@@ -132,7 +132,7 @@ TEST_F(ClipSampling, WrapModesMapRunningTimeToClipTime) {
 }
 
 TEST_F(ClipSampling, EventsFireOncePerPassAlsoWhenAFrameSkipsPastThem) {
-    GameObject* go = GameObject::Create("go");
+    SceneObject* go = SceneObject::Create("go");
     auto* sink = go->AddComponent<EventSink>();
     AnimationClip clip("attack", 1.0f, WrapMode::Loop);
     clip.AddEvent({0.5f, "Hit", 7});
@@ -157,7 +157,7 @@ TEST_F(ClipSampling, EventsFireOncePerPassAlsoWhenAFrameSkipsPastThem) {
 
 TEST_F(ClipSampling, AnEventWithoutReceiverIsLoggedNotFatal) {
     LogCapture log;
-    GameObject* go = GameObject::Create("mute");
+    SceneObject* go = SceneObject::Create("mute");
     AnimationClip clip("c", 1.0f);
     clip.AddEvent({0.2f, "FightHit", {}});
     clip.FireEvents(go, 0.0, 1.0, false);

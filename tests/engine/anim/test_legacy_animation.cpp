@@ -19,7 +19,7 @@ std::shared_ptr<AnimationClip> Ramp(const std::string& name, float length, WrapM
 class LegacyAnimation : public ::testing::Test {
   protected:
     Animation* Make() {
-        GameObject* go = GameObject::Create("legacy");
+        SceneObject* go = SceneObject::Create("legacy");
         auto* a = go->AddComponent<Animation>();
         a->AddClip(Ramp("spin", 1.0f, WrapMode::Loop, 10.0f), "spin");
         a->AddClip(Ramp("pop", 0.5f, WrapMode::Default, -5.0f), "pop");
@@ -88,7 +88,7 @@ TEST_F(LegacyAnimation, CrossFadeBlendsAndEndsTheFadedClip) {
 }
 
 TEST_F(LegacyAnimation, PlaysItsDefaultClipAutomatically) {
-    GameObject* go = GameObject::Create("auto");
+    SceneObject* go = SceneObject::Create("auto");
     go->SetActive(false);
     auto* a = go->AddComponent<Animation>();
     a->clip = Ramp("bob", 1.0f, WrapMode::Loop, 1.0f);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 #include "tests/support/TestApp.h"
 
@@ -13,19 +13,19 @@ using Lines = std::vector<std::string>;
 class SkeletonStandIn : public ::testing::Test {
   protected:
     void SetUp() override {
-        data_ = SkeletonData::Create();
+        data_ = SkeletonDesc::Create();
         data_->AddAnimation("idle", 1.0f);
         data_->AddAnimation("run", 0.5f);
         auto pose = AnimationClip::Create("die", 0.8f);
         pose->SetCurve("", "localPosition.y", AnimationCurve::Linear(0, 0, 0.8f, -8));
         data_->AddAnimation("die", 0.0f, pose);
         state_.SetData(data_);
-        for (auto [event, word] : {std::pair{&SkeletonAnimationState::Start, "start"},
-                                   std::pair{&SkeletonAnimationState::Interrupt, "interrupt"},
-                                   std::pair{&SkeletonAnimationState::End, "end"},
-                                   std::pair{&SkeletonAnimationState::Complete, "complete"}}) {
+        for (auto [event, word] : {std::pair{&SkeletonState::Start, "start"},
+                                   std::pair{&SkeletonState::Interrupt, "interrupt"},
+                                   std::pair{&SkeletonState::End, "end"},
+                                   std::pair{&SkeletonState::Complete, "complete"}}) {
             (state_.*event) +=
-                [this, w = std::string(word)](TrackEntry& e) { log_.push_back(w + " " + e.animationName()); };
+                [this, w = std::string(word)](SkeletonTrack& e) { log_.push_back(w + " " + e.animationName()); };
         }
     }
     std::string Current(int track = 0) {
@@ -34,8 +34,8 @@ class SkeletonStandIn : public ::testing::Test {
     }
 
     testing_support::BareEngine engine_;
-    std::shared_ptr<SkeletonData> data_;
-    SkeletonAnimationState state_;
+    std::shared_ptr<SkeletonDesc> data_;
+    SkeletonState state_;
     Lines log_;
 };
 
@@ -123,15 +123,15 @@ TEST_F(SkeletonStandIn, TimeScalesMultiplyAndUnknownNamesAreLogged) {
 }
 
 TEST_F(SkeletonStandIn, ComponentAdvancesInScaledTimeAndPosesTheObject) {
-    GameObject* go = GameObject::Create("thief");
+    SceneObject* go = SceneObject::Create("thief");
     go->SetActive(false);
-    auto* skeleton = go->AddComponent<SkeletonAnimation>(data_);
+    auto* skeleton = go->AddComponent<Skeleton>(data_);
     skeleton->startingAnimation = "run";
     skeleton->startingLoop = true;
     go->SetActive(true);
     EXPECT_EQ(skeleton->AnimationName(), "run");
 
-    skeleton->AnimationState().SetAnimation(0, AnimationReferenceAsset("die"), false)->TimeScale = 1.0f;
+    skeleton->AnimationState().SetAnimation(0, SkeletonClip("die"), false)->TimeScale = 1.0f;
     skeleton->timeScale = 2.0f;
     engine_.Frames(12);
     EXPECT_NEAR(go->transform()->localPosition().y, -4.0f, 1e-3f);

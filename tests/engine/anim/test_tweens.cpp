@@ -37,7 +37,7 @@ TEST(Easing, CurvesAtSampleTimes) {
 class Tweening : public ::testing::Test {
   protected:
     Transform* Make(const Vector3& at = Vector3::zero) {
-        GameObject* go = GameObject::Create("mover");
+        SceneObject* go = SceneObject::Create("mover");
         go->transform()->SetPosition(at);
         return go->transform();
     }
@@ -47,9 +47,9 @@ class Tweening : public ::testing::Test {
 TEST_F(Tweening, MoveFollowsItsEaseAtSampleTimesAndCompletesOnce) {
     Transform* t = Make({2, 1, 0});
     int completed = 0;
-    DOMove(t, {12, 1, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+    TweenMove(t, {12, 1, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
     Transform* u = Make();
-    DOLocalMoveY(u, 4.0f, 1.0f).SetEase(Ease::OutBack);
+    TweenLocalMoveY(u, 4.0f, 1.0f).SetEase(Ease::OutBack);
     engine_.Frames(15);
     EXPECT_NEAR(t->position().x, 4.5f, 1e-3f);
     EXPECT_NEAR(u->localPosition().y, 4.0f * 0.8174097f, 1e-3f);
@@ -65,7 +65,7 @@ TEST_F(Tweening, MoveFollowsItsEaseAtSampleTimesAndCompletesOnce) {
 
 TEST_F(Tweening, DelayAndTheStartValueReadWhenTheTweenStarts) {
     Transform* t = Make();
-    auto tween = DOMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    auto tween = TweenMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
     engine_.Frames(15);
     t->SetPosition({4, 3, 0});
     engine_.Frames(15);
@@ -90,7 +90,7 @@ TEST_F(Tweening, LoopsRestartYoyoAndIncremental) {
         Transform* t = Make();
         int steps = 0;
         int completed = 0;
-        auto tween = DOMoveX(t, 10.0f, 1.0f)
+        auto tween = TweenMoveX(t, 10.0f, 1.0f)
                          .SetEase(Ease::Linear)
                          .SetLoops(2, c.type)
                          .OnStepComplete([&] { ++steps; })
@@ -109,7 +109,7 @@ TEST_F(Tweening, LoopsRestartYoyoAndIncremental) {
 
 TEST_F(Tweening, YoyoMirrorsTheEaseInTime) {
     Transform* t = Make();
-    DOMoveX(t, 1.0f, 1.0f).SetEase(Ease::InQuad).SetLoops(-1, LoopType::Yoyo);
+    TweenMoveX(t, 1.0f, 1.0f).SetEase(Ease::InQuad).SetLoops(-1, LoopType::Yoyo);
     engine_.Frames(75);
     EXPECT_NEAR(t->position().x, 0.5625f, 1e-3f) << "a quarter into the way back reads the ease at 0.75";
     engine_.Frames(120);
@@ -119,9 +119,9 @@ TEST_F(Tweening, YoyoMirrorsTheEaseInTime) {
 TEST_F(Tweening, TweensDieWithTheirTarget) {
     Transform* t = Make();
     int completed = 0;
-    auto tween = DOMove(t, {5, 5, 5}, 1.0f).OnComplete([&] { ++completed; });
+    auto tween = TweenMove(t, {5, 5, 5}, 1.0f).OnComplete([&] { ++completed; });
     engine_.Frames(10);
-    Destroy(t->gameObject());
+    Destroy(t->sceneObject());
     EXPECT_TRUE(tween.IsActive()) << "destruction takes effect at the end of the frame";
     engine_.Frames(1);
     EXPECT_FALSE(tween.IsActive());
@@ -136,23 +136,23 @@ TEST_F(Tweening, KillStopsCompleteKillJumpsToTheEnd) {
     Transform* a = Make();
     Transform* b = Make();
     int completed = 0;
-    auto first = DOMoveX(a, 10.0f, 1.0f).SetEase(Ease::Linear);
-    DOMoveX(b, 10.0f, 1.0f).OnComplete([&] { ++completed; });
+    auto first = TweenMoveX(a, 10.0f, 1.0f).SetEase(Ease::Linear);
+    TweenMoveX(b, 10.0f, 1.0f).OnComplete([&] { ++completed; });
     engine_.Frames(30);
     first.Kill();
-    EXPECT_EQ(DOKill(b, true), 1);
+    EXPECT_EQ(KillTweens(b, true), 1);
     engine_.Frames(30);
     EXPECT_NEAR(a->position().x, 5.0f, 1e-3f);
     EXPECT_NEAR(b->position().x, 10.0f, 1e-5f);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(DOKill(b), 0);
+    EXPECT_EQ(KillTweens(b), 0);
 }
 
 TEST_F(Tweening, UnscaledTweensRunWhileTheGameIsPaused) {
     Transform* scaled = Make();
     Transform* unscaled = Make();
-    DOMoveX(scaled, 10.0f, 1.0f).SetEase(Ease::Linear);
-    DOMoveX(unscaled, 10.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+    TweenMoveX(scaled, 10.0f, 1.0f).SetEase(Ease::Linear);
+    TweenMoveX(unscaled, 10.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
     Time::SetTimeScale(0.0f);
     engine_.Frames(30);
     EXPECT_NEAR(scaled->position().x, 0.0f, 1e-5f);
@@ -162,8 +162,8 @@ TEST_F(Tweening, UnscaledTweensRunWhileTheGameIsPaused) {
 
 TEST_F(Tweening, TheNewestTweenOnAPropertyWritesLast) {
     Transform* t = Make();
-    DOMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear);
-    DOMoveX(t, -10.0f, 1.0f).SetEase(Ease::Linear);
+    TweenMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear);
+    TweenMoveX(t, -10.0f, 1.0f).SetEase(Ease::Linear);
     engine_.Frames(30);
     // The second tween read its start after the first had written its first step.
     const float start = 10.0f / 60;
@@ -174,14 +174,14 @@ TEST_F(Tweening, TheNewestTweenOnAPropertyWritesLast) {
 
 TEST_F(Tweening, RotationsScaleAndLookAt) {
     Transform* spin = Make();
-    DORotate(spin, {0, 0, 90}, 1.0f).SetEase(Ease::Linear);
+    TweenRotate(spin, {0, 0, 90}, 1.0f).SetEase(Ease::Linear);
     Transform* beyond = Make();
-    DOLocalRotate(beyond, {0, 0, 720}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+    TweenLocalRotate(beyond, {0, 0, 720}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
     Transform* grow = Make();
-    DOScale(grow, 3.0f, 1.0f).SetEase(Ease::Linear);
+    TweenScale(grow, 3.0f, 1.0f).SetEase(Ease::Linear);
     Transform* look = Make({0, 0, 0});
     look->SetEulerAngles({10, 0, 0});
-    DOLookAt(look, {10, 5, 0}, 0.5f, AxisConstraint::Y).SetEase(Ease::Linear);
+    TweenLookAt(look, {10, 5, 0}, 0.5f, AxisConstraint::Y).SetEase(Ease::Linear);
     engine_.Frames(30);
     EXPECT_NEAR(spin->eulerAngles().z, 45.0f, 1e-2f);
     EXPECT_NEAR(beyond->localEulerAngles().z, 0.0f, 0.5f);
@@ -198,7 +198,7 @@ TEST_F(Tweening, FloatTweensAndTheManagerObject) {
     Tweens::To([&] { return value; }, [&](float v) { value = v; }, 8.0f, 1.0f).SetEase(Ease::InQuad);
     float last = -1.0f;
     Tweens::Float(1.0f, 3.0f, 1.0f, [&](float v) { last = v; });
-    GameObject* manager = Tweens::ManagerObject();
+    SceneObject* manager = Tweens::ManagerObject();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->name, "TweenManager");
     EXPECT_EQ(manager->sceneHandle(), World::kPersistentScene);
@@ -214,7 +214,7 @@ TEST_F(Tweening, FloatTweensAndTheManagerObject) {
     engine_.Frames(30);
     EXPECT_EQ(value, stopped);
     Transform* t = Make();
-    DOMoveX(t, 1.0f, 0.5f);
+    TweenMoveX(t, 1.0f, 0.5f);
     EXPECT_NE(Tweens::ManagerObject(), nullptr);
     engine_.Frames(31);
     EXPECT_NEAR(t->position().x, 1.0f, 1e-5f);

@@ -16,13 +16,13 @@ protected:
         options.headless = true;
         AudioSystem::Install(options);
     }
-    AudioSource* MakeSource(std::shared_ptr<AudioClip> clip, bool playOnAwake = false) {
+    AudioSource* MakeSource(std::shared_ptr<AudioClip> clip, bool playWhenEnabled = false) {
         // Built in a scope, so the source wakes with its settings in place.
         BuildScope scope;
-        GameObject* go = GameObject::Create("Speaker");
+        SceneObject* go = SceneObject::Create("Speaker");
         auto* source = go->AddComponent<AudioSource>();
         source->clip = std::move(clip);
-        source->playOnAwake = playOnAwake;
+        source->playWhenEnabled = playWhenEnabled;
         return source;
     }
     // A clip of exactly `seconds`.
@@ -135,12 +135,12 @@ TEST_F(AudioTest, ListenerPauseFreezesEverySourceAndKeepsOwnPauses) {
     EXPECT_FALSE(b->isPlaying());
 }
 
-TEST_F(AudioTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
+TEST_F(AudioTest, PlayWhenEnabledStartsWhenEnabledAndDisablingStops) {
     AudioSource* source = MakeSource(Clip(1.0f), true);
     EXPECT_TRUE(source->isPlaying());
-    source->gameObject()->SetActive(false);
+    source->sceneObject()->SetActive(false);
     EXPECT_FALSE(source->isPlaying());
-    source->gameObject()->SetActive(true);
+    source->sceneObject()->SetActive(true);
     EXPECT_TRUE(source->isPlaying());
 }
 
@@ -155,12 +155,12 @@ TEST_F(AudioTest, PlayRestartsFromTheBeginning) {
 
 TEST_F(AudioTest, ClipAtPointPlaysOnATemporaryObject) {
     AudioSource::PlayClipAtPoint(Clip(0.25f), {1, 2, 3}, 0.5f);
-    GameObject* go = GameObject::Find("One shot audio");
+    SceneObject* go = SceneObject::Find("One shot audio");
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->transform()->position(), Vector3(1, 2, 3));
     EXPECT_TRUE(go->GetComponent<AudioSource>()->isPlaying());
     engine_.Frames(20);
-    EXPECT_EQ(GameObject::Find("One shot audio"), nullptr);
+    EXPECT_EQ(SceneObject::Find("One shot audio"), nullptr);
 }
 
 TEST_F(AudioTest, MuteAndListenerVolumeReachTheEffectiveVolume) {

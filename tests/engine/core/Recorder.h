@@ -16,14 +16,14 @@ class Recorder : public engine::Component {
 public:
     explicit Recorder(std::string l = "r") : label(std::move(l)) {}
     std::string label;
-    void Awake() override { Journal().push_back(label + ".Awake"); }
-    void OnEnable() override { Journal().push_back(label + ".OnEnable"); }
-    void Start() override { Journal().push_back(label + ".Start"); }
-    void FixedUpdate() override { Journal().push_back(label + ".FixedUpdate"); }
-    void Update() override { Journal().push_back(label + ".Update"); }
-    void LateUpdate() override { Journal().push_back(label + ".LateUpdate"); }
-    void OnDisable() override { Journal().push_back(label + ".OnDisable"); }
-    void OnDestroy() override { Journal().push_back(label + ".OnDestroy"); }
+    void OnCreate() override { Journal().push_back(label + ".OnCreate"); }
+    void OnEnabled() override { Journal().push_back(label + ".OnEnabled"); }
+    void OnStart() override { Journal().push_back(label + ".OnStart"); }
+    void OnPhysicsStep() override { Journal().push_back(label + ".OnPhysicsStep"); }
+    void OnFrame() override { Journal().push_back(label + ".OnFrame"); }
+    void OnLateFrame() override { Journal().push_back(label + ".OnLateFrame"); }
+    void OnDisabled() override { Journal().push_back(label + ".OnDisabled"); }
+    void OnDestroyed() override { Journal().push_back(label + ".OnDestroyed"); }
 };
 
 }  // namespace test_core

@@ -22,72 +22,72 @@ protected:
 };
 
 TEST_F(Lifecycle, AddComponentOnActiveObjectWakesInsideTheCallAndStartsBeforeFirstUpdate) {
-    GameObject* go = GameObject::Create("a");
+    SceneObject* go = SceneObject::Create("a");
     auto* r = go->AddComponent<Recorder>();
-    EXPECT_EQ(Journal(), (Lines{"r.Awake", "r.OnEnable"}));
+    EXPECT_EQ(Journal(), (Lines{"r.OnCreate", "r.OnEnabled"}));
     EXPECT_FALSE(r->started());
     Journal().clear();
     // The first headless frame (1/60 s) holds no fixed step yet.
     engine_.Frames(1);
-    EXPECT_EQ(Journal(), (Lines{"r.Start", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(Journal(), (Lines{"r.OnStart", "r.OnFrame", "r.OnLateFrame"}));
     Journal().clear();
     engine_.Frames(1);
-    EXPECT_EQ(Journal(), (Lines{"r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+    EXPECT_EQ(Journal(), (Lines{"r.OnPhysicsStep", "r.OnFrame", "r.OnLateFrame"}));
 }
 
 TEST_F(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrameNotInsideTheStepThatMadeIt) {
     struct Spawner : Component {
         bool spawned = false;
-        void Update() override {
+        void OnFrame() override {
             if (spawned) return;
             spawned = true;
-            GameObject::Create("child")->AddComponent<Recorder>("c");
+            SceneObject::Create("child")->AddComponent<Recorder>("c");
             Journal().push_back("spawned");
         }
     };
-    GameObject::Create("s")->AddComponent<Spawner>();
+    SceneObject::Create("s")->AddComponent<Spawner>();
     engine_.Frames(1);
-    EXPECT_EQ(Journal(), (Lines{"c.Awake", "c.OnEnable", "spawned"}));
+    EXPECT_EQ(Journal(), (Lines{"c.OnCreate", "c.OnEnabled", "spawned"}));
     Journal().clear();
     engine_.Frames(1);
-    EXPECT_EQ(Journal(), (Lines{"c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(Journal(), (Lines{"c.OnStart", "c.OnPhysicsStep", "c.OnFrame", "c.OnLateFrame"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
-    GameObject* go = GameObject::Create("a");
+    SceneObject* go = SceneObject::Create("a");
     go->SetActive(false);
     go->AddComponent<Recorder>();
     engine_.Frames(3);
     EXPECT_TRUE(Journal().empty());
     go->SetActive(true);
-    EXPECT_EQ(Journal(), (Lines{"r.Awake", "r.OnEnable"}));
+    EXPECT_EQ(Journal(), (Lines{"r.OnCreate", "r.OnEnabled"}));
     Journal().clear();
     engine_.Frames(1);
-    EXPECT_EQ(Journal().front(), "r.Start");
+    EXPECT_EQ(Journal().front(), "r.OnStart");
 }
 
-TEST_F(Lifecycle, ParentDeactivationDisablesChildrenAndReactivationEnablesThemWithoutSecondAwake) {
-    GameObject* parent = GameObject::Create("p");
-    GameObject* child = GameObject::Create("c", parent->transform());
+TEST_F(Lifecycle, ParentDeactivationDisablesChildrenAndReactivationEnablesThemWithoutSecondOnCreate) {
+    SceneObject* parent = SceneObject::Create("p");
+    SceneObject* child = SceneObject::Create("c", parent->transform());
     child->AddComponent<Recorder>()->label = "c";
     Journal().clear();
     parent->SetActive(false);
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_TRUE(child->activeSelf());
     parent->SetActive(true);
-    EXPECT_EQ(Journal(), (Lines{"c.OnDisable", "c.OnEnable"}));
+    EXPECT_EQ(Journal(), (Lines{"c.OnDisabled", "c.OnEnabled"}));
 }
 
 TEST_F(Lifecycle, EnableHooksRunOnlyOnRealChanges) {
-    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    auto* r = SceneObject::Create("a")->AddComponent<Recorder>();
     Journal().clear();
     r->SetEnabled(true);
     r->SetEnabled(false);
     r->SetEnabled(false);
     r->SetEnabled(true);
-    EXPECT_EQ(Journal(), (Lines{"r.OnDisable", "r.OnEnable"}));
+    EXPECT_EQ(Journal(), (Lines{"r.OnDisabled", "r.OnEnabled"}));
     // A disabled component on an inactive object gets no hooks at all when its flag changes.
-    r->gameObject()->SetActive(false);
+    r->sceneObject()->SetActive(false);
     Journal().clear();
     r->SetEnabled(false);
     r->SetEnabled(true);
@@ -95,11 +95,11 @@ TEST_F(Lifecycle, EnableHooksRunOnlyOnRealChanges) {
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNoneAfter) {
-    GameObject* parent = GameObject::Create("p");
-    GameObject* child = GameObject::Create("c", parent->transform());
+    SceneObject* parent = SceneObject::Create("p");
+    SceneObject* child = SceneObject::Create("c", parent->transform());
     parent->AddComponent<Recorder>()->label = "p";
     child->AddComponent<Recorder>()->label = "c";
-    Ref<GameObject> parentRef = parent;
+    Ref<SceneObject> parentRef = parent;
     Ref<Recorder> childRecorder = child->GetComponent<Recorder>();
     Journal().clear();
     Destroy(parent);
@@ -112,20 +112,20 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNoneAfter) {
     // Disable hooks come before destroy hooks, parent before child.
     const Lines& j = Journal();
     auto at = [&](const std::string& s) { return std::find(j.begin(), j.end(), s) - j.begin(); };
-    EXPECT_LT(at("p.OnDisable"), at("c.OnDisable"));
-    EXPECT_LT(at("c.OnDisable"), at("p.OnDestroy"));
-    EXPECT_LT(at("p.OnDestroy"), at("c.OnDestroy"));
-    EXPECT_EQ(GameObject::Find("c"), nullptr);
+    EXPECT_LT(at("p.OnDisabled"), at("c.OnDisabled"));
+    EXPECT_LT(at("c.OnDisabled"), at("p.OnDestroyed"));
+    EXPECT_LT(at("p.OnDestroyed"), at("c.OnDestroyed"));
+    EXPECT_EQ(SceneObject::Find("c"), nullptr);
 }
 
 TEST_F(Lifecycle, DelayedDestroyWaitsScaledTime) {
-    Ref<GameObject> go = GameObject::Create("a");
+    Ref<SceneObject> go = SceneObject::Create("a");
     Destroy(go, 0.5f);
     engine_.Frames(29);
     EXPECT_TRUE(go);
     engine_.Frames(1);
     EXPECT_FALSE(go);
-    Ref<GameObject> paused = GameObject::Create("b");
+    Ref<SceneObject> paused = SceneObject::Create("b");
     Time::SetTimeScale(0);
     Destroy(paused, 0.1f);
     engine_.Frames(60);
@@ -133,63 +133,63 @@ TEST_F(Lifecycle, DelayedDestroyWaitsScaledTime) {
 }
 
 TEST_F(Lifecycle, DestroyingAComponentLeavesTheObject) {
-    GameObject* go = GameObject::Create("a");
+    SceneObject* go = SceneObject::Create("a");
     auto* r = go->AddComponent<Recorder>();
     Ref<Recorder> ref = r;
     Destroy(r);
     engine_.Frames(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
-    EXPECT_NE(GameObject::Find("a"), nullptr);
+    EXPECT_NE(SceneObject::Find("a"), nullptr);
 }
 
 TEST_F(Lifecycle, TemplateInstancesWakeAfterTheFactorySetItsValues) {
     struct Tuned : Component {
         int speed = 1;
         int seenInAwake = 0;
-        void Awake() override { seenInAwake = speed; }
+        void OnCreate() override { seenInAwake = speed; }
     };
     Template t = Template::Define("Tuned", [] {
-        GameObject* go = GameObject::Create("Tuned");
+        SceneObject* go = SceneObject::Create("Tuned");
         go->AddComponent<Tuned>()->speed = 7;
         return go;
     });
-    GameObject* a = Instantiate(t, Vector3(1, 2, 3), Quaternion::identity);
-    GameObject* b = Instantiate(t);
+    SceneObject* a = Instantiate(t, Vector3(1, 2, 3), Quaternion::identity);
+    SceneObject* b = Instantiate(t);
     EXPECT_EQ(a->GetComponent<Tuned>()->seenInAwake, 7);
     EXPECT_EQ(a->name, "Tuned(Clone)");
     EXPECT_EQ(a->transform()->position(), Vector3(1, 2, 3));
     EXPECT_NE(a, b);
     EXPECT_EQ(t.id(), Template(t).id());
-    EXPECT_NE(t.id(), Template::Define("Other", [] { return GameObject::Create(); }).id());
+    EXPECT_NE(t.id(), Template::Define("Other", [] { return SceneObject::Create(); }).id());
 }
 
 TEST_F(Lifecycle, FindsSkipInactiveUnlessAsked) {
-    GameObject* a = GameObject::Create("a");
+    SceneObject* a = SceneObject::Create("a");
     a->tag = "Player";
     a->AddComponent<Recorder>();
     a->SetActive(false);
-    EXPECT_EQ(GameObject::Find("a"), nullptr);
-    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
-    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
-    EXPECT_NE(FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_EQ(SceneObject::Find("a"), nullptr);
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), nullptr);
+    EXPECT_EQ(FindFirst<Recorder>(), nullptr);
+    EXPECT_NE(FindFirst<Recorder>(true), nullptr);
     a->SetActive(true);
-    EXPECT_EQ(GameObject::FindWithTag("Player"), a);
-    GameObject* b = GameObject::Create("b");
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), a);
+    SceneObject* b = SceneObject::Create("b");
     b->AddComponent<Recorder>();
     // Searches for all of a type come back in creation order.
-    auto all = FindObjectsOfType<Recorder>();
+    auto all = FindAll<Recorder>();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0]->gameObject(), a);
-    EXPECT_EQ(all[1]->gameObject(), b);
+    EXPECT_EQ(all[0]->sceneObject(), a);
+    EXPECT_EQ(all[1]->sceneObject(), b);
 }
 
 TEST_F(Lifecycle, ResetWorldGivesAFreshAppAndDestroysEverything) {
     static int counter = 0;
     [[maybe_unused]] static const bool reg = Statics::Register(&counter, [] { counter = 0; });
     counter = 5;
-    Ref<GameObject> kept = GameObject::Create("kept");
-    DontDestroyOnLoad(kept);
+    Ref<SceneObject> kept = SceneObject::Create("kept");
+    KeepAcrossScenes(kept);
     Frame::ResetWorld();
     EXPECT_EQ(counter, 0);
     EXPECT_FALSE(kept);

@@ -6,9 +6,9 @@ using namespace engine;
 
 TEST(Log, CaptureKeepsLevelsApartAndExactTexts) {
     LogCapture capture;
-    Debug::Log("plain");
-    Debug::LogWarning("careful");
-    Debug::LogError("broken");
+    Log::Info("plain");
+    Log::Warning("careful");
+    Log::Error("broken");
     EXPECT_EQ(capture.texts(), (std::vector<std::string>{"plain", "careful", "broken"}));
     EXPECT_EQ(capture.texts(LogLevel::Warning), std::vector<std::string>{"careful"});
     EXPECT_EQ(capture.texts(LogLevel::Error), std::vector<std::string>{"broken"});

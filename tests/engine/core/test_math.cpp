@@ -239,10 +239,10 @@ TEST(Vector3, MoveTowardsNeverOvershoots) {
     EXPECT_EQ(p.y, target.y);
     EXPECT_EQ(Vector2::MoveTowards({0, 0}, {0, 1}, 5).y, 1.0f);
     EXPECT_FLOAT_EQ(Vector2::MoveTowards({0, 0}, {0, 1}, 0.25f).y, 0.25f);
-    EXPECT_EQ(Mathf::MoveTowards(1.0f, 2.0f, 5.0f), 2.0f);
-    EXPECT_EQ(Mathf::MoveTowards(1.0f, -2.0f, 0.5f), 0.5f);
-    EXPECT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f);
-    EXPECT_EQ(Mathf::MoveTowardsAngle(350.0f, 10.0f, 50.0f), 10.0f);
+    EXPECT_EQ(math::MoveTowards(1.0f, 2.0f, 5.0f), 2.0f);
+    EXPECT_EQ(math::MoveTowards(1.0f, -2.0f, 0.5f), 0.5f);
+    EXPECT_EQ(math::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f);
+    EXPECT_EQ(math::MoveTowardsAngle(350.0f, 10.0f, 50.0f), 10.0f);
 }
 
 TEST(Vector3, SmoothDampConvergesWithoutOvershoot) {
@@ -250,7 +250,7 @@ TEST(Vector3, SmoothDampConvergesWithoutOvershoot) {
     Vector3 velocity;
     const Vector3 target{10, -5, 2};
     for (int i = 0; i < 600; ++i) {
-        p = Vector3::SmoothDamp(p, target, velocity, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
+        p = Vector3::SmoothDamp(p, target, velocity, 0.3f, math::Infinity, 1.0f / 60.0f);
         EXPECT_GE(Vector3::Dot(target - p, target), -1e-4f) << "overshot at frame " << i;
     }
     ExpectNear(p, target, 1e-3f);
@@ -264,12 +264,12 @@ TEST(Vector3, SmoothDampConvergesWithoutOvershoot) {
     EXPECT_NEAR(q.x, 4.0f, 1e-3f);
 }
 
-TEST(Mathf, SmoothDampConvergesWithoutOvershootAndRespectsMaxSpeed) {
+TEST(math, SmoothDampConvergesWithoutOvershootAndRespectsMaxSpeed) {
     float x = 0;
     float velocity = 0;
     float previous = 0;
     for (int i = 0; i < 600; ++i) {
-        x = Mathf::SmoothDamp(x, 10.0f, velocity, 0.5f, 4.0f, 1.0f / 60.0f);
+        x = math::SmoothDamp(x, 10.0f, velocity, 0.5f, 4.0f, 1.0f / 60.0f);
         EXPECT_LE(x, 10.0f);
         EXPECT_GE(x, previous);
         EXPECT_LE(x - previous, 4.0f / 60.0f + 1e-4f);
@@ -279,34 +279,34 @@ TEST(Mathf, SmoothDampConvergesWithoutOvershootAndRespectsMaxSpeed) {
 
     // A paused frame neither moves nor poisons the velocity.
     float still = 0;
-    float at = Mathf::SmoothDamp(3.0f, 3.0f, still, 0.2f, Mathf::Infinity, 0.0f);
+    float at = math::SmoothDamp(3.0f, 3.0f, still, 0.2f, math::Infinity, 0.0f);
     EXPECT_EQ(at, 3.0f);
     EXPECT_FALSE(std::isnan(still));
 
     float angleVelocity = 0;
     float angle = 350.0f;
     for (int i = 0; i < 600; ++i)
-        angle = Mathf::SmoothDampAngle(angle, 20.0f, angleVelocity, 0.2f, Mathf::Infinity, 1.0f / 60.0f);
+        angle = math::SmoothDampAngle(angle, 20.0f, angleVelocity, 0.2f, math::Infinity, 1.0f / 60.0f);
     EXPECT_NEAR(angle, 380.0f, 1e-3f);
 }
 
-TEST(Mathf, RoundTiesToEven) {
+TEST(math, RoundTiesToEven) {
     const std::vector<std::pair<float, int>> cases = {
         {0.5f, 0},   {1.5f, 2},    {2.5f, 2},    {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2},        {-2.5f, -2},
         {-3.5f, -4}, {2.4999f, 2}, {2.5001f, 3}, {-2.6f, -3}, {0.0f, 0},  {1e9f, 1000000000},
     };
     for (const auto& [in, out] : cases) {
-        EXPECT_EQ(Mathf::RoundToInt(in), out) << in;
-        EXPECT_EQ(Mathf::Round(in), float(out)) << in;
+        EXPECT_EQ(math::RoundToInt(in), out) << in;
+        EXPECT_EQ(math::Round(in), float(out)) << in;
     }
-    EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
-    EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
-    EXPECT_EQ(Mathf::RoundToInt(3e10f), 2147483647);
-    EXPECT_EQ(Mathf::FloorToInt(-3e10f), -2147483647 - 1);
-    EXPECT_EQ(Mathf::RoundToInt(std::nanf("")), 0);
+    EXPECT_EQ(math::FloorToInt(-0.5f), -1);
+    EXPECT_EQ(math::CeilToInt(-0.5f), 0);
+    EXPECT_EQ(math::RoundToInt(3e10f), 2147483647);
+    EXPECT_EQ(math::FloorToInt(-3e10f), -2147483647 - 1);
+    EXPECT_EQ(math::RoundToInt(std::nanf("")), 0);
 }
 
-TEST(Mathf, Approximately) {
+TEST(math, Approximately) {
     struct Case {
         float a, b;
         bool equal;
@@ -316,10 +316,10 @@ TEST(Mathf, Approximately) {
         {1000.0f, 1000.0009f, true}, {1000.0f, 1000.002f, false}, {0.0f, 1e-44f, true},
         {0.0f, 1e-40f, false},       {-1.0f, 1.0f, false},        {0.1f + 0.2f, 0.3f, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.equal) << c.a << " vs " << c.b;
+    for (const auto& c : cases) EXPECT_EQ(math::Approximately(c.a, c.b), c.equal) << c.a << " vs " << c.b;
 }
 
-TEST(Mathf, AnglesRepeatAndPingPong) {
+TEST(math, AnglesRepeatAndPingPong) {
     struct Case {
         float current, target, delta;
     };
@@ -330,49 +330,49 @@ TEST(Mathf, AnglesRepeatAndPingPong) {
                                            {0, 540, 180},
                                            {0, -190, 170},
                                            {720, 0, 0}}) {
-        EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.current, c.target), c.delta) << c.current << " -> " << c.target;
+        EXPECT_FLOAT_EQ(math::DeltaAngle(c.current, c.target), c.delta) << c.current << " -> " << c.target;
     }
-    EXPECT_FLOAT_EQ(Mathf::LerpAngle(350, 10, 0.5f), 360.0f);
-    EXPECT_FLOAT_EQ(Mathf::Repeat(-1.0f, 3.0f), 2.0f);
-    EXPECT_FLOAT_EQ(Mathf::Repeat(7.0f, 3.0f), 1.0f);
-    EXPECT_FLOAT_EQ(Mathf::PingPong(4.0f, 3.0f), 2.0f);
-    EXPECT_FLOAT_EQ(Mathf::PingPong(7.0f, 3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(math::LerpAngle(350, 10, 0.5f), 360.0f);
+    EXPECT_FLOAT_EQ(math::Repeat(-1.0f, 3.0f), 2.0f);
+    EXPECT_FLOAT_EQ(math::Repeat(7.0f, 3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(math::PingPong(4.0f, 3.0f), 2.0f);
+    EXPECT_FLOAT_EQ(math::PingPong(7.0f, 3.0f), 1.0f);
 }
 
-TEST(Mathf, ClampLerpAndSelection) {
-    EXPECT_EQ(Mathf::Clamp(5, 0, 3), 3);
-    EXPECT_EQ(Mathf::Clamp(-0.5f, 0, 1), 0.0f);
-    EXPECT_EQ(Mathf::Clamp(0.25f, 0.0f, 1.0f), 0.25f);
-    EXPECT_EQ(Mathf::Min(1, 2.5f), 1.0f);
-    EXPECT_EQ(Mathf::Max({3, 9, -2}), 9);
-    EXPECT_EQ(Mathf::Min({3.5f, -9.0f, 2.0f}), -9.0f);
-    EXPECT_EQ(Mathf::Max(std::initializer_list<float>{}), 0.0f);
-    EXPECT_EQ(Mathf::Lerp(0, 10, 1.5f), 10.0f);
-    EXPECT_EQ(Mathf::LerpUnclamped(0, 10, 1.5f), 15.0f);
-    EXPECT_EQ(Mathf::InverseLerp(2, 2, 5), 0.0f);
-    EXPECT_EQ(Mathf::InverseLerp(0, 10, 2.5f), 0.25f);
-    EXPECT_EQ(Mathf::SmoothStep(0, 10, 0.5f), 5.0f);
-    EXPECT_EQ(Mathf::Sign(0.0f), 1.0f);
-    EXPECT_EQ(Mathf::Sign(-0.1f), -1.0f);
-    EXPECT_FLOAT_EQ(Mathf::Log(8.0f, 2.0f), 3.0f);
+TEST(math, ClampLerpAndSelection) {
+    EXPECT_EQ(math::Clamp(5, 0, 3), 3);
+    EXPECT_EQ(math::Clamp(-0.5f, 0, 1), 0.0f);
+    EXPECT_EQ(math::Clamp(0.25f, 0.0f, 1.0f), 0.25f);
+    EXPECT_EQ(math::Min(1, 2.5f), 1.0f);
+    EXPECT_EQ(math::Max({3, 9, -2}), 9);
+    EXPECT_EQ(math::Min({3.5f, -9.0f, 2.0f}), -9.0f);
+    EXPECT_EQ(math::Max(std::initializer_list<float>{}), 0.0f);
+    EXPECT_EQ(math::Lerp(0, 10, 1.5f), 10.0f);
+    EXPECT_EQ(math::LerpUnclamped(0, 10, 1.5f), 15.0f);
+    EXPECT_EQ(math::InverseLerp(2, 2, 5), 0.0f);
+    EXPECT_EQ(math::InverseLerp(0, 10, 2.5f), 0.25f);
+    EXPECT_EQ(math::SmoothStep(0, 10, 0.5f), 5.0f);
+    EXPECT_EQ(math::Sign(0.0f), 1.0f);
+    EXPECT_EQ(math::Sign(-0.1f), -1.0f);
+    EXPECT_FLOAT_EQ(math::Log(8.0f, 2.0f), 3.0f);
 }
 
-TEST(Mathf, PowersOfTwo) {
+TEST(math, PowersOfTwo) {
     const std::vector<std::pair<int, int>> closest = {{1, 1},   {3, 4},     {5, 4}, {6, 8}, {7, 8},
                                                       {12, 16}, {100, 128}, {0, 0}, {-4, 0}};
-    for (const auto& [in, out] : closest) EXPECT_EQ(Mathf::ClosestPowerOfTwo(in), out) << in;
-    EXPECT_TRUE(Mathf::IsPowerOfTwo(1));
-    EXPECT_TRUE(Mathf::IsPowerOfTwo(1024));
-    EXPECT_FALSE(Mathf::IsPowerOfTwo(0));
-    EXPECT_FALSE(Mathf::IsPowerOfTwo(12));
+    for (const auto& [in, out] : closest) EXPECT_EQ(math::ClosestPowerOfTwo(in), out) << in;
+    EXPECT_TRUE(math::IsPowerOfTwo(1));
+    EXPECT_TRUE(math::IsPowerOfTwo(1024));
+    EXPECT_FALSE(math::IsPowerOfTwo(0));
+    EXPECT_FALSE(math::IsPowerOfTwo(12));
 }
 
-TEST(Mathf, PerlinNoiseIsSmoothBoundedAndRepeatable) {
-    float previous = Mathf::PerlinNoise(0.0f, 0.37f);
+TEST(math, PerlinNoiseIsSmoothBoundedAndRepeatable) {
+    float previous = math::PerlinNoise(0.0f, 0.37f);
     float low = 1.0f;
     float high = 0.0f;
     for (int i = 1; i < 4000; ++i) {
-        const float value = Mathf::PerlinNoise(i * 0.01f, 0.37f + i * 0.003f);
+        const float value = math::PerlinNoise(i * 0.01f, 0.37f + i * 0.003f);
         EXPECT_GE(value, 0.0f);
         EXPECT_LE(value, 1.0f);
         EXPECT_LT(std::fabs(value - previous), 0.05f);
@@ -381,9 +381,9 @@ TEST(Mathf, PerlinNoiseIsSmoothBoundedAndRepeatable) {
         previous = value;
     }
     EXPECT_GT(high - low, 0.3f);
-    EXPECT_EQ(Mathf::PerlinNoise(12.3f, -4.5f), Mathf::PerlinNoise(12.3f, -4.5f));
-    EXPECT_EQ(Mathf::PerlinNoise(3.0f, 7.0f), 0.5f);
-    EXPECT_EQ(Mathf::PerlinNoise(Mathf::Infinity, 0.0f), 0.5f);
+    EXPECT_EQ(math::PerlinNoise(12.3f, -4.5f), math::PerlinNoise(12.3f, -4.5f));
+    EXPECT_EQ(math::PerlinNoise(3.0f, 7.0f), 0.5f);
+    EXPECT_EQ(math::PerlinNoise(math::Infinity, 0.0f), 0.5f);
 }
 
 TEST(Vector3, ProjectionsReflectionAndClamp) {
@@ -408,7 +408,7 @@ TEST(Vector3, SlerpAndRotateTowardsTurnAndScale) {
     EXPECT_NEAR(Vector3::Dot(half, Vector3::forward), 0.0f, 1e-5f);
 
     const Vector3 turned =
-        Vector3::RotateTowards(Vector3::forward, Vector3::right * 2.0f, Mathf::PI / 6, 0.5f);
+        Vector3::RotateTowards(Vector3::forward, Vector3::right * 2.0f, math::PI / 6, 0.5f);
     EXPECT_NEAR(Vector3::Angle(turned, Vector3::forward), 30.0f, 1e-3f);
     EXPECT_NEAR(turned.magnitude(), 1.5f, 1e-5f);
     ExpectNear(Vector3::RotateTowards(Vector3::forward, Vector3::right, 10.0f, 0.0f), Vector3::right);

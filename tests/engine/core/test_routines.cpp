@@ -15,17 +15,17 @@ struct Host : Component {
 
 Routine Mark(Host* host, std::string label) {
     host->log.push_back(label + "@" + std::to_string(Time::frameCount()));
-    co_await NextFrame{};
+    co_await Wait::NextFrame{};
     host->log.push_back(label + "+1@" + std::to_string(Time::frameCount()));
 }
 
 Routine WaitThen(bool* done, float seconds) {
-    co_await WaitForSeconds(seconds);
+    co_await Wait::Seconds(seconds);
     *done = true;
 }
 
 Routine WaitRealThen(bool* done, float seconds) {
-    co_await WaitForSecondsRealtime(seconds);
+    co_await Wait::RealSeconds(seconds);
     *done = true;
 }
 
@@ -34,13 +34,13 @@ Routine WaitRealThen(bool* done, float seconds) {
 class Routines : public ::testing::Test {
 protected:
     testing_support::BareEngine engine_;
-    Host* host_ = GameObject::Create("host")->AddComponent<Host>();
+    Host* host_ = SceneObject::Create("host")->AddComponent<Host>();
 };
 
 TEST_F(Routines, RunsAtOnceToItsFirstWaitAndResumesNextFrameNeverTheSame) {
     engine_.Frames(1);
-    host_->StartCoroutine(Mark(host_, "a"));
-    host_->StartCoroutine(Mark(host_, "b"));
+    host_->StartRoutine(Mark(host_, "a"));
+    host_->StartRoutine(Mark(host_, "b"));
     EXPECT_EQ(host_->log, (std::vector<std::string>{"a@1", "b@1"}));
     engine_.Frames(1);
     // Routines started in the same frame resume in the order they started.
@@ -60,7 +60,7 @@ TEST_P(ScaledWaits, WaitForSecondsFollowsTheTimeScale) {
     const WaitCase c = GetParam();
     Time::SetTimeScale(c.timeScale);
     bool done = false;
-    host_->StartCoroutine(WaitThen(&done, c.seconds));
+    host_->StartRoutine(WaitThen(&done, c.seconds));
     int frames = 0;
     while (!done && frames < 300) {
         engine_.Frames(1);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(TimeScales, ScaledWaits,
 TEST_F(Routines, RealtimeWaitsIgnoreTheTimeScale) {
     Time::SetTimeScale(0);
     bool done = false;
-    host_->StartCoroutine(WaitRealThen(&done, 0.5f));
+    host_->StartRoutine(WaitRealThen(&done, 0.5f));
     engine_.Frames(29);
     EXPECT_FALSE(done);
     engine_.Frames(1);
@@ -85,9 +85,9 @@ TEST_F(Routines, RealtimeWaitsIgnoreTheTimeScale) {
 
 TEST_F(Routines, DeactivationStopsRoutinesForGood) {
     bool done = false;
-    host_->StartCoroutine(WaitThen(&done, 0.1f));
-    host_->gameObject()->SetActive(false);
-    host_->gameObject()->SetActive(true);
+    host_->StartRoutine(WaitThen(&done, 0.1f));
+    host_->sceneObject()->SetActive(false);
+    host_->sceneObject()->SetActive(true);
     engine_.Frames(60);
     EXPECT_FALSE(done);
     EXPECT_EQ(RoutineScheduler::Count(), 0u);
@@ -95,31 +95,31 @@ TEST_F(Routines, DeactivationStopsRoutinesForGood) {
 
 TEST_F(Routines, DestructionAndStopCallsEndRoutines) {
     bool a = false, b = false, c = false;
-    Coroutine ca = host_->StartCoroutine(WaitThen(&a, 0.1f));
-    host_->StartCoroutine(WaitThen(&b, 0.1f));
-    host_->StopCoroutine(ca);
+    RoutineHandle ca = host_->StartRoutine(WaitThen(&a, 0.1f));
+    host_->StartRoutine(WaitThen(&b, 0.1f));
+    host_->StopRoutine(ca);
     EXPECT_TRUE(ca.done());
     engine_.Frames(10);
     EXPECT_FALSE(a);
     EXPECT_TRUE(b);
-    host_->StartCoroutine(WaitThen(&c, 0.1f));
-    Destroy(host_->gameObject());
+    host_->StartRoutine(WaitThen(&c, 0.1f));
+    Destroy(host_->sceneObject());
     engine_.Frames(30);
     EXPECT_FALSE(c);
 }
 
 TEST_F(Routines, AStartedRoutineOnAnInactiveObjectIsRefused) {
     LogCapture capture;
-    host_->gameObject()->SetActive(false);
+    host_->sceneObject()->SetActive(false);
     bool done = false;
-    EXPECT_FALSE(host_->StartCoroutine(WaitThen(&done, 0)));
+    EXPECT_FALSE(host_->StartRoutine(WaitThen(&done, 0)));
     EXPECT_EQ(capture.texts(LogLevel::Error).size(), 1u);
 }
 
 namespace {
 Routine Child(std::vector<std::string>* log) {
     log->push_back("child start");
-    co_await WaitForSeconds(0.1f);
+    co_await Wait::Seconds(0.1f);
     log->push_back("child end");
 }
 Routine Parent(std::vector<std::string>* log) {
@@ -128,24 +128,24 @@ Routine Parent(std::vector<std::string>* log) {
     log->push_back("parent end");
 }
 Routine Until(std::vector<std::string>* log, const bool* flag) {
-    co_await WaitUntil([flag] { return *flag; });
+    co_await Wait::Until([flag] { return *flag; });
     log->push_back("flag seen");
-    co_await WaitForEndOfFrame{};
+    co_await Wait::FrameEnd{};
     log->push_back("end of frame");
-    co_await WaitForFixedUpdate{};
+    co_await Wait::PhysicsStep{};
     log->push_back("fixed");
 }
 Routine StopsItself(Host* host, int* after) {
-    host->StopAllCoroutines();
+    host->StopAllRoutines();
     ++*after;
-    co_await NextFrame{};
+    co_await Wait::NextFrame{};
     ++*after;
 }
 }  // namespace
 
 TEST_F(Routines, AwaitingAnotherRoutineWaitsForItsEnd) {
     std::vector<std::string> log;
-    host_->StartCoroutine(Parent(&log));
+    host_->StartRoutine(Parent(&log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
     engine_.Frames(6);
     EXPECT_EQ(log.back(), "parent end");
@@ -154,7 +154,7 @@ TEST_F(Routines, AwaitingAnotherRoutineWaitsForItsEnd) {
 TEST_F(Routines, ConditionEndOfFrameAndFixedStepWaits) {
     std::vector<std::string> log;
     bool flag = false;
-    host_->StartCoroutine(Until(&log, &flag));
+    host_->StartRoutine(Until(&log, &flag));
     engine_.Frames(3);
     EXPECT_TRUE(log.empty());
     flag = true;
@@ -166,12 +166,12 @@ TEST_F(Routines, ConditionEndOfFrameAndFixedStepWaits) {
 
 TEST_F(Routines, ARoutineThatStopsItselfRunsToItsNextWaitOnly) {
     int after = 0;
-    host_->StartCoroutine(StopsItself(host_, &after));
+    host_->StartRoutine(StopsItself(host_, &after));
     engine_.Frames(3);
     EXPECT_EQ(after, 1);
 }
 
-class Invokes : public ::testing::Test {
+class DelayedCalls : public ::testing::Test {
 protected:
     struct Target : Component {
         std::vector<int> frames;
@@ -180,46 +180,46 @@ protected:
         }
     };
     testing_support::BareEngine engine_;
-    Target* target_ = GameObject::Create("t")->AddComponent<Target>();
+    Target* target_ = SceneObject::Create("t")->AddComponent<Target>();
 };
 
-TEST_F(Invokes, DelayZeroRunsNextFrameAndDelaysFollowScaledTime) {
+TEST_F(DelayedCalls, DelayZeroRunsNextFrameAndDelaysFollowScaledTime) {
     engine_.Frames(1);
-    target_->Invoke("Ping", 0);
-    EXPECT_TRUE(target_->IsInvoking("Ping"));
+    target_->CallLater("Ping", 0);
+    EXPECT_TRUE(target_->IsCallPending("Ping"));
     engine_.Frames(1);
     EXPECT_EQ(target_->frames, std::vector<int>{2});
-    EXPECT_FALSE(target_->IsInvoking());
-    target_->Invoke("Ping", 0.5f);
+    EXPECT_FALSE(target_->IsCallPending());
+    target_->CallLater("Ping", 0.5f);
     engine_.Frames(29);
     EXPECT_EQ(target_->frames.size(), 1u);
     engine_.Frames(1);
     EXPECT_EQ(target_->frames.size(), 2u);
 }
 
-TEST_F(Invokes, RepeatingRunsAtItsRateUntilCancelled) {
-    target_->InvokeRepeating("Ping", 0.25f, 0.5f);
+TEST_F(DelayedCalls, RepeatingRunsAtItsRateUntilCancelled) {
+    target_->CallRepeating("Ping", 0.25f, 0.5f);
     engine_.Frames(15);
     EXPECT_EQ(target_->frames, std::vector<int>{15});
     engine_.Frames(30);
     EXPECT_EQ(target_->frames, (std::vector<int>{15, 45}));
-    target_->CancelInvoke("Ping");
+    target_->CancelCalls("Ping");
     engine_.Frames(60);
     EXPECT_EQ(target_->frames.size(), 2u);
 }
 
-TEST_F(Invokes, UnknownMethodsAndDestroyedTargets) {
+TEST_F(DelayedCalls, UnknownMethodsAndDestroyedTargets) {
     LogCapture capture;
-    target_->Invoke("Nope", 0);
+    target_->CallLater("Nope", 0);
     engine_.Frames(1);
     EXPECT_EQ(capture.texts(LogLevel::Error),
-              std::vector<std::string>{"Trying to Invoke method: Target.Nope couldn't be called."});
-    target_->Invoke("Ping", 0.1f);
-    Destroy(target_->gameObject());
+              std::vector<std::string>{"Delayed call: Target.Nope couldn't be called."});
+    target_->CallLater("Ping", 0.1f);
+    Destroy(target_->sceneObject());
     engine_.Frames(20);
 }
 
-TEST(Messages, SendMessageReachesEveryComponentOnActiveObjectsOnly) {
+TEST(Messages, SendNamedReachesEveryComponentOnActiveObjectsOnly) {
     testing_support::BareEngine engine;
     struct Receiver : Component {
         int got = -1;
@@ -229,19 +229,19 @@ TEST(Messages, SendMessageReachesEveryComponentOnActiveObjectsOnly) {
             RegisterMethod("Die", [this] { ++plain; });
         }
     };
-    GameObject* go = GameObject::Create("ball");
+    SceneObject* go = SceneObject::Create("ball");
     auto* a = go->AddComponent<Receiver>();
     auto* b = go->AddComponent<Receiver>();
-    go->SendMessage("SetSpeedMultiplier", 3);
-    go->SendMessage("Die", 5);
+    go->SendNamed("SetSpeedMultiplier", 3);
+    go->SendNamed("Die", 5);
     EXPECT_EQ(a->got, 3);
     EXPECT_EQ(b->got, 3);
     EXPECT_EQ(a->plain, 1);
     LogCapture capture;
-    go->SendMessage("Missing");
-    go->SendMessage("Missing", {}, SendMessageOptions::DontRequireReceiver);
-    EXPECT_EQ(capture.texts(LogLevel::Error), std::vector<std::string>{"SendMessage Missing has no receiver!"});
+    go->SendNamed("Missing");
+    go->SendNamed("Missing", {}, MessageOptions::DontRequireReceiver);
+    EXPECT_EQ(capture.texts(LogLevel::Error), std::vector<std::string>{"SendNamed Missing has no receiver!"});
     go->SetActive(false);
-    go->SendMessage("Die");
+    go->SendNamed("Die");
     EXPECT_EQ(a->plain, 1);
 }

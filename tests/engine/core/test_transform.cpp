@@ -16,8 +16,8 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 
 TEST(TransformHierarchy, ChildFollowsParentTranslationRotationAndScale) {
     testing_support::BareEngine engine;
-    Transform* parent = GameObject::Create("p")->transform();
-    Transform* child = GameObject::Create("c", parent)->transform();
+    Transform* parent = SceneObject::Create("p")->transform();
+    Transform* child = SceneObject::Create("c", parent)->transform();
     child->SetLocalPosition(Vector3(1, 0, 0));
     parent->SetPosition(Vector3(10, 0, 0));
     parent->SetEulerAngles(Vector3(0, 0, 90));
@@ -31,14 +31,14 @@ TEST(TransformHierarchy, ChildFollowsParentTranslationRotationAndScale) {
 
 TEST(TransformHierarchy, SetParentKeepsTheWorldPoseUnlessAskedNotTo) {
     testing_support::BareEngine engine;
-    Transform* parent = GameObject::Create("p")->transform();
+    Transform* parent = SceneObject::Create("p")->transform();
     parent->SetPosition(Vector3(5, 5, 0));
-    Transform* a = GameObject::Create("a")->transform();
+    Transform* a = SceneObject::Create("a")->transform();
     a->SetPosition(Vector3(1, 1, 0));
     a->SetParent(parent);
     ExpectNear(a->position(), Vector3(1, 1, 0));
     ExpectNear(a->localPosition(), Vector3(-4, -4, 0));
-    Transform* b = GameObject::Create("b")->transform();
+    Transform* b = SceneObject::Create("b")->transform();
     b->SetPosition(Vector3(1, 1, 0));
     b->SetParent(parent, false);
     ExpectNear(b->position(), Vector3(6, 6, 0));
@@ -50,12 +50,12 @@ TEST(TransformHierarchy, SetParentKeepsTheWorldPoseUnlessAskedNotTo) {
 
 TEST(TransformHierarchy, PathFindAndCycleRefusal) {
     testing_support::BareEngine engine;
-    GameObject* root = GameObject::Create("Canvas");
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    GameObject::Create("Score", panel->transform());
+    SceneObject* root = SceneObject::Create("Canvas");
+    SceneObject* panel = SceneObject::Create("Panel", root->transform());
+    SceneObject::Create("Score", panel->transform());
     EXPECT_NE(root->transform()->Find("Panel/Score"), nullptr);
     EXPECT_EQ(root->transform()->Find("Panel/None"), nullptr);
-    EXPECT_NE(GameObject::Find("Canvas/Panel/Score"), nullptr);
+    EXPECT_NE(SceneObject::Find("Canvas/Panel/Score"), nullptr);
     LogCapture capture;
     root->transform()->SetParent(panel->transform());
     EXPECT_EQ(root->transform()->parent(), nullptr);

@@ -32,12 +32,12 @@ class ContactLog : public engine::Component {
     std::function<void(const std::string& phase)> react;
     engine::Collision2D lastCollision;
 
-    void OnCollisionEnter2D(const engine::Collision2D& c) override { Note("CollisionEnter", c); }
-    void OnCollisionStay2D(const engine::Collision2D& c) override { Note("CollisionStay", c); }
-    void OnCollisionExit2D(const engine::Collision2D& c) override { Note("CollisionExit", c); }
-    void OnTriggerEnter2D(engine::Collider2D* other) override { Note("TriggerEnter", other); }
-    void OnTriggerStay2D(engine::Collider2D* other) override { Note("TriggerStay", other); }
-    void OnTriggerExit2D(engine::Collider2D* other) override { Note("TriggerExit", other); }
+    void OnContactBegin2D(const engine::Collision2D& c) override { Note("CollisionEnter", c); }
+    void OnContactStay2D(const engine::Collision2D& c) override { Note("CollisionStay", c); }
+    void OnContactEnd2D(const engine::Collision2D& c) override { Note("CollisionExit", c); }
+    void OnOverlapBegin2D(engine::Collider2D* other) override { Note("TriggerEnter", other); }
+    void OnOverlapStay2D(engine::Collider2D* other) override { Note("TriggerStay", other); }
+    void OnOverlapEnd2D(engine::Collider2D* other) override { Note("TriggerExit", other); }
 
   private:
     void Note(const std::string& phase, const engine::Collision2D& c) {
@@ -45,7 +45,7 @@ class ContactLog : public engine::Component {
         Note(phase, c.collider);
     }
     void Note(const std::string& phase, engine::Collider2D* other) {
-        Journal().push_back(label + ":" + phase + ":" + other->gameObject()->name);
+        Journal().push_back(label + ":" + phase + ":" + other->sceneObject()->name);
         if (react) react(phase);
     }
 };
@@ -57,18 +57,18 @@ class PhysicsTest : public ::testing::Test {
         Journal().clear();
     }
 
-    static engine::GameObject* StaticBox(const std::string& name, engine::Vector2 center,
-                                         engine::Vector2 size) {
-        engine::GameObject* go = engine::GameObject::Create(name);
+    static engine::SceneObject* StaticBox(const std::string& name, engine::Vector2 center,
+                                          engine::Vector2 size) {
+        engine::SceneObject* go = engine::SceneObject::Create(name);
         go->transform()->SetPosition(center);
         go->AddComponent<engine::BoxCollider2D>(size);
         return go;
     }
 
-    static engine::Rigidbody2D* BodyBox(const std::string& name, engine::Vector2 center, engine::Vector2 size,
-                                        engine::RigidbodyType2D type = engine::RigidbodyType2D::Dynamic) {
-        engine::GameObject* go = StaticBox(name, center, size);
-        auto* body = go->AddComponent<engine::Rigidbody2D>();
+    static engine::Body2D* BodyBox(const std::string& name, engine::Vector2 center, engine::Vector2 size,
+                                        engine::BodyType2D type = engine::BodyType2D::Dynamic) {
+        engine::SceneObject* go = StaticBox(name, center, size);
+        auto* body = go->AddComponent<engine::Body2D>();
         body->SetBodyType(type);
         return body;
     }

@@ -7,9 +7,9 @@ namespace test_physics2d {
 namespace {
 
 using engine::Physics2D;
-using engine::Rigidbody2D;
-using engine::RigidbodyConstraints2D;
-using engine::RigidbodyType2D;
+using engine::Body2D;
+using engine::BodyLocks2D;
+using engine::BodyType2D;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -33,7 +33,7 @@ TEST_F(PhysicsTest, BodiesFallAsGravityAndTheirScaleSay) {
         SCOPED_TRACE(testing::Message()
                      << "gravity " << c.gravity.x << "," << c.gravity.y << " scale " << c.gravityScale);
         Physics2D::SetGravity(c.gravity);
-        Rigidbody2D* body = BodyBox("faller", {1.0f, 20.0f}, {1.0f, 1.0f});
+        Body2D* body = BodyBox("faller", {1.0f, 20.0f}, {1.0f, 1.0f});
         body->SetGravityScale(c.gravityScale);
         const std::int64_t steps = Frames(60);
         ASSERT_GE(steps, 49);
@@ -44,16 +44,16 @@ TEST_F(PhysicsTest, BodiesFallAsGravityAndTheirScaleSay) {
         EXPECT_NEAR(written.x, expected.x, 1e-3f);
         EXPECT_NEAR(written.y, expected.y, 1e-3f);
         EXPECT_NEAR(body->velocity().y, c.gravity.y * c.gravityScale * dt * static_cast<float>(steps), 1e-3f);
-        engine::DestroyImmediate(body->gameObject());
+        engine::DestroyImmediate(body->sceneObject());
     }
 }
 
 TEST_F(PhysicsTest, FrozenXStaysPutWhileYMoves) {
-    Rigidbody2D* body = BodyBox("bird", {2.0f, 0.0f}, {0.5f, 0.5f});
-    body->SetConstraints(RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation);
+    Body2D* body = BodyBox("bird", {2.0f, 0.0f}, {0.5f, 0.5f});
+    body->SetConstraints(BodyLocks2D::FreezePositionX | BodyLocks2D::FreezeRotation);
     body->SetVelocity({-1.0f, 10.0f});
     // A wall pushing from the side must not move it either.
-    Rigidbody2D* pusher = BodyBox("pusher", {1.0f, 0.0f}, {0.5f, 3.0f});
+    Body2D* pusher = BodyBox("pusher", {1.0f, 0.0f}, {0.5f, 3.0f});
     pusher->SetGravityScale(0.0f);
     pusher->SetVelocity({5.0f, 0.0f});
     Frames(30);
@@ -64,7 +64,7 @@ TEST_F(PhysicsTest, FrozenXStaysPutWhileYMoves) {
 }
 
 TEST_F(PhysicsTest, SwitchingToKinematicStopsTheBodyAndSwitchingBackLetsItFall) {
-    Rigidbody2D* body = BodyBox("player", {0.0f, 10.0f}, {1.0f, 1.0f});
+    Body2D* body = BodyBox("player", {0.0f, 10.0f}, {1.0f, 1.0f});
     body->SetAngularVelocity(45.0f);
     Frames(30);
     ASSERT_LT(body->velocity().y, -1.0f);
@@ -74,13 +74,13 @@ TEST_F(PhysicsTest, SwitchingToKinematicStopsTheBodyAndSwitchingBackLetsItFall) 
     const Vector3 held = body->transform()->position();
     Frames(30);
     EXPECT_EQ(body->transform()->position(), held);
-    body->SetBodyType(RigidbodyType2D::Dynamic);
+    body->SetBodyType(BodyType2D::Dynamic);
     Frames(10);
     EXPECT_LT(body->transform()->position().y, held.y);
 }
 
 TEST_F(PhysicsTest, KinematicBodiesMoveByVelocityAndWriteTheirTransform) {
-    Rigidbody2D* body = BodyBox("platform", {0.0f, 0.0f}, {2.0f, 0.5f}, RigidbodyType2D::Kinematic);
+    Body2D* body = BodyBox("platform", {0.0f, 0.0f}, {2.0f, 0.5f}, BodyType2D::Kinematic);
     body->SetVelocity({1.0f, 0.0f});
     const std::int64_t steps = Frames(60);
     EXPECT_NEAR(body->transform()->position().x, 0.02f * static_cast<float>(steps), 1e-4f);
@@ -89,7 +89,7 @@ TEST_F(PhysicsTest, KinematicBodiesMoveByVelocityAndWriteTheirTransform) {
 
 TEST_F(PhysicsTest, RotationIsInTheTransformsZSense) {
     Physics2D::SetGravity(Vector2::zero);
-    Rigidbody2D* body = BodyBox("spinner", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Body2D* body = BodyBox("spinner", {0.0f, 0.0f}, {1.0f, 1.0f});
     body->SetAngularDrag(0.0f);
     body->SetAngularVelocity(90.0f);
     const std::int64_t steps = Frames(30);
@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, RotationIsInTheTransformsZSense) {
 
 TEST_F(PhysicsTest, ATransformWriteTeleportsTheBodyAndKeepsItsVelocity) {
     Physics2D::SetGravity(Vector2::zero);
-    Rigidbody2D* body = BodyBox("hero", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Body2D* body = BodyBox("hero", {0.0f, 0.0f}, {1.0f, 1.0f});
     body->SetVelocity({2.0f, 0.0f});
     Frames(3);
     body->transform()->SetPosition(Vector3(10.0f, 5.0f, 1.0f));
@@ -115,7 +115,7 @@ TEST_F(PhysicsTest, ATransformWriteTeleportsTheBodyAndKeepsItsVelocity) {
 }
 
 TEST_F(PhysicsTest, MovePositionArrivesThroughTheNextStep) {
-    Rigidbody2D* body = BodyBox("mover", {0.0f, 0.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+    Body2D* body = BodyBox("mover", {0.0f, 0.0f}, {1.0f, 1.0f}, BodyType2D::Kinematic);
     body->MovePosition({0.5f, 1.0f});
     Physics2D::Simulate(0.02f);
     EXPECT_NEAR(body->position().x, 0.5f, 1e-4f);
@@ -125,9 +125,9 @@ TEST_F(PhysicsTest, MovePositionArrivesThroughTheNextStep) {
 
 TEST_F(PhysicsTest, ForcesActOnDynamicBodiesOnly) {
     Physics2D::SetGravity(Vector2::zero);
-    Rigidbody2D* dynamic = BodyBox("dynamic", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Body2D* dynamic = BodyBox("dynamic", {0.0f, 0.0f}, {1.0f, 1.0f});
     dynamic->SetMass(2.0f);
-    Rigidbody2D* kinematic = BodyBox("kinematic", {5.0f, 0.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
+    Body2D* kinematic = BodyBox("kinematic", {5.0f, 0.0f}, {1.0f, 1.0f}, BodyType2D::Kinematic);
     dynamic->AddForce({4.0f, 0.0f}, engine::ForceMode2D::Impulse);
     kinematic->AddForce({4.0f, 0.0f}, engine::ForceMode2D::Impulse);
     EXPECT_NEAR(dynamic->velocity().x, 2.0f, 1e-5f);
@@ -139,10 +139,10 @@ TEST_F(PhysicsTest, ForcesActOnDynamicBodiesOnly) {
 
 TEST_F(PhysicsTest, NonPositiveMassIsLoggedAndClamped) {
     engine::LogCapture log;
-    Rigidbody2D* body = BodyBox("box", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Body2D* body = BodyBox("box", {0.0f, 0.0f}, {1.0f, 1.0f});
     body->SetMass(0.0f);
     EXPECT_FLOAT_EQ(body->mass(), 0.0001f);
-    EXPECT_EQ(log.Count("Rigidbody2D on 'box': mass 0.000000 is not usable; using 0.0001."), 1);
+    EXPECT_EQ(log.Count("Body2D on 'box': mass 0.000000 is not usable; using 0.0001."), 1);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@ namespace {
 
 using engine::BoxCollider2D;
 using engine::CircleCollider2D;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Physics2D;
-using engine::Rigidbody2D;
-using engine::RigidbodyType2D;
+using engine::Body2D;
+using engine::BodyType2D;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -21,13 +21,13 @@ void ExpectBounds(const engine::Bounds& b, Vector2 min, Vector2 max) {
 }
 
 TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyOnItsObjectOrAParent) {
-    GameObject* root = GameObject::Create("root");
-    GameObject* child = GameObject::Create("child", root->transform());
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* child = SceneObject::Create("child", root->transform());
     auto* collider = child->AddComponent<BoxCollider2D>();
     EXPECT_EQ(collider->attachedRigidbody(), nullptr);
-    auto* body = root->AddComponent<Rigidbody2D>();
+    auto* body = root->AddComponent<Body2D>();
     EXPECT_EQ(collider->attachedRigidbody(), body);
-    auto* own = child->AddComponent<Rigidbody2D>();
+    auto* own = child->AddComponent<Body2D>();
     EXPECT_EQ(collider->attachedRigidbody(), own);
     own->SetEnabled(false);
     EXPECT_EQ(collider->attachedRigidbody(), body);
@@ -42,9 +42,9 @@ TEST_F(PhysicsTest, ChildCollidersFollowAMovedParent) {
     };
     for (const Case c : {Case{"kinematic parent", true}, Case{"parent without a body", false}}) {
         SCOPED_TRACE(c.name);
-        GameObject* parent = GameObject::Create("pair");
-        if (c.kinematicParent) parent->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-        GameObject* child = GameObject::Create("pipe", parent->transform());
+        SceneObject* parent = SceneObject::Create("pair");
+        if (c.kinematicParent) parent->AddComponent<Body2D>()->SetBodyType(BodyType2D::Kinematic);
+        SceneObject* child = SceneObject::Create("pipe", parent->transform());
         child->transform()->SetLocalPosition(Vector3(1.0f, 0.0f, 0.0f));
         auto* collider = child->AddComponent<BoxCollider2D>();
         Frames(2);
@@ -59,8 +59,8 @@ TEST_F(PhysicsTest, ChildCollidersFollowAMovedParent) {
 }
 
 TEST_F(PhysicsTest, AChildColliderRidesAKinematicParentMovingByVelocity) {
-    Rigidbody2D* parent = BodyBox("carrier", {0.0f, 0.0f}, {1.0f, 1.0f}, RigidbodyType2D::Kinematic);
-    GameObject* child = GameObject::Create("container", parent->transform());
+    Body2D* parent = BodyBox("carrier", {0.0f, 0.0f}, {1.0f, 1.0f}, BodyType2D::Kinematic);
+    SceneObject* child = SceneObject::Create("container", parent->transform());
     child->transform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
     auto* strip = child->AddComponent<BoxCollider2D>(Vector2(1.0f, 0.1f));
     parent->SetVelocity({1.0f, 0.0f});
@@ -72,8 +72,8 @@ TEST_F(PhysicsTest, AChildColliderRidesAKinematicParentMovingByVelocity) {
 
 TEST_F(PhysicsTest, ABodyUnderAMovedParentFollowsItKeepingItsVelocity) {
     Physics2D::SetGravity(Vector2::zero);
-    GameObject* platform = StaticBox("platform", {0.0f, 0.0f}, {4.0f, 0.5f});
-    Rigidbody2D* rider = BodyBox("rider", {0.0f, 2.0f}, {1.0f, 1.0f});
+    SceneObject* platform = StaticBox("platform", {0.0f, 0.0f}, {4.0f, 0.5f});
+    Body2D* rider = BodyBox("rider", {0.0f, 2.0f}, {1.0f, 1.0f});
     rider->transform()->SetParent(platform->transform());
     rider->SetVelocity({0.0f, 1.0f});
     Frames(3);
@@ -84,7 +84,7 @@ TEST_F(PhysicsTest, ABodyUnderAMovedParentFollowsItKeepingItsVelocity) {
 }
 
 TEST_F(PhysicsTest, OffsetSizeAndRadiusChangesTakeEffectAtOnce) {
-    GameObject* ground = StaticBox("ground", {0.0f, 0.0f}, {1.0f, 1.0f});
+    SceneObject* ground = StaticBox("ground", {0.0f, 0.0f}, {1.0f, 1.0f});
     auto* box = ground->GetComponent<BoxCollider2D>();
     box->SetSize({4.0f, 2.0f});
     ExpectBounds(box->bounds(), {-2.0f, -1.0f}, {2.0f, 1.0f});
@@ -92,7 +92,7 @@ TEST_F(PhysicsTest, OffsetSizeAndRadiusChangesTakeEffectAtOnce) {
     ExpectBounds(box->bounds(), {-1.0f, -0.5f}, {3.0f, 1.5f});
     EXPECT_TRUE(Physics2D::OverlapPoint({2.9f, 1.4f}));
 
-    auto* circle = GameObject::Create("ball")->AddComponent<CircleCollider2D>(0.5f);
+    auto* circle = SceneObject::Create("ball")->AddComponent<CircleCollider2D>(0.5f);
     circle->transform()->SetPosition(Vector3(10.0f, 0.0f, 0.0f));
     circle->SetRadius(2.0f);
     circle->SetOffset({0.0f, 1.0f});
@@ -100,8 +100,8 @@ TEST_F(PhysicsTest, OffsetSizeAndRadiusChangesTakeEffectAtOnce) {
 }
 
 TEST_F(PhysicsTest, ABodyRestsOnAGroundThatGrewUnderIt) {
-    GameObject* ground = StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
-    Rigidbody2D* body = BodyBox("box", {0.0f, 1.0f}, {1.0f, 1.0f});
+    SceneObject* ground = StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
+    Body2D* body = BodyBox("box", {0.0f, 1.0f}, {1.0f, 1.0f});
     Frames(60);
     ASSERT_NEAR(body->transform()->position().y, 1.0f, 0.03f);
     ground->GetComponent<BoxCollider2D>()->SetSize({10.0f, 3.0f});
@@ -110,11 +110,11 @@ TEST_F(PhysicsTest, ABodyRestsOnAGroundThatGrewUnderIt) {
 }
 
 TEST_F(PhysicsTest, CollidersFollowScaleAndIgnoreDepthScale) {
-    GameObject* column = StaticBox("column", {0.0f, 0.0f}, {1.0f, 1.0f});
+    SceneObject* column = StaticBox("column", {0.0f, 0.0f}, {1.0f, 1.0f});
     column->transform()->SetLocalScale(Vector3(3.0f, 2.0f, 0.0f));
     auto* box = column->GetComponent<BoxCollider2D>();
     ExpectBounds(box->bounds(), {-1.5f, -1.0f}, {1.5f, 1.0f});
-    GameObject* parent = GameObject::Create("parent");
+    SceneObject* parent = SceneObject::Create("parent");
     column->transform()->SetParent(parent->transform());
     parent->transform()->SetLocalScale(Vector3(2.0f, 1.0f, 1.0f));
     ExpectBounds(box->bounds(), {-3.0f, -1.0f}, {3.0f, 1.0f});
@@ -122,7 +122,7 @@ TEST_F(PhysicsTest, CollidersFollowScaleAndIgnoreDepthScale) {
 
 TEST_F(PhysicsTest, ACollapsedShapeIsLoggedOnceAndTakesNoPart) {
     engine::LogCapture log;
-    GameObject* flat = StaticBox("flat", {0.0f, 0.0f}, {1.0f, 1.0f});
+    SceneObject* flat = StaticBox("flat", {0.0f, 0.0f}, {1.0f, 1.0f});
     flat->transform()->SetLocalScale(Vector3(0.0f, 1.0f, 1.0f));
     EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 0.0f}), nullptr);
     flat->transform()->SetLocalScale(Vector3(0.0f, 2.0f, 1.0f));
@@ -137,18 +137,18 @@ TEST_F(PhysicsTest, ACollapsedShapeIsLoggedOnceAndTakesNoPart) {
 
 TEST_F(PhysicsTest, PolygonAndEdgeCollidersKeepTheirOutline) {
     // An L shape: the notch at the top right is outside.
-    auto* polygon = GameObject::Create("ell")->AddComponent<engine::PolygonCollider2D>(
+    auto* polygon = SceneObject::Create("ell")->AddComponent<engine::PolygonCollider2D>(
         std::vector<Vector2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
     EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 1.5f}), polygon);
     EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0.5f}), polygon);
     EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 1.5f}), nullptr);
     ExpectBounds(polygon->bounds(), {0.0f, 0.0f}, {2.0f, 2.0f});
 
-    auto* edge = GameObject::Create("floor")->AddComponent<engine::EdgeCollider2D>(
+    auto* edge = SceneObject::Create("floor")->AddComponent<engine::EdgeCollider2D>(
         std::vector<Vector2>{{-5, -3}, {5, -3}});
-    Rigidbody2D* ball = GameObject::Create("ball")->AddComponent<Rigidbody2D>();
+    Body2D* ball = SceneObject::Create("ball")->AddComponent<Body2D>();
     ball->transform()->SetPosition(Vector3(-3.0f, 0.0f, 0.0f));
-    ball->gameObject()->AddComponent<CircleCollider2D>(0.5f);
+    ball->sceneObject()->AddComponent<CircleCollider2D>(0.5f);
     Frames(120);
     EXPECT_NEAR(ball->transform()->position().y, -2.5f, 0.03f);
     EXPECT_EQ(Physics2D::Raycast({-3.0f, 0.0f}, Vector2::down).collider,

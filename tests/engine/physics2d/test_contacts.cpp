@@ -6,19 +6,19 @@ namespace {
 
 using engine::BoxCollider2D;
 using engine::CircleCollider2D;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Physics2D;
-using engine::Rigidbody2D;
+using engine::Body2D;
 using engine::Vector2;
 using engine::Vector3;
 
 TEST_F(PhysicsTest, ATriggerCrossingGivesOneEnterAndOneExitEachWay) {
     Physics2D::SetGravity(Vector2::zero);
-    GameObject* gate = StaticBox("gate", {0.0f, 0.0f}, {1.0f, 4.0f});
+    SceneObject* gate = StaticBox("gate", {0.0f, 0.0f}, {1.0f, 4.0f});
     gate->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
     gate->AddComponent<ContactLog>("gate");
-    Rigidbody2D* bird = BodyBox("bird", {-3.0f, 0.0f}, {0.5f, 0.5f});
-    bird->gameObject()->AddComponent<ContactLog>("bird");
+    Body2D* bird = BodyBox("bird", {-3.0f, 0.0f}, {0.5f, 0.5f});
+    bird->sceneObject()->AddComponent<ContactLog>("bird");
     bird->SetVelocity({5.0f, 0.0f});
     Frames(60);
     bird->SetVelocity({-5.0f, 0.0f});
@@ -35,9 +35,9 @@ TEST_F(PhysicsTest, ATriggerCrossingGivesOneEnterAndOneExitEachWay) {
 
 TEST_F(PhysicsTest, ContactsBeginInOneStepAreDeliveredOlderColliderFirstInAddOrder) {
     Physics2D::SetGravity(Vector2::zero);
-    Rigidbody2D* bird = BodyBox("bird", {0.0f, 0.0f}, {1.0f, 1.0f});
-    bird->gameObject()->AddComponent<ContactLog>("bird1");
-    bird->gameObject()->AddComponent<ContactLog>("bird2");
+    Body2D* bird = BodyBox("bird", {0.0f, 0.0f}, {1.0f, 1.0f});
+    bird->sceneObject()->AddComponent<ContactLog>("bird1");
+    bird->sceneObject()->AddComponent<ContactLog>("bird2");
     StaticBox("pipeA", {-0.7f, 0.0f}, {0.5f, 2.0f})->AddComponent<ContactLog>("pipeA");
     StaticBox("pipeB", {0.7f, 0.0f}, {0.5f, 2.0f})->AddComponent<ContactLog>("pipeB");
     Physics2D::Simulate(0.02f);
@@ -50,38 +50,38 @@ TEST_F(PhysicsTest, ContactsBeginInOneStepAreDeliveredOlderColliderFirstInAddOrd
 TEST_F(PhysicsTest, AnObjectKilledByItsFirstContactGetsNoSecond) {
     struct Case {
         const char* name;
-        std::function<void(GameObject*)> kill;
+        std::function<void(SceneObject*)> kill;
     };
-    const Case cases[] = {{"deactivated", [](GameObject* o) { o->SetActive(false); }},
-                          {"destroyed", [](GameObject* o) { engine::Destroy(o); }}};
+    const Case cases[] = {{"deactivated", [](SceneObject* o) { o->SetActive(false); }},
+                          {"destroyed", [](SceneObject* o) { engine::Destroy(o); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Journal().clear();
         Physics2D::SetGravity(Vector2::zero);
-        Rigidbody2D* bird = BodyBox("bird", {0.0f, 0.0f}, {1.0f, 1.0f});
-        auto* first = bird->gameObject()->AddComponent<ContactLog>("bird1");
-        bird->gameObject()->AddComponent<ContactLog>("bird2");
-        GameObject* go = bird->gameObject();
+        Body2D* bird = BodyBox("bird", {0.0f, 0.0f}, {1.0f, 1.0f});
+        auto* first = bird->sceneObject()->AddComponent<ContactLog>("bird1");
+        bird->sceneObject()->AddComponent<ContactLog>("bird2");
+        SceneObject* go = bird->sceneObject();
         first->react = [&](const std::string&) { c.kill(go); };
-        GameObject* a = StaticBox("pipeA", {-0.7f, 0.0f}, {0.5f, 2.0f});
-        GameObject* b = StaticBox("pipeB", {0.7f, 0.0f}, {0.5f, 2.0f});
+        SceneObject* a = StaticBox("pipeA", {-0.7f, 0.0f}, {0.5f, 2.0f});
+        SceneObject* b = StaticBox("pipeB", {0.7f, 0.0f}, {0.5f, 2.0f});
         a->AddComponent<ContactLog>("pipeA");
         b->AddComponent<ContactLog>("pipeB");
         Physics2D::Simulate(0.02f);
         const std::vector<std::string> expected{"bird1:CollisionEnter:pipeA", "pipeA:CollisionEnter:bird",
                                                 "pipeB:CollisionEnter:bird"};
         EXPECT_EQ(Journal(), expected);
-        for (GameObject* o : {go, a, b}) engine::DestroyImmediate(o);
+        for (SceneObject* o : {go, a, b}) engine::DestroyImmediate(o);
         Frames(1);
     }
 }
 
 TEST_F(PhysicsTest, DeactivatingAnObjectEndsItsContactsAndReactivatingStartsThemAgain) {
-    GameObject* zone = StaticBox("zone", {0.0f, 0.0f}, {4.0f, 4.0f});
+    SceneObject* zone = StaticBox("zone", {0.0f, 0.0f}, {4.0f, 4.0f});
     zone->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
-    Rigidbody2D* body = BodyBox("body", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Body2D* body = BodyBox("body", {0.0f, 0.0f}, {1.0f, 1.0f});
     body->SetGravityScale(0.0f);
-    body->gameObject()->AddComponent<ContactLog>("body");
+    body->sceneObject()->AddComponent<ContactLog>("body");
     Frames(3);
     ASSERT_EQ(JournalCount("body:TriggerEnter:zone"), 1);
     zone->SetActive(false);
@@ -96,8 +96,8 @@ TEST_F(PhysicsTest, DeactivatingAnObjectEndsItsContactsAndReactivatingStartsThem
 
 TEST_F(PhysicsTest, TurningACollisionIntoATriggerSwapsTheEventKind) {
     StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
-    Rigidbody2D* body = BodyBox("player", {0.0f, 1.0f}, {1.0f, 1.0f});
-    body->gameObject()->AddComponent<ContactLog>("player");
+    Body2D* body = BodyBox("player", {0.0f, 1.0f}, {1.0f, 1.0f});
+    body->sceneObject()->AddComponent<ContactLog>("player");
     Frames(10);
     ASSERT_EQ(JournalCount("player:CollisionEnter:ground"), 1);
     body->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
@@ -107,16 +107,16 @@ TEST_F(PhysicsTest, TurningACollisionIntoATriggerSwapsTheEventKind) {
 }
 
 TEST_F(PhysicsTest, ACollisionDescribesTheOtherSide) {
-    GameObject* ground = StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
-    Rigidbody2D* ball = GameObject::Create("ball")->AddComponent<Rigidbody2D>();
+    SceneObject* ground = StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
+    Body2D* ball = SceneObject::Create("ball")->AddComponent<Body2D>();
     ball->transform()->SetPosition(Vector3(0.0f, 3.0f, 0.0f));
-    ball->gameObject()->AddComponent<CircleCollider2D>(0.5f);
-    auto* log = ball->gameObject()->AddComponent<ContactLog>("ball");
+    ball->sceneObject()->AddComponent<CircleCollider2D>(0.5f);
+    auto* log = ball->sceneObject()->AddComponent<ContactLog>("ball");
     auto* groundLog = ground->AddComponent<ContactLog>("ground");
     log->react = [&](const std::string& phase) {
         if (phase != "CollisionEnter") return;
         const engine::Collision2D& c = log->lastCollision;
-        EXPECT_EQ(c.gameObject, ground);
+        EXPECT_EQ(c.sceneObject, ground);
         EXPECT_EQ(c.collider, ground->GetComponent<BoxCollider2D>());
         EXPECT_EQ(c.otherRigidbody, ball);
         EXPECT_EQ(c.rigidbody, nullptr);
@@ -128,7 +128,7 @@ TEST_F(PhysicsTest, ACollisionDescribesTheOtherSide) {
     groundLog->react = [&](const std::string& phase) {
         if (phase != "CollisionEnter") return;
         const engine::Collision2D& c = groundLog->lastCollision;
-        EXPECT_EQ(c.gameObject, ball->gameObject());
+        EXPECT_EQ(c.sceneObject, ball->sceneObject());
         EXPECT_NEAR(c.GetContact(0).normal.y, -1.0f, 1e-4f);
         EXPECT_LT(c.relativeVelocity.y, -3.0f);
     };
@@ -139,60 +139,60 @@ TEST_F(PhysicsTest, ACollisionDescribesTheOtherSide) {
 TEST_F(PhysicsTest, IgnoredPairsStopCollidingAtTheNextStep) {
     struct Case {
         const char* name;
-        std::function<void(GameObject* box, GameObject* ground)> ignore;
-        std::function<void(GameObject* box, GameObject* ground)> restore;
+        std::function<void(SceneObject* box, SceneObject* ground)> ignore;
+        std::function<void(SceneObject* box, SceneObject* ground)> restore;
     };
     const Case cases[] = {
         {"collider pair",
-         [](GameObject* box, GameObject* ground) {
+         [](SceneObject* box, SceneObject* ground) {
              Physics2D::IgnoreCollision(box->GetComponent<BoxCollider2D>(),
                                         ground->GetComponent<BoxCollider2D>());
          },
-         [](GameObject* box, GameObject* ground) {
+         [](SceneObject* box, SceneObject* ground) {
              Physics2D::IgnoreCollision(box->GetComponent<BoxCollider2D>(),
                                         ground->GetComponent<BoxCollider2D>(), false);
          }},
         {"layer pair",
-         [](GameObject* box, GameObject* ground) {
+         [](SceneObject* box, SceneObject* ground) {
              box->layer = 8;
              ground->layer = 9;
              Physics2D::IgnoreLayerCollision(8, 9);
          },
-         [](GameObject*, GameObject*) { Physics2D::IgnoreLayerCollision(9, 8, false); }},
+         [](SceneObject*, SceneObject*) { Physics2D::IgnoreLayerCollision(9, 8, false); }},
         {"layer change",
-         [](GameObject* box, GameObject*) {
+         [](SceneObject* box, SceneObject*) {
              Physics2D::IgnoreLayerCollision(10, 0);
              box->layer = 10;
          },
-         [](GameObject* box, GameObject*) { box->layer = 0; }},
+         [](SceneObject* box, SceneObject*) { box->layer = 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Journal().clear();
-        GameObject* ground = StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
-        Rigidbody2D* box = BodyBox("box", {0.0f, 1.0f}, {1.0f, 1.0f});
-        box->gameObject()->AddComponent<ContactLog>("box");
+        SceneObject* ground = StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
+        Body2D* box = BodyBox("box", {0.0f, 1.0f}, {1.0f, 1.0f});
+        box->sceneObject()->AddComponent<ContactLog>("box");
         Frames(30);
         ASSERT_NEAR(box->transform()->position().y, 1.0f, 0.03f);
-        c.ignore(box->gameObject(), ground);
+        c.ignore(box->sceneObject(), ground);
         Frames(6);
         EXPECT_EQ(JournalCount("box:CollisionExit:ground"), 1);
         EXPECT_LT(box->transform()->position().y, 0.99f);
         // Restored while the box sinks through: the pair meets again at once.
-        c.restore(box->gameObject(), ground);
+        c.restore(box->sceneObject(), ground);
         Frames(2);
         EXPECT_EQ(JournalCount("box:CollisionEnter:ground"), 2);
         EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 9));
         engine::DestroyImmediate(ground);
-        engine::DestroyImmediate(box->gameObject());
+        engine::DestroyImmediate(box->sceneObject());
         Physics2D::IgnoreLayerCollision(10, 0, false);
     }
 }
 
 TEST_F(PhysicsTest, HandlersMayChangeBodiesTriggersAndGravity) {
     StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
-    Rigidbody2D* player = BodyBox("player", {0.0f, 2.0f}, {1.0f, 1.0f});
-    auto* log = player->gameObject()->AddComponent<ContactLog>("player");
+    Body2D* player = BodyBox("player", {0.0f, 2.0f}, {1.0f, 1.0f});
+    auto* log = player->sceneObject()->AddComponent<ContactLog>("player");
     log->react = [&](const std::string& phase) {
         if (phase != "CollisionEnter") return;
         player->SetIsKinematic(true);

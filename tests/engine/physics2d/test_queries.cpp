@@ -9,21 +9,21 @@ namespace {
 using engine::BoxCollider2D;
 using engine::Collider2D;
 using engine::ContactFilter2D;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::LayerMask;
 using engine::Physics2D;
-using engine::Rigidbody2D;
+using engine::Body2D;
 using engine::Vector2;
 
 std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
     std::vector<std::string> names;
-    for (const Collider2D* c : colliders) names.push_back(c->gameObject()->name);
+    for (const Collider2D* c : colliders) names.push_back(c->sceneObject()->name);
     return names;
 }
 
-std::vector<std::string> Names(const std::vector<engine::RaycastHit2D>& hits) {
+std::vector<std::string> Names(const std::vector<engine::RayHit2D>& hits) {
     std::vector<std::string> names;
-    for (const auto& h : hits) names.push_back(h.collider->gameObject()->name);
+    for (const auto& h : hits) names.push_back(h.collider->sceneObject()->name);
     return names;
 }
 
@@ -32,9 +32,9 @@ class RayTest : public PhysicsTest {
     RayTest() {
         StaticBox("start", {0.0f, 0.0f}, {1.0f, 1.0f});
         StaticBox("wall", {2.0f, 0.0f}, {1.0f, 1.0f});
-        StaticBox("hidden", {4.0f, 0.0f}, {1.0f, 1.0f})->layer = LayerMask::NameToLayer("Ignore Raycast");
+        StaticBox("hidden", {4.0f, 0.0f}, {1.0f, 1.0f})->layer = LayerMask::NameToLayer("Ignore Rays");
         StaticBox("far", {6.0f, 0.0f}, {1.0f, 1.0f})->layer = 8;
-        GameObject* sensor = StaticBox("sensor", {8.0f, 0.0f}, {1.0f, 1.0f});
+        SceneObject* sensor = StaticBox("sensor", {8.0f, 0.0f}, {1.0f, 1.0f});
         sensor->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
     }
 };
@@ -49,12 +49,12 @@ TEST_F(RayTest, RayCastsFollowLayersTriggersAndTheStartRule) {
         bool startInColliders;
         std::vector<std::string> hits;
     };
-    const float inf = engine::Mathf::Infinity;
+    const float inf = engine::math::Infinity;
     const Case cases[] = {
         {"default layers skip Ignore Raycast",
          {0, 0},
          inf,
-         Physics2D::kDefaultRaycastLayers,
+         Physics2D::kDefaultRayLayers,
          true,
          false,
          {"wall", "far", "sensor"}},
@@ -63,7 +63,7 @@ TEST_F(RayTest, RayCastsFollowLayersTriggersAndTheStartRule) {
         {"Ignore Raycast asked for by name",
          {0, 0},
          inf,
-         LayerMask::GetMask({"Ignore Raycast"}),
+         LayerMask::GetMask({"Ignore Rays"}),
          true,
          false,
          {"hidden"}},
@@ -84,17 +84,17 @@ TEST_F(RayTest, RayCastsFollowLayersTriggersAndTheStartRule) {
         Physics2D::SetQueriesStartInColliders(c.startInColliders);
         const auto hits = Physics2D::RaycastAll(c.origin, Vector2::right, c.distance, c.mask);
         EXPECT_EQ(Names(hits), c.hits);
-        const engine::RaycastHit2D first = Physics2D::Raycast(c.origin, Vector2::right, c.distance, c.mask);
+        const engine::RayHit2D first = Physics2D::Raycast(c.origin, Vector2::right, c.distance, c.mask);
         ASSERT_TRUE(first);
-        EXPECT_EQ(first.collider->gameObject()->name, c.hits.front());
+        EXPECT_EQ(first.collider->sceneObject()->name, c.hits.front());
     }
 }
 
 TEST_F(RayTest, AHitTellsWhereAndHowFar) {
-    const engine::RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {3.0f, 0.0f}, 10.0f);
+    const engine::RayHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {3.0f, 0.0f}, 10.0f);
     ASSERT_TRUE(hit);
     // The ray starts inside "start", so the first hit is the wall's near face.
-    EXPECT_EQ(hit.collider->gameObject()->name, "wall");
+    EXPECT_EQ(hit.collider->sceneObject()->name, "wall");
     EXPECT_NEAR(hit.point.x, 1.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
     EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
@@ -102,18 +102,18 @@ TEST_F(RayTest, AHitTellsWhereAndHowFar) {
     EXPECT_EQ(hit.transform, hit.collider->transform());
     EXPECT_FALSE(Physics2D::Raycast({0.0f, 5.0f}, Vector2::right));
     EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, Vector2::zero));
-    const engine::RaycastHit2D line = Physics2D::Linecast({0.0f, 0.0f}, {1.6f, 0.0f});
+    const engine::RayHit2D line = Physics2D::Linecast({0.0f, 0.0f}, {1.6f, 0.0f});
     ASSERT_TRUE(line);
-    EXPECT_EQ(line.collider->gameObject()->name, "wall");
+    EXPECT_EQ(line.collider->sceneObject()->name, "wall");
     EXPECT_FALSE(Physics2D::Linecast({0.0f, 0.0f}, {1.4f, 0.0f}));
 }
 
 TEST_F(PhysicsTest, AGroundProbeFindsTheFloorOnlyUnderItsWidth) {
     // A 1x1 box (x from 0 to 1) resting on a floor strip that starts at x = 0.8.
     StaticBox("floor", {1.4f, -0.5f}, {1.2f, 1.0f});
-    Rigidbody2D* box = BodyBox("box", {0.5f, 0.5f}, {1.0f, 1.0f});
-    box->SetConstraints(engine::RigidbodyConstraints2D::FreezeRotation |
-                        engine::RigidbodyConstraints2D::FreezePositionX);
+    Body2D* box = BodyBox("box", {0.5f, 0.5f}, {1.0f, 1.0f});
+    box->SetConstraints(engine::BodyLocks2D::FreezeRotation |
+                        engine::BodyLocks2D::FreezePositionX);
     Frames(30);
     const float feet = box->GetComponent<BoxCollider2D>()->bounds().min().y;
     struct Case {
@@ -132,14 +132,14 @@ TEST_F(PhysicsTest, AGroundProbeFindsTheFloorOnlyUnderItsWidth) {
 TEST_F(PhysicsTest, OverlapQueriesReportByCreationOrder) {
     StaticBox("a", {0.0f, 0.0f}, {1.0f, 1.0f});
     StaticBox("b", {1.0f, 0.0f}, {1.0f, 1.0f});
-    GameObject* trigger = StaticBox("t", {0.5f, 0.0f}, {0.2f, 0.2f});
+    SceneObject* trigger = StaticBox("t", {0.5f, 0.0f}, {0.2f, 0.2f});
     trigger->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
     EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.5f, 0.0f}, {0.5f, 0.5f}, 0.0f)),
               (std::vector<std::string>{"a", "b", "t"}));
     EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.5f, 2.0f}, {0.5f, 0.5f}, 45.0f)), std::vector<std::string>{});
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({-0.6f, 0.0f}, 0.2f)), std::vector<std::string>{"a"});
     EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 1.0f), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.0f})->gameObject()->name, "a");
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.0f})->sceneObject()->name, "a");
     Physics2D::SetQueriesHitTriggers(false);
     EXPECT_EQ(Names(Physics2D::OverlapBoxAll({0.5f, 0.0f}, {0.5f, 0.5f}, 0.0f)),
               (std::vector<std::string>{"a", "b"}));
@@ -147,9 +147,9 @@ TEST_F(PhysicsTest, OverlapQueriesReportByCreationOrder) {
 
 TEST_F(PhysicsTest, OverlapColliderCountsRestingNeighboursAndDropsTriggersByDefault) {
     StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
-    Rigidbody2D* box = BodyBox("box", {0.0f, 1.0f}, {1.0f, 1.0f});
-    Rigidbody2D* neighbour = BodyBox("neighbour", {1.0f, 1.0f}, {1.0f, 1.0f});
-    GameObject* zone = StaticBox("zone", {0.0f, 1.0f}, {0.5f, 0.5f});
+    Body2D* box = BodyBox("box", {0.0f, 1.0f}, {1.0f, 1.0f});
+    Body2D* neighbour = BodyBox("neighbour", {1.0f, 1.0f}, {1.0f, 1.0f});
+    SceneObject* zone = StaticBox("zone", {0.0f, 1.0f}, {0.5f, 0.5f});
     zone->GetComponent<BoxCollider2D>()->SetIsTrigger(true);
     StaticBox("away", {5.0f, 5.0f}, {1.0f, 1.0f});
     Frames(60);
@@ -159,7 +159,7 @@ TEST_F(PhysicsTest, OverlapColliderCountsRestingNeighboursAndDropsTriggersByDefa
     EXPECT_EQ(Names(results), (std::vector<std::string>{"ground", "neighbour"}));
     Physics2D::OverlapCollider(collider, ContactFilter2D::NoFilter(), results);
     EXPECT_EQ(Names(results), (std::vector<std::string>{"ground", "neighbour", "zone"}));
-    neighbour->gameObject()->layer = 8;
+    neighbour->sceneObject()->layer = 8;
     Physics2D::OverlapCollider(collider, ContactFilter2D{}.SetLayerMask(1 << 8), results);
     EXPECT_EQ(Names(results), std::vector<std::string>{"neighbour"});
 }

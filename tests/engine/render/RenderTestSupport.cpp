@@ -19,19 +19,19 @@ Image LoadPng(const std::string& path) {
 }
 
 engine::Camera* MakeCamera(float size, engine::Color background) {
-    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    engine::SceneObject* go = engine::SceneObject::Create("Main Camera");
     go->tag = "MainCamera";
     go->transform()->SetPosition({0, 0, -10});
     auto* camera = go->AddComponent<engine::Camera>();
     camera->orthographicSize = size;
     camera->backgroundColor = background;
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->clearFlags = engine::ClearMode::SolidColor;
     return camera;
 }
 
 engine::SpriteRenderer* MakeBox(const std::string& name, engine::Vector3 position, engine::Vector2 size,
                                 engine::Color color, int order) {
-    engine::GameObject* go = engine::GameObject::Create(name);
+    engine::SceneObject* go = engine::SceneObject::Create(name);
     go->transform()->SetPosition(position);
     auto* renderer = go->AddComponent<engine::SpriteRenderer>(engine::Sprite::Box(size), color);
     renderer->sortingOrder = order;

@@ -67,7 +67,7 @@ TEST_F(CameraTest, ScreenPointToRayRunsAlongTheCameraForward) {
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
-    GameObject* plain = GameObject::Create("Plain");
+    SceneObject* plain = SceneObject::Create("Plain");
     plain->AddComponent<Camera>();
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* first = MakeCamera();
@@ -75,7 +75,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), first);
     first->SetEnabled(false);
     EXPECT_EQ(Camera::main(), second);
-    second->gameObject()->SetActive(false);
+    second->sceneObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras().size(), 1u);
 }

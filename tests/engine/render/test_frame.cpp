@@ -80,8 +80,8 @@ TEST_F(FrameTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
         blue->SetSortingLayerName(c.blueLayer);
         const Framebuffer frame = Draw();
         EXPECT_TRUE(Near(frame.At(180, 320), c.expected)) << c.name;
-        DestroyImmediate(red->gameObject());
-        DestroyImmediate(blue->gameObject());
+        DestroyImmediate(red->sceneObject());
+        DestroyImmediate(blue->sceneObject());
     }
 }
 
@@ -97,14 +97,14 @@ TEST_F(FrameTest, CamerasDrawInDepthOrderAndHonourCullingMasks) {
     back->depth = 0;
     MakeBox("Red", {0, 0, 0}, {2, 2}, Color::red);
     auto* blue = MakeBox("Blue", {0, 0, 0}, {1, 1}, Color::blue, 10);
-    blue->gameObject()->layer = 8;
+    blue->sceneObject()->layer = 8;
     back->cullingMask = ~(1 << 8);
     // A second camera on top that only draws layer 8 and keeps what the first one drew.
-    GameObject* go = GameObject::Create("Overlay Camera");
+    SceneObject* go = SceneObject::Create("Overlay Camera");
     go->transform()->SetPosition({0, 0, -10});
     auto* front = go->AddComponent<Camera>();
     front->depth = 1;
-    front->clearFlags = CameraClearFlags::Depth;
+    front->clearFlags = ClearMode::Depth;
     front->cullingMask = 1 << 8;
     const Framebuffer frame = Draw();
     EXPECT_TRUE(Near(frame.At(180, 320), kBlue));
@@ -120,7 +120,7 @@ TEST_F(FrameTest, InactiveAndDisabledRenderersAreNotDrawn) {
     box->SetEnabled(false);
     EXPECT_TRUE(Near(Draw().At(180, 320), kBlack));
     box->SetEnabled(true);
-    box->gameObject()->SetActive(false);
+    box->sceneObject()->SetActive(false);
     EXPECT_TRUE(Near(Draw().At(180, 320), kBlack));
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/WorldText.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 using namespace engine;
@@ -29,7 +29,7 @@ int LitPixels(const Framebuffer& frame) {
 }
 
 TEST_F(RenderersTest, BoundsFollowThePivotScaleAndDrawMode) {
-    GameObject* go = GameObject::Create("Wide");
+    SceneObject* go = SceneObject::Create("Wide");
     go->transform()->SetPosition({1, 0, 0});
     go->transform()->SetLocalScale({2, 1, 1});
     auto* renderer = go->AddComponent<SpriteRenderer>(Sprite::Box({4, 1}, {0.5f, 1.0f}));
@@ -46,7 +46,7 @@ TEST_F(RenderersTest, BoundsFollowThePivotScaleAndDrawMode) {
 
 TEST_F(RenderersTest, FlipMirrorsAroundThePivot) {
     MakeCamera();
-    GameObject* go = GameObject::Create("Flag");
+    SceneObject* go = SceneObject::Create("Flag");
     auto* renderer = go->AddComponent<SpriteRenderer>(Sprite::Box({2, 2}, {0.0f, 0.5f}), Color::red);
     // Pivot on the left edge: the box lies right of the centre, flipped it lies left.
     EXPECT_TRUE(Near(Draw().At(180 + 60, 320), kRed));
@@ -72,7 +72,7 @@ TEST_F(RenderersTest, TiledModeRepeatsThePicture) {
     auto sprite = Sprite::FromPixels(2, 1, {{255, 0, 0, 255}, {0, 0, 255, 255}}, 2.0f);
     auto texture = std::const_pointer_cast<Texture2D>(std::shared_ptr<const Texture2D>(sprite, &sprite->texture()));
     texture->filterMode = FilterMode::Point;
-    GameObject* go = GameObject::Create("Tiles");
+    SceneObject* go = SceneObject::Create("Tiles");
     auto* renderer = go->AddComponent<SpriteRenderer>(sprite);
     renderer->drawMode = SpriteDrawMode::Tiled;
     renderer->size = {4, 0.5f};
@@ -91,7 +91,7 @@ TEST_F(RenderersTest, QuadTextureOffsetScrollsARepeatingTexture) {
     texture->SetPixels32({{255, 0, 0, 255}, {0, 0, 255, 255}});
     texture->wrapMode = TextureWrapMode::Repeat;
     texture->filterMode = FilterMode::Point;
-    GameObject* go = GameObject::Create("Background");
+    SceneObject* go = SceneObject::Create("Background");
     go->transform()->SetLocalScale({4, 4, 1});
     Material material;
     material.mainTexture = texture;
@@ -112,7 +112,7 @@ TEST_F(RenderersTest, QuadTextureOffsetScrollsARepeatingTexture) {
 
 TEST_F(RenderersTest, LinesDrawBetweenTheirPoints) {
     MakeCamera();
-    GameObject* go = GameObject::Create("Line");
+    SceneObject* go = SceneObject::Create("Line");
     auto* line = go->AddComponent<LineRenderer>();
     line->SetPositions({{-2, 0, 0}, {2, 0, 0}, {2, 2, 0}});
     line->startWidth = line->endWidth = 0.2f;
@@ -131,8 +131,8 @@ TEST_F(RenderersTest, LinesDrawBetweenTheirPoints) {
 
 TEST_F(RenderersTest, WorldTextDrawsAroundItsAnchor) {
     MakeCamera();
-    GameObject* go = GameObject::Create("Label");
-    auto* text = go->AddComponent<TextMesh>();
+    SceneObject* go = SceneObject::Create("Label");
+    auto* text = go->AddComponent<WorldText>();
     text->text = "88";
     text->fontSize = 40;
     text->characterSize = 0.1f;
@@ -153,12 +153,12 @@ TEST_F(RenderersTest, WorldTextDrawsAroundItsAnchor) {
 
 TEST_F(RenderersTest, ParticlesEmitBurstsAndDieAfterTheirLifetime) {
     BuildScope scope;
-    GameObject* go = GameObject::Create("Sparks");
+    SceneObject* go = SceneObject::Create("Sparks");
     auto* ps = go->AddComponent<ParticleSystem>();
     ps->main.loop = false;
     ps->main.duration = 1.0f;
     ps->main.startLifetime = 0.5f;
-    ps->main.playOnAwake = false;
+    ps->main.playWhenEnabled = false;
     ps->emission.rateOverTime = 0.0f;
     ps->emission.bursts = {{0.0f, 5}, {0.5f, 3}};
     EXPECT_FALSE(ps->isPlaying());
@@ -180,9 +180,9 @@ TEST_F(RenderersTest, ParticlesEmitBurstsAndDieAfterTheirLifetime) {
 
 TEST_F(RenderersTest, ParticleStopPauseClearAndEmit) {
     BuildScope scope;
-    GameObject* go = GameObject::Create("Smoke");
+    SceneObject* go = SceneObject::Create("Smoke");
     auto* ps = go->AddComponent<ParticleSystem>();
-    ps->main.playOnAwake = false;
+    ps->main.playWhenEnabled = false;
     ps->emission.rateOverTime = 20.0f;
     ps->Play();
     ps->Simulate(0.5f);
@@ -206,15 +206,15 @@ TEST_F(RenderersTest, ParticleStopPauseClearAndEmit) {
     ps->main.maxParticles = 5;
     ps->Emit(4);
     EXPECT_EQ(ps->particleCount(), 5);
-    ps->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    ps->Stop(ParticleStop::StopEmittingAndClear);
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
 TEST_F(RenderersTest, ParticlesFollowScaledTimeAndGravity) {
     BuildScope scope;
-    GameObject* go = GameObject::Create("Drops");
+    SceneObject* go = SceneObject::Create("Drops");
     auto* ps = go->AddComponent<ParticleSystem>();
-    ps->main.playOnAwake = false;
+    ps->main.playWhenEnabled = false;
     ps->main.startSpeed = 0.0f;
     ps->main.gravityModifier = 1.0f;
     ps->emission.rateOverTime = 0.0f;
@@ -226,7 +226,7 @@ TEST_F(RenderersTest, ParticlesFollowScaledTimeAndGravity) {
 std::vector<Vector3> RunSparks(int seed) {
     testing_support::BareEngine engine;
     Random::InitState(seed);
-    GameObject* go = GameObject::Create("Sparks");
+    SceneObject* go = SceneObject::Create("Sparks");
     auto* ps = go->AddComponent<ParticleSystem>();
     ps->shape.angle = 60.0f;
     ps->shape.radius = 0.5f;
@@ -250,9 +250,9 @@ TEST_F(RenderersTest, ParticlesDrawAsDots) {
     ParticleSystem* ps = nullptr;
     {
         BuildScope scope;
-        GameObject* go = GameObject::Create("Dots");
+        SceneObject* go = SceneObject::Create("Dots");
         ps = go->AddComponent<ParticleSystem>();
-        ps->main.playOnAwake = false;
+        ps->main.playWhenEnabled = false;
         ps->main.startSpeed = 0.0f;
         ps->main.startSize = 0.5f;
         ps->main.startColor = Color::red;

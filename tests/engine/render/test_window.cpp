@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -37,7 +37,7 @@ public:
     static inline bool spaceDown = false;
     static inline bool releasedOnFocusLoss = false;
 
-    void Update() override {
+    void OnFrame() override {
         ++frame_;
         if (Input::GetMouseButtonDown(0) && pressedAt.x < 0) pressedAt = Input::mousePosition();
         if (Input::GetKeyDown(KeyCode::Space)) spaceDown = true;
@@ -81,7 +81,7 @@ private:
 void BuildSmokeScene() {
     MakeCamera(5.0f, Color(0.2f, 0.3f, 0.5f));
     MakeBox("Box", {0, 0, 0}, {2, 2}, Color::red);
-    GameObject::Create("Probe")->AddComponent<InputProbe>();
+    SceneObject::Create("Probe")->AddComponent<InputProbe>();
 }
 
 TEST(WindowSmoke, OpensDrawsAndTakesAShotUnderXvfb) {
@@ -121,7 +121,7 @@ TEST(WindowSmokeChild, RunsTheWindow) {
     options.dataDir = data.path().string();
     const int status = RunWindowed(options, [](const AppOptions& o) {
         Renderer::Install(o);
-        SceneManager::Register(0, "WindowSmoke", BuildSmokeScene);
+        Scenes::Register(0, "WindowSmoke", BuildSmokeScene);
     });
     EXPECT_EQ(status, 0);
     EXPECT_GE(Renderer::framesDrawn(), 20);

@@ -24,19 +24,19 @@ UiTest::~UiTest() {
 }
 
 Canvas* UiTest::MakeCanvas(const std::string& name, int sortingOrder) {
-    if (!EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    if (!EventSystem::current()) SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* go = SceneObject::CreateWith<RectTransform>(name);
     auto* canvas = go->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
-    go->AddComponent<CanvasScaler>();
-    go->AddComponent<GraphicRaycaster>();
+    go->AddComponent<CanvasScale>();
+    go->AddComponent<UiRaycaster>();
     canvas->UpdateScreenLayout();
     return canvas;
 }
 
 RectTransform* UiTest::MakeRect(const std::string& name, Transform* parent, float x, float y, float w,
                                 float h) {
-    auto* rt = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    auto* rt = dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>(name, parent)->transform());
     rt->SetAnchorMin(Vector2::zero);
     rt->SetAnchorMax(Vector2::zero);
     rt->SetPivot(Vector2::zero);
@@ -47,7 +47,7 @@ RectTransform* UiTest::MakeRect(const std::string& name, Transform* parent, floa
 
 Image* UiTest::MakeImage(const std::string& name, Transform* parent, float x, float y, float w, float h,
                          Color color) {
-    auto* image = MakeRect(name, parent, x, y, w, h)->gameObject()->AddComponent<Image>();
+    auto* image = MakeRect(name, parent, x, y, w, h)->sceneObject()->AddComponent<Image>();
     image->color = color;
     return image;
 }
@@ -55,7 +55,7 @@ Image* UiTest::MakeImage(const std::string& name, Transform* parent, float x, fl
 Button* UiTest::MakeButton(const std::string& name, Transform* parent, float x, float y, float w, float h,
                            int* clicks) {
     Image* image = MakeImage(name, parent, x, y, w, h);
-    auto* button = image->gameObject()->AddComponent<Button>();
+    auto* button = image->sceneObject()->AddComponent<Button>();
     if (clicks) button->onClick.AddListener([clicks] { ++*clicks; });
     return button;
 }

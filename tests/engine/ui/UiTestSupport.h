@@ -16,14 +16,14 @@ namespace ui_test {
 
 // Records "<object>:<event>" for every pointer event, into a list shared by the test.
 class EventRecorder : public engine::Component,
-                      public engine::IPointerDownHandler,
-                      public engine::IPointerUpHandler,
-                      public engine::IPointerClickHandler,
-                      public engine::IPointerEnterHandler,
-                      public engine::IPointerExitHandler,
-                      public engine::IBeginDragHandler,
-                      public engine::IDragHandler,
-                      public engine::IEndDragHandler {
+                      public engine::PointerDownHandler,
+                      public engine::PointerUpHandler,
+                      public engine::PointerClickHandler,
+                      public engine::PointerEnterHandler,
+                      public engine::PointerExitHandler,
+                      public engine::BeginDragHandler,
+                      public engine::DragHandler,
+                      public engine::EndDragHandler {
   public:
     explicit EventRecorder(std::vector<std::string>* log) : log_(log) {}
     void OnPointerDown(engine::PointerEventData&) override { Note("down"); }
@@ -36,7 +36,7 @@ class EventRecorder : public engine::Component,
     void OnEndDrag(engine::PointerEventData&) override { Note("enddrag"); }
 
   private:
-    void Note(const char* what) { log_->push_back(gameObject()->name + ":" + what); }
+    void Note(const char* what) { log_->push_back(sceneObject()->name + ":" + what); }
     std::vector<std::string>* log_;
 };
 

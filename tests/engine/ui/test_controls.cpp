@@ -11,16 +11,16 @@ class ControlsTest : public ui_test::UiTest {
     // A 200-wide slider at (80, 300) with a fill and a handle, 0..1.
     Slider* MakeSlider(Canvas* canvas) {
         RectTransform* root = MakeRect("Slider", canvas->transform(), 80, 300, 200, 20);
-        root->gameObject()->AddComponent<Image>()->color = Color::gray;
-        auto* slider = root->gameObject()->AddComponent<Slider>();
+        root->sceneObject()->AddComponent<Image>()->color = Color::gray;
+        auto* slider = root->sceneObject()->AddComponent<Slider>();
         RectTransform* fillArea = MakeRect("Fill Area", root, 0, 0, 200, 20);
         RectTransform* fill = MakeRect("Fill", fillArea, 0, 0, 0, 0);
-        fill->gameObject()->AddComponent<Image>()->color = Color::green;
+        fill->sceneObject()->AddComponent<Image>()->color = Color::green;
         RectTransform* handleArea = MakeRect("Handle Slide Area", root, 0, 0, 200, 20);
         RectTransform* handle = MakeRect("Handle", handleArea, 0, 0, 20, 20);
         handle->SetPivot(Vector2(0.5f, 0.5f));
         handle->SetSizeDelta(Vector2(20, 0));
-        slider->targetGraphic = handle->gameObject()->AddComponent<Image>();
+        slider->targetGraphic = handle->sceneObject()->AddComponent<Image>();
         slider->SetFillRect(fill);
         slider->SetHandleRect(handle);
         return slider;
@@ -80,11 +80,11 @@ class ScrollTest : public ui_test::UiTest {
     void SetUp() override {
         Canvas* canvas = MakeCanvas();
         RectTransform* view = MakeRect("Scroll View", canvas->transform(), 80, 200, 200, 200);
-        view->gameObject()->AddComponent<Image>()->color = Color::gray;
-        scroll = view->gameObject()->AddComponent<ScrollRect>();
+        view->sceneObject()->AddComponent<Image>()->color = Color::gray;
+        scroll = view->sceneObject()->AddComponent<ScrollRect>();
         scroll->horizontal = false;
         RectTransform* viewport = MakeRect("Viewport", view, 0, 0, 200, 200);
-        viewport->gameObject()->AddComponent<RectMask2D>();
+        viewport->sceneObject()->AddComponent<ClipRect>();
         content = MakeRect("Content", viewport, 0, 0, 200, 600);
         content->SetAnchorMin(Vector2(0, 1));
         content->SetAnchorMax(Vector2(0, 1));
@@ -152,13 +152,13 @@ TEST_F(ScrollTest, NormalisedPositionsMoveTheContentAndClippedItemsTakeNoTaps) {
 
 TEST_F(ControlsTest, TogglesFlipAndAGroupKeepsOneOn) {
     Canvas* canvas = MakeCanvas();
-    auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
+    auto* group = canvas->sceneObject()->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
         Image* image = MakeImage("T" + std::to_string(i), canvas->transform(), 100.0f * static_cast<float>(i),
                                  0, 90, 90);
-        auto* toggle = image->gameObject()->AddComponent<Toggle>();
+        auto* toggle = image->sceneObject()->AddComponent<Toggle>();
         Image* check = MakeImage("Check", image->transform(), 20, 20, 50, 50, Color::black);
         check->raycastTarget = false;
         toggle->graphic = check;
@@ -185,8 +185,8 @@ TEST_F(ControlsTest, TogglesFlipAndAGroupKeepsOneOn) {
 TEST_F(ControlsTest, ADropdownListChoosesAValueAndABlockerClosesIt) {
     Canvas* canvas = MakeCanvas();
     Image* image = MakeImage("Quality", canvas->transform(), 80, 400, 200, 40);
-    auto* dropdown = image->gameObject()->AddComponent<Dropdown>();
-    Text* caption = MakeRect("Label", image->transform(), 0, 0, 200, 40)->gameObject()->AddComponent<Text>();
+    auto* dropdown = image->sceneObject()->AddComponent<Dropdown>();
+    Text* caption = MakeRect("Label", image->transform(), 0, 0, 200, 40)->sceneObject()->AddComponent<Text>();
     dropdown->captionText = caption;
     dropdown->AddOptions(std::vector<std::string>{"Low", "Medium", "High"});
     EXPECT_EQ(caption->text, "Low");

@@ -57,15 +57,15 @@ TEST_F(DrawingTest, CanvasesPaintInOrderWithGroupAlphaMasksAndRichText) {
     Canvas* lower = MakeCanvas("Lower", 0);
     MakeImage("Top", upper->transform(), 0, 0, 10, 10);
     RectTransform* panel = MakeRect("Panel", lower->transform(), 0, 0, 100, 100);
-    panel->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
-    panel->gameObject()->AddComponent<RectMask2D>();
+    panel->sceneObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    panel->sceneObject()->AddComponent<ClipRect>();
     MakeImage("Back", panel, 0, 0, 100, 100, Color(1, 0, 0, 0.8f));
     Image* round = MakeImage("Round", panel, 10, 10, 20, 20);
     round->shape = Image::Shape::Circle;
-    Text* label = MakeRect("Label", panel, 0, 0, 100, 20)->gameObject()->AddComponent<Text>();
+    Text* label = MakeRect("Label", panel, 0, 0, 100, 20)->sceneObject()->AddComponent<Text>();
     label->text = "<b>Score</b>";
     label->fontSize = 12;
-    MakeImage("Hidden", panel, 0, 0, 5, 5)->gameObject()->SetActive(false);
+    MakeImage("Hidden", panel, 0, 0, 5, 5)->sceneObject()->SetActive(false);
     Image* off = MakeImage("Off", panel, 0, 0, 5, 5);
     off->SetEnabled(false);
 
@@ -147,7 +147,7 @@ TEST_F(DrawingTest, AHeadlessFrameShowsAButtonWithItsLabel) {
     image->shape = Image::Shape::RoundedRectangle;
     image->cornerRadius = 16;
     RectTransform* labelRect = MakeRect("Label", button->transform(), 0, 0, 200, 80);
-    auto* label = labelRect->gameObject()->AddComponent<Text>();
+    auto* label = labelRect->sceneObject()->AddComponent<Text>();
     label->text = "PLAY";
     label->fontSize = 32;
     label->fontStyle = FontStyle::Bold;

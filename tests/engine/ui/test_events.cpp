@@ -43,10 +43,10 @@ TEST_F(EventsTest, AHigherSortingOrderCanvasIsOnTopWhateverItsCreationOrder) {
 TEST_F(EventsTest, ACapturedPointerSendsItsUpToThePressedControlAndDoesNotClick) {
     Canvas* canvas = MakeCanvas();
     MakeImage("A", canvas->transform(), 0, 0, 100, 100)
-        ->gameObject()
+        ->sceneObject()
         ->AddComponent<ui_test::EventRecorder>(&events_);
     MakeImage("B", canvas->transform(), 200, 0, 100, 100)
-        ->gameObject()
+        ->sceneObject()
         ->AddComponent<ui_test::EventRecorder>(&events_);
     Down(0, 50, 50);
     Frames(1);
@@ -65,10 +65,10 @@ TEST_F(EventsTest, AButtonPressedAndReleasedElsewhereDoesNotClick) {
     Button* button = MakeButton("Play", canvas->transform(), 0, 0, 100, 100, &clicks);
     Down(0, 50, 50);
     Frames(1);
-    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
+    EXPECT_EQ(button->currentSelectionState(), Interactable::SelectionState::Pressed);
     Move(0, 250, 300);
     Frames(1);
-    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+    EXPECT_EQ(button->currentSelectionState(), Interactable::SelectionState::Normal);
     Up(0, 250, 300);
     Frames(1);
     EXPECT_EQ(clicks, 0);
@@ -93,7 +93,7 @@ TEST_F(EventsTest, NotInteractableButtonsAndGroupsTakeNoClicks) {
     Tap(50, 50);
     EXPECT_EQ(clicks, 0);
     button->interactable = true;
-    auto* group = canvas->gameObject()->AddComponent<CanvasGroup>();
+    auto* group = canvas->sceneObject()->AddComponent<CanvasGroup>();
     group->interactable = false;
     Tap(50, 50);
     EXPECT_EQ(clicks, 0);
@@ -108,12 +108,12 @@ TEST_F(EventsTest, GroupsThatDoNotBlockAndNonTargetsLetPointersThrough) {
     int cover = 0;
     MakeButton("Below", canvas->transform(), 0, 0, 100, 100, &below);
     Button* coverButton = MakeButton("Cover", canvas->transform(), 0, 0, 100, 100, &cover);
-    coverButton->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    coverButton->sceneObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     Tap(50, 50);
     EXPECT_EQ(below, 1);
     EXPECT_EQ(cover, 0);
 
-    Destroy(coverButton->gameObject());
+    Destroy(coverButton->sceneObject());
     Image* label = MakeImage("Label", canvas->transform(), 0, 0, 100, 100);
     label->raycastTarget = false;
     Tap(50, 50);
@@ -147,7 +147,7 @@ TEST_F(EventsTest, AControlDeactivatedEarlierInTheFrameGetsNothing) {
     int first = 0;
     int second = 0;
     Button* close = MakeButton("Close", panel, 0, 0, 100, 100, &first);
-    close->onClick.AddListener([panel] { panel->gameObject()->SetActive(false); });
+    close->onClick.AddListener([panel] { panel->sceneObject()->SetActive(false); });
     MakeButton("Buy", panel, 200, 0, 100, 100, &second);
     Down(0, 50, 50);
     Down(1, 250, 50);
@@ -159,7 +159,7 @@ TEST_F(EventsTest, AControlDeactivatedEarlierInTheFrameGetsNothing) {
     EXPECT_EQ(second, 0);
 
     // Scripted presses queued for one frame: the first hides the second.
-    panel->gameObject()->SetActive(true);
+    panel->sceneObject()->SetActive(true);
     EXPECT_TRUE(UiModule::PressByName("Close"));
     EXPECT_TRUE(UiModule::PressByName("Buy"));
     Frames(1);
@@ -191,7 +191,7 @@ TEST_F(EventsTest, SwallowedInputReleasesHeldControlsWithoutAClick) {
     Frames(1);
     Input::SetSwallowed(true);
     Frames(1);
-    EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+    EXPECT_EQ(button->currentSelectionState(), Interactable::SelectionState::Normal);
     Up(0, 50, 50);
     Frames(1);
     Input::SetSwallowed(false);
@@ -203,7 +203,7 @@ TEST_F(EventsTest, WithoutAnEventSystemCanvasesTakeNoPointersAndSaySoOnce) {
     Canvas* canvas = MakeCanvas();
     int clicks = 0;
     MakeButton("Play", canvas->transform(), 0, 0, 100, 100, &clicks);
-    DestroyImmediate(EventSystem::current()->gameObject());
+    DestroyImmediate(EventSystem::current()->sceneObject());
     Tap(50, 50);
     Tap(50, 50);
     EXPECT_EQ(clicks, 0);
@@ -227,7 +227,7 @@ TEST_F(EventsTest, ScriptPressClicksTheNamedButtonAndRefusesOthers) {
     button->interactable = false;
     EXPECT_FALSE(ScriptHandlers::Press("buttonPlay"));
     EXPECT_TRUE(log_.Contains("Script: cannot press \"buttonPlay\": it is not interactable"));
-    button->gameObject()->SetActive(false);
+    button->sceneObject()->SetActive(false);
     EXPECT_FALSE(ScriptHandlers::Press("buttonPlay"));
     Frames(1);
     EXPECT_EQ(clicks, 1);

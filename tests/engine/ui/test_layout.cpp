@@ -61,17 +61,17 @@ TEST_F(LayoutTest, AnchorsPivotsAndSizesLandWhereTheScaledCanvasPutsThem) {
         SCOPED_TRACE(c.what);
         Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         Canvas* canvas = MakeCanvas();
-        canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = c.match;
+        canvas->GetComponent<CanvasScale>()->matchWidthOrHeight = c.match;
         canvas->UpdateScreenLayout();
         auto* rt = dynamic_cast<RectTransform*>(
-            GameObject::CreateWith<RectTransform>("R", canvas->transform())->transform());
+            SceneObject::CreateWith<RectTransform>("R", canvas->transform())->transform());
         rt->SetAnchorMin(c.anchorMin);
         rt->SetAnchorMax(c.anchorMax);
         rt->SetPivot(c.pivot);
         rt->SetAnchoredPosition(c.anchoredPosition);
         rt->SetSizeDelta(c.sizeDelta);
         ExpectRect(ScreenRectOf(*rt), c.expected);
-        Destroy(canvas->gameObject());
+        Destroy(canvas->sceneObject());
         Frames(1);
     }
 }
@@ -79,7 +79,7 @@ TEST_F(LayoutTest, AnchorsPivotsAndSizesLandWhereTheScaledCanvasPutsThem) {
 TEST_F(LayoutTest, OffsetsSizesAndEdgeInsetsAgree) {
     Canvas* canvas = MakeCanvas();
     auto* rt = dynamic_cast<RectTransform*>(
-        GameObject::CreateWith<RectTransform>("R", canvas->transform())->transform());
+        SceneObject::CreateWith<RectTransform>("R", canvas->transform())->transform());
     rt->SetAnchorMin(Vector2(0, 0));
     rt->SetAnchorMax(Vector2(1, 1));
     rt->SetOffsetMin(Vector2(10, 20));
@@ -99,12 +99,12 @@ TEST_F(LayoutTest, AParentResizeMovesAndStretchesItsChildren) {
     Canvas* canvas = MakeCanvas();
     RectTransform* panel = MakeRect("Panel", canvas->transform(), 0, 0, 200, 100);
     auto* fill =
-        dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Fill", panel)->transform());
+        dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("Fill", panel)->transform());
     fill->SetAnchorMin(Vector2::zero);
     fill->SetAnchorMax(Vector2::one);
     fill->SetSizeDelta(Vector2::zero);
     auto* corner =
-        dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Corner", panel)->transform());
+        dynamic_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>("Corner", panel)->transform());
     corner->SetAnchorMin(Vector2::one);
     corner->SetAnchorMax(Vector2::one);
     corner->SetSizeDelta(Vector2(10, 10));
@@ -152,17 +152,17 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndTheFitterGrowsTheContent) {
     RectTransform* content = MakeRect("Content", canvas->transform(), 0, 0, 200, 10);
     content->SetPivot(Vector2(0, 1));
     content->SetAnchoredPosition(Vector2(0, 600));
-    auto* group = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    auto* group = content->sceneObject()->AddComponent<ColumnLayout>();
     group->padding = {5, 5, 10, 10};
     group->spacing = 4;
     group->childForceExpandHeight = false;
     group->childControlWidth = true;
-    content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
-        ContentSizeFitter::FitMode::PreferredSize;
+    content->sceneObject()->AddComponent<FitToContent>()->verticalFit =
+        FitToContent::FitMode::PreferredSize;
     std::vector<RectTransform*> items;
     for (int i = 0; i < 3; ++i) items.push_back(MakeRect("Item" + std::to_string(i), content, 0, 0, 50, 30));
     auto* hidden = MakeRect("Hidden", content, 0, 0, 50, 30);
-    hidden->gameObject()->SetActive(false);
+    hidden->sceneObject()->SetActive(false);
     Frames(1);
 
     EXPECT_NEAR(content->rect().height, 10 + 30 * 3 + 4 * 2 + 10, 1e-3f);
@@ -173,7 +173,7 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenAndTheFitterGrowsTheContent) {
 TEST_F(LayoutTest, GridFillsRowsFromTheUpperLeft) {
     Canvas* canvas = MakeCanvas();
     RectTransform* grid = MakeRect("Grid", canvas->transform(), 0, 0, 230, 300);
-    auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
+    auto* layout = grid->sceneObject()->AddComponent<GridLayout>();
     layout->cellSize = Vector2(100, 50);
     layout->spacing = Vector2(10, 10);
     layout->padding = {5, 5, 5, 5};

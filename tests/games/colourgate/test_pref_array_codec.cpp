@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/colourgate/save/Base64.h"
 #include "games/colourgate/save/PrefArrayCodec.h"
 
 using namespace Lumora::Modules::Orbshift;
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST_F(PrefArrayCodecTest, ReadsAnAbsentKeyAsEmptyWithoutALine) {
     EXPECT_TRUE(PrefArrayCodec::GetBoolArray("absent").empty());
     EXPECT_TRUE(log_.lines().empty());
     PrefArrayCodec::SetBoolArray("flags", {true, false, true});
-    EXPECT_EQ(PlayerPrefs::GetString("flags"), "AgMAAAAF");
+    EXPECT_EQ(Prefs::GetString("flags"), "AgMAAAAF");
     EXPECT_EQ(PrefArrayCodec::GetBoolArray("flags"), (std::vector<bool>{true, false, true}));
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/colourgate/save/DateText.h"
 #include "games/colourgate/save/GameInfoContract.h"
 #include "games/colourgate/save/PrefArrayCodec.h"
@@ -9,7 +9,7 @@
 
 using namespace Lumora::Modules::Orbshift;
 using colourgate_testing::SaveTest;
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 namespace {
 
@@ -40,12 +40,12 @@ TEST_F(ProgressionTest, UnlockLevelOpensItInThePreferenceAndTheFile) {
     EXPECT_EQ(PrefArrayCodec::GetBoolArray("CaveLevelLocked"), LockedExcept(100, 4));
     EXPECT_FALSE((*SaveLoad::savedGame->caveLevels)[4].IsLocked());
     EXPECT_FALSE((*FileRecord().caveLevels)[4].IsLocked());
-    EXPECT_EQ(PlayerPrefs::GetString("ChallengeLevelLocked"), "AmQAAAD///////////////8P");
+    EXPECT_EQ(Prefs::GetString("ChallengeLevelLocked"), "AmQAAAD///////////////8P");
     EXPECT_FALSE(log_.Contains(kNotFound));
 }
 
 TEST_F(ProgressionTest, UnlockOfALevelOrCharacterNotListedChangesNothing) {
-    const std::string locks = PlayerPrefs::GetString("CaveLevelLocked");
+    const std::string locks = Prefs::GetString("CaveLevelLocked");
     std::filesystem::remove(SaveFile());
     // "Fly" is not the name of the fly mode's keys, so nothing is listed under it.
     const struct {
@@ -60,9 +60,9 @@ TEST_F(ProgressionTest, UnlockOfALevelOrCharacterNotListedChangesNothing) {
     log_.Clear();
     SaveLoad::UnlockCharacter("31");
     EXPECT_EQ(log_.texts(), std::vector<std::string>{std::string(kNotFound)});
-    EXPECT_EQ(PlayerPrefs::GetString("CaveLevelLocked"), locks);
+    EXPECT_EQ(Prefs::GetString("CaveLevelLocked"), locks);
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
-    EXPECT_FALSE(PlayerPrefs::HasKey("FlyLevelLocked"));
+    EXPECT_FALSE(Prefs::HasKey("FlyLevelLocked"));
 }
 
 TEST_F(ProgressionTest, UnlockCharacterOpensItInThePreferenceAndTheFile) {
@@ -83,10 +83,10 @@ TEST_F(ProgressionTest, UnlockCharacterOpensItInThePreferenceAndTheFile) {
 
 TEST_F(ProgressionTest, UnlocksRebuildAMirrorThatNoLongerMatchesTheRecord) {
     SaveLoad::UnlockLevel("Split", 2);
-    PlayerPrefs::DeleteAll();
-    PlayerPrefs::SetInt("Split_CurrentLevel", 2);
-    PlayerPrefs::SetString("CharacterID", "AwEB|12");
-    PlayerPrefs::SetString("CharacterUnlocked", "not base64");
+    Prefs::DeleteAll();
+    Prefs::SetInt("Split_CurrentLevel", 2);
+    Prefs::SetString("CharacterID", "AwEB|12");
+    Prefs::SetString("CharacterUnlocked", "not base64");
 
     SaveLoad::UnlockLevel("Split", 3);
     SaveLoad::UnlockCharacter("7");
@@ -95,8 +95,8 @@ TEST_F(ProgressionTest, UnlocksRebuildAMirrorThatNoLongerMatchesTheRecord) {
     split[1] = split[2] = false;
     EXPECT_EQ(PrefArrayCodec::GetBoolArray("SplitLevelLocked"), split);
     EXPECT_EQ(PrefArrayCodec::GetStringArray("SplitLevelIDs").size(), 100u);
-    EXPECT_EQ(PlayerPrefs::GetInt("Split_CurrentLevel"), 2);
-    EXPECT_FALSE(PlayerPrefs::HasKey("CaveLevelIDs")) << "only the arrays an unlock looks into are rebuilt";
+    EXPECT_EQ(Prefs::GetInt("Split_CurrentLevel"), 2);
+    EXPECT_FALSE(Prefs::HasKey("CaveLevelIDs")) << "only the arrays an unlock looks into are rebuilt";
     EXPECT_TRUE(SaveLoad::CheckIsCharacterUnlocked("7"));
     EXPECT_TRUE(SaveLoad::CheckIsCharacterUnlocked("1"));
     EXPECT_EQ(PrefArrayCodec::GetStringArray("CharacterID").size(), 30u);
@@ -129,19 +129,19 @@ TEST_F(ProgressionTest, CurrentCharacterPictureFollowsTheCurrentId) {
 TEST_F(ProgressionTest, CountersKeepTheirKeys) {
     EXPECT_EQ(SaveLoad::GetDieTimes(), 0);
     EXPECT_EQ(SaveLoad::SaveIncrDieTimes(), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("DieTimes"), 1);
+    EXPECT_EQ(Prefs::GetInt("DieTimes"), 1);
     EXPECT_EQ(SaveLoad::GetDieTimes(), 1);
     SaveLoad::SaveDieTimes(INT_MAX);
     EXPECT_EQ(SaveLoad::SaveIncrDieTimes(), INT_MAX);
 
     SaveLoad::SaveCurrentLevel("ColorFly", 9);
-    EXPECT_EQ(PlayerPrefs::GetInt("ColorFly_CurrentLevel"), 9);
+    EXPECT_EQ(Prefs::GetInt("ColorFly_CurrentLevel"), 9);
     EXPECT_EQ(SaveLoad::GetCurrentLevel("ColorFly"), 9);
     SaveLoad::SaveActiveLevel(4);
-    EXPECT_EQ(PlayerPrefs::GetInt("ActiveLevel"), 4);
+    EXPECT_EQ(Prefs::GetInt("ActiveLevel"), 4);
     EXPECT_EQ(SaveLoad::GetLastScene(), "");
     SaveLoad::SaveLastScene("OB_GameCave");
-    EXPECT_EQ(PlayerPrefs::GetString("LastSceneName"), "OB_GameCave");
+    EXPECT_EQ(Prefs::GetString("LastSceneName"), "OB_GameCave");
     EXPECT_FALSE(SaveLoad::CheckIsRate());
     SaveLoad::SaveIsRate(1);
     EXPECT_TRUE(SaveLoad::CheckIsRate());
@@ -149,14 +149,14 @@ TEST_F(ProgressionTest, CountersKeepTheirKeys) {
     EXPECT_EQ(SaveLoad::GetCoin(), 0);
     SaveLoad::savedGame->coins = 12;
     SaveLoad::SaveCoin();
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 12);
+    EXPECT_EQ(Prefs::GetInt("Coin"), 12);
 }
 
 TEST_F(ProgressionTest, PrizeWheelOpensSixHoursAfterTheLastSpin) {
     EXPECT_TRUE(SaveLoad::CanUsePrizeWheel()) << "never spun";
     SetNow("2025-01-03T10:00:45Z");
     SaveLoad::SaveLastPrizeDate(engine::Clock::LocalNow());
-    EXPECT_EQ(PlayerPrefs::GetString("LastPrizeDate"), "03-01-2025 10:00");
+    EXPECT_EQ(Prefs::GetString("LastPrizeDate"), "03-01-2025 10:00");
     const struct {
         const char* now;
         bool open;
@@ -171,7 +171,7 @@ TEST_F(ProgressionTest, PrizeWheelOpensSixHoursAfterTheLastSpin) {
         EXPECT_EQ(SaveLoad::CanUsePrizeWheel(), c.open) << c.now;
     }
     // A text written with another time separator is no date, so the wheel is open.
-    PlayerPrefs::SetString("LastPrizeDate", "03-01-2025 10.00");
+    Prefs::SetString("LastPrizeDate", "03-01-2025 10.00");
     SetNow("2025-01-03T10:01:00Z");
     EXPECT_TRUE(SaveLoad::CanUsePrizeWheel());
     EXPECT_FALSE(SaveLoad::GetLastPrizeDate().has_value());
@@ -181,7 +181,7 @@ TEST_F(ProgressionTest, LivesPeriodEndsAfterItsDays) {
     EXPECT_TRUE(SaveLoad::IsLimitedLivesDate(1)) << "no game over yet";
     SetNow("2025-01-03T22:30:00Z");
     SaveLoad::SaveLimitedLivesDate(engine::Clock::LocalNow());
-    EXPECT_EQ(PlayerPrefs::GetString("LastLivesDate"), "03-01-2025 22:30");
+    EXPECT_EQ(Prefs::GetString("LastLivesDate"), "03-01-2025 22:30");
     const struct {
         int days;
         const char* now;
@@ -196,7 +196,7 @@ TEST_F(ProgressionTest, LivesPeriodEndsAfterItsDays) {
         SetNow(c.now);
         EXPECT_EQ(SaveLoad::IsLimitedLivesDate(c.days), c.within) << c.days << " " << c.now;
     }
-    PlayerPrefs::SetString("LastLivesDate", "garbage");
+    Prefs::SetString("LastLivesDate", "garbage");
     EXPECT_TRUE(SaveLoad::IsLimitedLivesDate(1));
 }
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/colourgate/save/Constants.h"
 #include "games/colourgate/save/GameInfoContract.h"
 #include "games/colourgate/save/PrefArrayCodec.h"
@@ -13,7 +13,7 @@
 
 using namespace Lumora::Modules::Orbshift;
 using colourgate_testing::SaveTest;
-using engine::PlayerPrefs;
+using engine::Prefs;
 
 namespace {
 
@@ -52,19 +52,19 @@ TEST_F(SaveLoadTest, FirstStartWritesAFreshRecordAndItsPreferences) {
     EXPECT_EQ(ReadFile(SaveFile()), GameInfoContract::Write(FreshRecord()));
 
     EXPECT_EQ(
-        PlayerPrefs::GetString("CharacterID"),
+        Prefs::GetString("CharacterID"),
         "AwEBAQEBAQEBAQICAgICAgICAgICAgICAgICAgICAg==|123456789101112131415161718192021222324252627282930");
-    EXPECT_EQ(PlayerPrefs::GetString("CharacterUnlocked"), "Ah4AAAABAAAA");
-    const std::string hundredIds = PlayerPrefs::GetString("ChallengeLevelIDs");
+    EXPECT_EQ(Prefs::GetString("CharacterUnlocked"), "Ah4AAAABAAAA");
+    const std::string hundredIds = Prefs::GetString("ChallengeLevelIDs");
     EXPECT_EQ(hundredIds.size(), 329u);
     for (const std::string mode : kModes) {
-        EXPECT_EQ(PlayerPrefs::GetString(mode + "LevelLocked"), "AmQAAAD///////////////8P") << mode;
-        EXPECT_EQ(PlayerPrefs::GetString(mode + "LevelIDs"), hundredIds) << mode;
-        EXPECT_TRUE(PlayerPrefs::HasKey(mode + "_CurrentLevel")) << mode;
-        EXPECT_EQ(PlayerPrefs::GetInt(mode + "_CurrentLevel", -1), 0) << mode;
+        EXPECT_EQ(Prefs::GetString(mode + "LevelLocked"), "AmQAAAD///////////////8P") << mode;
+        EXPECT_EQ(Prefs::GetString(mode + "LevelIDs"), hundredIds) << mode;
+        EXPECT_TRUE(Prefs::HasKey(mode + "_CurrentLevel")) << mode;
+        EXPECT_EQ(Prefs::GetInt(mode + "_CurrentLevel", -1), 0) << mode;
     }
-    EXPECT_EQ(PlayerPrefs::GetInt("firstInitialize"), 1);
-    EXPECT_EQ(PlayerPrefs::GetString("CurrentVersion"), "1.0.0");
+    EXPECT_EQ(Prefs::GetInt("firstInitialize"), 1);
+    EXPECT_EQ(Prefs::GetString("CurrentVersion"), "1.0.0");
     EXPECT_TRUE(log_.texts(engine::LogLevel::Warning).empty());
 }
 
@@ -76,12 +76,12 @@ TEST_F(SaveLoadTest, LoadKeepsTheFileAndTakesTheCountersFromThePreferences) {
     stored.currentCharId = "9";
     (*stored.caveLevels)[0].SetIsLocked(false);
     WriteRecord(stored);
-    PlayerPrefs::SetString("CurrentVersion", "1.0.0");
-    PlayerPrefs::SetInt("Coin", 7);
-    PlayerPrefs::SetInt("TimesPlay", 3);
+    Prefs::SetString("CurrentVersion", "1.0.0");
+    Prefs::SetInt("Coin", 7);
+    Prefs::SetInt("TimesPlay", 3);
     // Written by the stick-bridge game, which keeps its best score under the same key.
-    PlayerPrefs::SetInt("HighScore", 57);
-    PlayerPrefs::SetString("CurrentCharId", "4");
+    Prefs::SetInt("HighScore", 57);
+    Prefs::SetString("CurrentCharId", "4");
 
     SaveLoad::LoadSavedGame(10, 5);
 
@@ -92,8 +92,8 @@ TEST_F(SaveLoadTest, LoadKeepsTheFileAndTakesTheCountersFromThePreferences) {
     EXPECT_EQ(record.currentCharId, "4");
     EXPECT_EQ(record.normalLives, 2);
     EXPECT_FALSE((*record.caveLevels)[0].IsLocked());
-    EXPECT_FALSE(PlayerPrefs::HasKey("CharacterID"));
-    EXPECT_EQ(PlayerPrefs::GetInt("firstInitialize"), 1);
+    EXPECT_FALSE(Prefs::HasKey("CharacterID"));
+    EXPECT_EQ(Prefs::GetInt("firstInitialize"), 1);
     EXPECT_TRUE(FileRecord() == stored);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SaveLoadTest, UpgradeLengthensAnOldCharacterTable) {
         engine::Statics::ResetAll();
         engine::DataFolder::Set(folder_.path());
         WriteRecord(OldRecord());
-        PlayerPrefs::SetString("CurrentVersion", c.version);
+        Prefs::SetString("CurrentVersion", c.version);
         const ShopCharacters::Sprites sprites(static_cast<std::size_t>(c.sprites));
         if (c.sprites > 0) ShopCharacters::SetLookup([&sprites] { return &sprites; });
 
@@ -134,7 +134,7 @@ TEST_F(SaveLoadTest, UpgradeLengthensAnOldCharacterTable) {
         EXPECT_EQ(PrefArrayCodec::GetStringArray("CharacterID").size(), c.length);
         EXPECT_EQ(PrefArrayCodec::GetBoolArray("CharacterUnlocked"),
                   SaveLoad::savedGame->getCharacterUnlock());
-        EXPECT_EQ(PlayerPrefs::GetString("CurrentVersion"), "1.0.0");
+        EXPECT_EQ(Prefs::GetString("CurrentVersion"), "1.0.0");
     }
 }
 
@@ -145,8 +145,8 @@ TEST_F(SaveLoadTest, UpgradeOfACurrentVersionOnlyAddsMissingLevelTables) {
         GameInfo old = OldRecord();
         old.flyLevels = std::vector<LevelItem>{};
         WriteRecord(old);
-        if (version) PlayerPrefs::SetString("CurrentVersion", version);
-        PlayerPrefs::SetInt("Challenge_CurrentLevel", 12);
+        if (version) Prefs::SetString("CurrentVersion", version);
+        Prefs::SetInt("Challenge_CurrentLevel", 12);
 
         SaveLoad::LoadSavedGame(10, 5);
 
@@ -157,11 +157,11 @@ TEST_F(SaveLoadTest, UpgradeOfACurrentVersionOnlyAddsMissingLevelTables) {
             EXPECT_EQ(*table, GameInfo::LockedLevels(100));
         }
         for (const std::string mode : {"Cave", "ColorFly", "Split"}) {
-            EXPECT_EQ(PlayerPrefs::GetString(mode + "LevelLocked"), "AmQAAAD///////////////8P") << mode;
-            EXPECT_EQ(PlayerPrefs::GetInt(mode + "_CurrentLevel", -1), 0) << mode;
+            EXPECT_EQ(Prefs::GetString(mode + "LevelLocked"), "AmQAAAD///////////////8P") << mode;
+            EXPECT_EQ(Prefs::GetInt(mode + "_CurrentLevel", -1), 0) << mode;
         }
-        EXPECT_EQ(PlayerPrefs::GetInt("Challenge_CurrentLevel"), 12);
-        EXPECT_FALSE(PlayerPrefs::HasKey("CharacterID"));
+        EXPECT_EQ(Prefs::GetInt("Challenge_CurrentLevel"), 12);
+        EXPECT_FALSE(Prefs::HasKey("CharacterID"));
         EXPECT_TRUE(FileRecord() == old) << "the file waits for the next save";
     }
 }
@@ -234,11 +234,11 @@ TEST_F(SaveLoadTest, FindsAndDeletesSaveFiles) {
     EXPECT_TRUE(SaveLoad::DeleteSaveGameInfo("Orbshift"));
 
     SaveLoad::LoadSavedGame(10, 5);
-    PlayerPrefs::SetInt("Coin", 5);
+    Prefs::SetInt("Coin", 5);
     SaveLoad::DeleteAllGameSaved();
     EXPECT_FALSE(SaveLoad::DoesSaveGameInfoExist("Orbshift"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("Coin"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("CharacterID"));
+    EXPECT_FALSE(Prefs::HasKey("Coin"));
+    EXPECT_FALSE(Prefs::HasKey("CharacterID"));
 }
 
 TEST_F(SaveLoadTest, SaveGameStoresCoinsTheBestScoreAndTheFile) {
@@ -253,16 +253,16 @@ TEST_F(SaveLoadTest, SaveGameStoresCoinsTheBestScoreAndTheFile) {
         engine::Statics::ResetAll();
         engine::DataFolder::Set(folder_.path());
         std::filesystem::remove(SaveFile());
-        PlayerPrefs::SetInt("HighScore", 57);
+        Prefs::SetInt("HighScore", 57);
         SaveLoad::LoadSavedGame(10, 5);
         SaveLoad::savedGame->coins = 44;
         if (c.score) RoundScore::SetLookup([score = *c.score] { return score; });
 
         SaveLoad::SaveGame();
 
-        EXPECT_EQ(PlayerPrefs::GetInt("HighScore"), c.best);
+        EXPECT_EQ(Prefs::GetInt("HighScore"), c.best);
         EXPECT_EQ(SaveLoad::GetHighcore(), c.best);
-        EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 44);
+        EXPECT_EQ(Prefs::GetInt("Coin"), 44);
         const GameInfo file = FileRecord();
         EXPECT_EQ(file.coins, 44);
         EXPECT_EQ(file.highScore, c.best);

@@ -8,7 +8,7 @@ using namespace engine;
 
 TEST(BGScrollerDrift, MovesOnlyDownAndStopsWithTheGameClock) {
     testing_support::BareEngine engine;
-    GameObject* backdrop = GameObject::Create("Backdrop");
+    SceneObject* backdrop = SceneObject::Create("Backdrop");
     backdrop->transform()->SetPosition(Vector3(1, 2, 3));
     auto* scroller = backdrop->AddComponent<BGScroller>();
     engine.Frames(60);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/runner/App.h"
 #include "games/arcade/hoopglide/GameManagerDunk.h"
 #include "games/arcade/hoopglide/PlayerDunk.h"
@@ -18,17 +18,17 @@ namespace hoopglide_test {
 inline const engine::Vector2 kTapPoint{180.0f, 320.0f};
 
 inline Hoopglide::PlayerDunk* Player() {
-    return engine::FindObjectOfType<Hoopglide::PlayerDunk>();
+    return engine::FindFirst<Hoopglide::PlayerDunk>();
 }
 inline Hoopglide::GameManagerDunk* Manager() {
-    return engine::FindObjectOfType<Hoopglide::GameManagerDunk>();
+    return engine::FindFirst<Hoopglide::GameManagerDunk>();
 }
 
 // The nearest hoop whose opening is still ahead of the character (or around it).
 inline Hoopglide::TorusDunk* NextHoop(float playerX) {
     Hoopglide::TorusDunk* next = nullptr;
     float nearest = std::numeric_limits<float>::max();
-    for (Hoopglide::TorusDunk* hoop : engine::FindObjectsOfType<Hoopglide::TorusDunk>()) {
+    for (Hoopglide::TorusDunk* hoop : engine::FindAll<Hoopglide::TorusDunk>()) {
         const float x = hoop->transform()->position().x;
         if (x + 0.4f < playerX || x >= nearest) continue;
         nearest = x;

@@ -13,7 +13,7 @@
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collision2D.h"
 #include "engine/services/AdService.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "framework/KVXSoundManagement.h"
 #include "framework/KVXWindow.h"
@@ -59,13 +59,13 @@ void ScriptedAds() {
 }
 
 int ActiveScene() {
-    return SceneManager::GetActiveScene().buildIndex;
+    return Scenes::GetActiveScene().buildIndex;
 }
 
 template <class V>
 V* Shown() {
-    for (V* view : FindObjectsOfType<V>())
-        if (view->gameObject()->activeInHierarchy()) return view;
+    for (V* view : FindAll<V>())
+        if (view->sceneObject()->activeInHierarchy()) return view;
     return nullptr;
 }
 
@@ -75,7 +75,7 @@ bool Showing() {
 }
 
 std::vector<TorusDunk*> Hoops() {
-    auto* map = FindObjectOfType<MapGenerator>();
+    auto* map = FindFirst<MapGenerator>();
     return {map->obstacle1->GetComponent<TorusDunk>(), map->obstacle2->GetComponent<TorusDunk>(),
             map->obstacle3->GetComponent<TorusDunk>(), map->obstacle4->GetComponent<TorusDunk>()};
 }
@@ -118,13 +118,13 @@ void FlyOverAHoop(TestApp& app) {
 // A collision report as the rim of `hoop` would receive it from the character.
 Collision2D RimContact() {
     Collision2D contact;
-    contact.gameObject = Player()->gameObject();
+    contact.sceneObject = Player()->sceneObject();
     contact.collider = Player()->GetComponent<CircleCollider2D>();
     return contact;
 }
 
 void Pass(TorusDunk* hoop) {
-    hoop->OnTriggerEnter2D(Player()->GetComponent<CircleCollider2D>());
+    hoop->OnOverlapBegin2D(Player()->GetComponent<CircleCollider2D>());
 }
 
 }  // namespace
@@ -155,14 +155,14 @@ TEST(Hoopglide, FromTheHubThroughTheHomeViewToAScoringRunAndBackHome) {
     ASSERT_TRUE(hoopglide_test::FlyUntil([] { return Player()->score >= 6; }, 30))
         << "the scripted player scores";
     const int points = Player()->score;
-    EXPECT_EQ(PlayerPrefs::GetInt(ScoreDunk::kHighScoreKey), points);
-    EXPECT_EQ(FindObjectOfType<ScoreDunk>()->textScore->text, std::to_string(points));
+    EXPECT_EQ(Prefs::GetInt(ScoreDunk::kHighScoreKey), points);
+    EXPECT_EQ(FindFirst<ScoreDunk>()->textScore->text, std::to_string(points));
     EXPECT_FALSE(Manager()->isGameOver);
 
     ASSERT_TRUE(app.Press("buttonMain"));
     ASSERT_TRUE(app.Until([] { return ActiveScene() == static_cast<int>(NumScene::MainScene); }, 1));
     app.Frames(2);
-    EXPECT_EQ(FindObjectOfType<HGAudioManager>(true), nullptr);
+    EXPECT_EQ(FindFirst<HGAudioManager>(true), nullptr);
     EXPECT_EQ(KVXSoundManagement::instance(), nullptr);
 }
 
@@ -170,7 +170,7 @@ TEST(Hoopglide, CleanPassesInARowScoreMoreAndARimTouchStartsTheComboAgain) {
     TestApp app(AtScene(kScene));
     StartRun(app);
     std::vector<TorusDunk*> hoops = Hoops();
-    ScoreDunk* score = FindObjectOfType<ScoreDunk>();
+    ScoreDunk* score = FindFirst<ScoreDunk>();
 
     Pass(hoops[0]);
     EXPECT_EQ(Player()->score, 2);
@@ -181,7 +181,7 @@ TEST(Hoopglide, CleanPassesInARowScoreMoreAndARimTouchStartsTheComboAgain) {
     EXPECT_TRUE(hoops[0]->gotPoint);
     EXPECT_FALSE(hoops[0]->touchedBad);
 
-    hoops[3]->OnCollisionEnter2D(RimContact());
+    hoops[3]->OnContactBegin2D(RimContact());
     EXPECT_EQ(Player()->combo, 1);
     EXPECT_TRUE(hoops[3]->touchedBad);
     Pass(hoops[3]);
@@ -193,7 +193,7 @@ TEST(Hoopglide, CleanPassesInARowScoreMoreAndARimTouchStartsTheComboAgain) {
     Pass(hoops[0]);
     EXPECT_EQ(Player()->score, 12);
     EXPECT_EQ(score->textScore->text, "12");
-    EXPECT_EQ(PlayerPrefs::GetInt(ScoreDunk::kHighScoreKey), 12);
+    EXPECT_EQ(Prefs::GetInt(ScoreDunk::kHighScoreKey), 12);
     EXPECT_EQ(score->highScore, 12);
 }
 
@@ -213,7 +213,7 @@ TEST(Hoopglide, EnteringTheSameOpeningTwiceScoresBothEntries) {
 TEST(Hoopglide, HoopsStandSixApartAheadOfTheCharacterAndTheNearestMovesToTheEnd) {
     TestApp app(AtScene(kScene));
     app.Frames(3);
-    auto* map = FindObjectOfType<MapGenerator>();
+    auto* map = FindFirst<MapGenerator>();
     const float px = X(Player());
     std::vector<TorusDunk*> hoops = Hoops();
     for (int i = 0; i < 4; ++i) {
@@ -228,17 +228,17 @@ TEST(Hoopglide, HoopsStandSixApartAheadOfTheCharacterAndTheNearestMovesToTheEnd)
     // Past the second hoop (and clear of every miss window): the first one moves 6 beyond the fourth.
     Player()->transform()->SetPosition(Vector3(X(hoops[1]) + 0.5f, 0.5f, 0));
     app.Frames(1);
-    EXPECT_EQ(map->obstacle1.get(), hoops[1]->gameObject());
-    EXPECT_EQ(map->obstacle2.get(), hoops[2]->gameObject());
-    EXPECT_EQ(map->obstacle3.get(), hoops[3]->gameObject());
-    EXPECT_EQ(map->obstacle4.get(), hoops[0]->gameObject());
+    EXPECT_EQ(map->obstacle1.get(), hoops[1]->sceneObject());
+    EXPECT_EQ(map->obstacle2.get(), hoops[2]->sceneObject());
+    EXPECT_EQ(map->obstacle3.get(), hoops[3]->sceneObject());
+    EXPECT_EQ(map->obstacle4.get(), hoops[0]->sceneObject());
     EXPECT_FLOAT_EQ(X(hoops[0]), px + 34.0f);
     EXPECT_FALSE(Manager()->isGameOver);
 }
 
 TEST(Hoopglide, TouchingTheGroundEndsTheRunOnceAndShowsTheScores) {
     TestApp app(AtScene(kScene));
-    PlayerPrefs::SetInt(ScoreDunk::kHighScoreKey, 7);
+    Prefs::SetInt(ScoreDunk::kHighScoreKey, 7);
     StartRun(app);
     const int before = AdsGameManager::countAds;
     FallToTheGround(app);
@@ -250,14 +250,14 @@ TEST(Hoopglide, TouchingTheGroundEndsTheRunOnceAndShowsTheScores) {
     auto* view = Shown<Panel_GameOverDunk>();
     EXPECT_EQ(view->score->text, "0");
     EXPECT_EQ(view->highScore->text, "7");
-    EXPECT_EQ(PlayerPrefs::GetInt(ScoreDunk::kHighScoreKey), 7) << "a lower score never replaces the best";
+    EXPECT_EQ(Prefs::GetInt(ScoreDunk::kHighScoreKey), 7) << "a lower score never replaces the best";
 
     // Lying on the ground, the world stays stopped and nothing ends twice.
-    const float cameraX = X(FindObjectOfType<CameraDunk>());
+    const float cameraX = X(FindFirst<CameraDunk>());
     hoopglide_test::Tap();
     app.Seconds(2);
     EXPECT_EQ(AdsGameManager::countAds, before + 1);
-    EXPECT_EQ(X(FindObjectOfType<CameraDunk>()), cameraX);
+    EXPECT_EQ(X(FindFirst<CameraDunk>()), cameraX);
     EXPECT_EQ(app.log().Count("VIEW: Hoopglide.Panel_GameOverDunk"), 1);
 }
 
@@ -314,13 +314,13 @@ TEST(Hoopglide, ARewardedContinueAfterAMissHoldsTheWorldForASecondThenFliesOnPas
     EXPECT_EQ(Player()->combo, combo);
 
     // Held for one second: character, camera and hoops stand still.
-    const float cameraX = X(FindObjectOfType<CameraDunk>());
+    const float cameraX = X(FindFirst<CameraDunk>());
     const float nearestX = X(Hoops()[0]);
     app.Frames(50);
     EXPECT_TRUE(Manager()->isGameOver);
     EXPECT_TRUE(Player()->thisRigidbody->isKinematic());
     EXPECT_EQ(Player()->transform()->position(), after);
-    EXPECT_EQ(X(FindObjectOfType<CameraDunk>()), cameraX);
+    EXPECT_EQ(X(FindFirst<CameraDunk>()), cameraX);
     EXPECT_EQ(X(Hoops()[0]), nearestX);
     ASSERT_TRUE(app.Until([] { return !Manager()->isGameOver; }, 0.3f));
     EXPECT_TRUE(Manager()->isPlay);
@@ -383,7 +383,7 @@ TEST(Hoopglide, ReplayReloadsAFreshRunAndHomeDestroysTheKeptSoundManager) {
     EXPECT_EQ(Player()->score, 0);
     EXPECT_FALSE(Manager()->isGameOver);
     EXPECT_EQ(KVXSoundManagement::instance(), sounds) << "the first manager serves across the reload";
-    EXPECT_EQ(FindObjectsOfType<HGAudioManager>().size(), 1u);
+    EXPECT_EQ(FindAll<HGAudioManager>().size(), 1u);
 
     // The in-game view's own replay reloads too.
     StartRun(app);
@@ -395,25 +395,25 @@ TEST(Hoopglide, ReplayReloadsAFreshRunAndHomeDestroysTheKeptSoundManager) {
     ASSERT_TRUE(app.Press("buttonHome"));
     ASSERT_TRUE(app.Until([] { return ActiveScene() == static_cast<int>(NumScene::MainScene); }, 1));
     app.Frames(2);
-    EXPECT_EQ(FindObjectOfType<HGAudioManager>(true), nullptr);
+    EXPECT_EQ(FindFirst<HGAudioManager>(true), nullptr);
     EXPECT_EQ(KVXSoundManagement::instance(), nullptr);
 }
 
 TEST(Hoopglide, TheBestScoreIsStoredUnderItsKeyAndOutlivesARelaunch) {
     TestApp app(AtScene(kScene));
-    EXPECT_FALSE(PlayerPrefs::HasKey(ScoreDunk::kHighScoreKey));
+    EXPECT_FALSE(Prefs::HasKey(ScoreDunk::kHighScoreKey));
     StartRun(app);
-    EXPECT_EQ(FindObjectOfType<ScoreDunk>()->highScore, 0);
+    EXPECT_EQ(FindFirst<ScoreDunk>()->highScore, 0);
     Pass(Hoops()[0]);
     Pass(Hoops()[1]);
-    EXPECT_EQ(PlayerPrefs::GetInt(ScoreDunk::kHighScoreKey), 5);
+    EXPECT_EQ(Prefs::GetInt(ScoreDunk::kHighScoreKey), 5);
 
     app.Restart(AtScene(kScene));
     StartRun(app);
-    EXPECT_EQ(FindObjectOfType<ScoreDunk>()->highScore, 5);
+    EXPECT_EQ(FindFirst<ScoreDunk>()->highScore, 5);
     Pass(Hoops()[0]);
     FallToTheGround(app);
-    EXPECT_EQ(PlayerPrefs::GetInt(ScoreDunk::kHighScoreKey), 5);
+    EXPECT_EQ(Prefs::GetInt(ScoreDunk::kHighScoreKey), 5);
     EXPECT_EQ(Shown<Panel_GameOverDunk>()->highScore->text, "5");
     EXPECT_EQ(Shown<Panel_GameOverDunk>()->score->text, "2");
 }
@@ -476,7 +476,7 @@ TEST(Hoopglide, ThePortraitOrientationIsForcedWhenTheSceneStarts) {
     TestApp app(AtScene(kScene));
     app.Frames(2);
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
-    SceneManager::LoadScene(kScene);
+    Scenes::LoadScene(kScene);
     app.Frames(3);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/services/AdService.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "games/arcade/nightpilfer/NLColumnManager.h"
 #include "games/arcade/nightpilfer/NLGameManager.h"
 #include "games/arcade/nightpilfer/NLPlayer.h"
@@ -31,24 +31,24 @@ inline testing_support::TestApp::Settings At(const char* now, int seed = 7) {
 }
 
 inline int ActiveScene() {
-    return engine::SceneManager::GetActiveScene().buildIndex;
+    return engine::Scenes::GetActiveScene().buildIndex;
 }
 
 inline Nightpilfer::NLGameManager* Manager() {
-    return engine::FindObjectOfType<Nightpilfer::NLGameManager>();
+    return engine::FindFirst<Nightpilfer::NLGameManager>();
 }
 inline Nightpilfer::NLPlayer* Player() {
-    return engine::FindObjectOfType<Nightpilfer::NLPlayer>();
+    return engine::FindFirst<Nightpilfer::NLPlayer>();
 }
 inline Nightpilfer::NLColumnManager* Row() {
-    return engine::FindObjectOfType<Nightpilfer::NLColumnManager>();
+    return engine::FindFirst<Nightpilfer::NLColumnManager>();
 }
 inline Nightpilfer::UIManager* Ui() {
-    return engine::FindObjectOfType<Nightpilfer::UIManager>();
+    return engine::FindFirst<Nightpilfer::UIManager>();
 }
 
 inline bool Shown(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
+    engine::SceneObject* go = engine::SceneObject::Find(name);
     return go != nullptr && go->activeInHierarchy();
 }
 
@@ -62,15 +62,15 @@ inline void ScriptedAds() {
 
 // The game opened straight from its build index, waiting for the tap.
 inline void OpenGame(testing_support::TestApp& app) {
-    engine::PlayerPrefs::SetInt("npa", 0);
-    engine::SceneManager::LoadScene(2);
+    engine::Prefs::SetInt("npa", 0);
+    engine::Scenes::LoadScene(2);
     app.Frames(2);
 }
 
 // The hub's card for the game, then the first frames of the game.
 inline bool OpenGameFromHub(testing_support::TestApp& app) {
-    engine::PlayerPrefs::SetInt("npa", 0);
-    engine::SceneManager::LoadScene(1);
+    engine::Prefs::SetInt("npa", 0);
+    engine::Scenes::LoadScene(1);
     app.Frames(2);
     if (!app.Press("buttonNightpilfer")) return false;
     return app.Until([] { return ActiveScene() == 2 && Manager() != nullptr; }, 2.0f);
@@ -104,7 +104,7 @@ struct Roof {
 
 inline std::vector<Roof> Roofs() {
     std::vector<Roof> roofs;
-    for (auto* column : engine::FindObjectsOfType<Nightpilfer::NLColumn>()) {
+    for (auto* column : engine::FindAll<Nightpilfer::NLColumn>()) {
         if (!column->Top) continue;
         auto* cap = column->Top->GetComponent<engine::BoxCollider2D>();
         if (cap == nullptr) continue;

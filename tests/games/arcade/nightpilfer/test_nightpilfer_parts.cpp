@@ -11,7 +11,7 @@ using namespace engine;
 
 TEST(NightpilferParts, ARowWithoutColumnsPlacesNothingAndUsesItsOwnPosition) {
     testing_support::BareEngine bare;
-    GameObject* go = GameObject::Create("Row");
+    SceneObject* go = SceneObject::Create("Row");
     go->transform()->SetPosition(Vector3(3, 2, 0));
     auto* row = go->AddComponent<Nightpilfer::NLColumnManager>();
     bare.Frames(1);
@@ -23,10 +23,10 @@ TEST(NightpilferParts, ARowWithoutColumnsPlacesNothingAndUsesItsOwnPosition) {
 TEST(NightpilferParts, AnEmptyColourListOrNoSoundManagerIsReportedAndSkipped) {
     testing_support::BareEngine bare;
     LogCapture log;
-    GameObject* go = GameObject::Create("Row");
+    SceneObject* go = SceneObject::Create("Row");
     auto* row = go->AddComponent<Nightpilfer::NLColumnManager>();
     for (int i = 0; i < 4; ++i) {
-        GameObject* column = GameObject::Create("Column", go->transform());
+        SceneObject* column = SceneObject::Create("Column", go->transform());
         column->AddComponent<Nightpilfer::NLColumn>();
     }
     bare.Frames(1);
@@ -39,7 +39,7 @@ TEST(NightpilferParts, AnEmptyColourListOrNoSoundManagerIsReportedAndSkipped) {
 TEST(NightpilferParts, AGameOverWithoutAdPacingOrUiIsReportedAndSkipped) {
     testing_support::BareEngine bare;
     LogCapture log;
-    auto* manager = GameObject::Create("NLGameManager")->AddComponent<Nightpilfer::NLGameManager>();
+    auto* manager = SceneObject::Create("NLGameManager")->AddComponent<Nightpilfer::NLGameManager>();
     bare.Frames(1);
     manager->GameOver();
     EXPECT_EQ(manager->GameState, Nightpilfer::GameState::Dead);

@@ -53,7 +53,7 @@ TEST(NightpilferRules, AJumpADoubleJumpAndALandingGiveThreePointsAndTwoSpeedStep
     EXPECT_FALSE(Player()->isDead);
     EXPECT_EQ(Player()->PlayerScore, 3);
     EXPECT_EQ(Ui()->Score(), 3);
-    EXPECT_EQ(GameObject::Find("ScoreText")->GetComponent<Text>()->text, "3");
+    EXPECT_EQ(SceneObject::Find("ScoreText")->GetComponent<Text>()->text, "3");
     EXPECT_FLOAT_EQ(Row()->InitMoveSpeed, -2.0f * step);
 }
 
@@ -142,7 +142,7 @@ TEST(NightpilferRules, TheRowIsLaidOutAtRandomAndRecycledColumnsComeBackNarrow) 
     EXPECT_EQ(row->Columns[0]->transform()->position().x, x0);
 
     ASSERT_TRUE(StartRun(app));
-    Player()->thisRigidbody->SetBodyType(RigidbodyType2D::Kinematic);
+    Player()->thisRigidbody->SetBodyType(BodyType2D::Kinematic);
     Player()->GetComponent<Collider2D>()->SetIsTrigger(true);
     std::set<int> recycled;
     const float limit = row->transform()->position().x - row->distanceBetweenTwoCol * row->ratio;
@@ -165,15 +165,15 @@ TEST(NightpilferRules, TheRowIsLaidOutAtRandomAndRecycledColumnsComeBackNarrow) 
 
 TEST(NightpilferRules, TheBestScoreOnlyRises) {
     TestApp app(At(kBeforeUnlock));
-    PlayerPrefs::SetInt("NLHighScore", 50);
+    Prefs::SetInt("NLHighScore", 50);
     StillRun(app);
     TapOnce(app);
     Manager()->GameOver();
     app.Frames(1);
-    EXPECT_EQ(PlayerPrefs::GetInt("NLHighScore", -1), 50);
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentScore", -1), 1);
-    EXPECT_EQ(GameObject::Find("TextHighScore")->GetComponent<Text>()->text, "50");
-    EXPECT_EQ(GameObject::Find("TextScore")->GetComponent<Text>()->text, "1");
+    EXPECT_EQ(Prefs::GetInt("NLHighScore", -1), 50);
+    EXPECT_EQ(Prefs::GetInt("CurrentScore", -1), 1);
+    EXPECT_EQ(SceneObject::Find("TextHighScore")->GetComponent<Text>()->text, "50");
+    EXPECT_EQ(SceneObject::Find("TextScore")->GetComponent<Text>()->text, "1");
 }
 
 TEST(NightpilferRules, TheGameTurnsTheScreenUpright) {
@@ -186,7 +186,7 @@ TEST(NightpilferRules, TheGameTurnsTheScreenUpright) {
 TEST(NightpilferRules, TheDeathSparkleRunsOnlyOnceTheThiefIsDead) {
     TestApp app(At(kBeforeUnlock));
     StillRun(app);
-    auto* effects = FindObjectOfType<PlayerEffects>();
+    auto* effects = FindFirst<PlayerEffects>();
     ASSERT_NE(effects, nullptr);
     EXPECT_TRUE(app.log().Contains("No Effect"));
     EXPECT_FALSE(app.log().Contains("Effect"));
@@ -200,7 +200,7 @@ TEST(NightpilferRules, TheDeathSparkleRunsOnlyOnceTheThiefIsDead) {
 TEST(NightpilferRules, TheSoundListHoldsEveryKeyTheGamePlays) {
     TestApp app(At(kBeforeUnlock));
     OpenGame(app);
-    auto* sounds = FindObjectOfType<Nightpilfer::NLAudioManager>();
+    auto* sounds = FindFirst<Nightpilfer::NLAudioManager>();
     ASSERT_NE(sounds, nullptr);
     std::set<std::string> keys;
     for (const KVXSound& sound : sounds->sounds) keys.insert(sound.name);

@@ -27,7 +27,7 @@ bool Reloaded(TestApp& app, Ref<Nightpilfer::NLGameManager> before) {
 }
 
 std::string ScoreLabel() {
-    auto* label = GameObject::Find("ScoreText");
+    auto* label = SceneObject::Find("ScoreText");
     return label ? label->GetComponent<Text>()->text : "";
 }
 
@@ -43,7 +43,7 @@ TEST(NightpilferScenario, FromTheHubThroughAContinueAReplayAndHome) {
     EXPECT_FALSE(Manager()->isPlay);
 
     ASSERT_TRUE(StartRun(app));
-    const Vector3 camera = GameObject::FindWithTag("MainCamera")->transform()->position();
+    const Vector3 camera = SceneObject::FindWithTag("MainCamera")->transform()->position();
     EXPECT_EQ(camera, Vector3(0, 0, -10));
     EXPECT_FALSE(Shown("TapLick"));
 
@@ -54,10 +54,10 @@ TEST(NightpilferScenario, FromTheHubThroughAContinueAReplayAndHome) {
     EXPECT_EQ(Manager()->GameState, Nightpilfer::GameState::Dead);
     EXPECT_TRUE(Player()->thisRigidbody->isKinematic());
     EXPECT_TRUE(Player()->GetComponent<Collider2D>()->isTrigger());
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentScore", -1), first);
-    EXPECT_EQ(PlayerPrefs::GetInt("NLHighScore", -1), first);
-    EXPECT_EQ(GameObject::Find("TextScore")->GetComponent<Text>()->text, std::to_string(first));
-    EXPECT_EQ(GameObject::Find("TextHighScore")->GetComponent<Text>()->text, std::to_string(first));
+    EXPECT_EQ(Prefs::GetInt("CurrentScore", -1), first);
+    EXPECT_EQ(Prefs::GetInt("NLHighScore", -1), first);
+    EXPECT_EQ(SceneObject::Find("TextScore")->GetComponent<Text>()->text, std::to_string(first));
+    EXPECT_EQ(SceneObject::Find("TextHighScore")->GetComponent<Text>()->text, std::to_string(first));
     // The first game over of the app run asks for no interstitial.
     EXPECT_TRUE(app.log().Contains("countAds1"));
     EXPECT_EQ(AdService::CountCalls("showInterstitial"), 0);
@@ -82,7 +82,7 @@ TEST(NightpilferScenario, FromTheHubThroughAContinueAReplayAndHome) {
     EXPECT_EQ(ScoreLabel(), std::to_string(first + 1));
     const int second = PlayToTheWall(app);
     EXPECT_GT(second, first);
-    EXPECT_EQ(PlayerPrefs::GetInt("NLHighScore", -1), second);
+    EXPECT_EQ(Prefs::GetInt("NLHighScore", -1), second);
     EXPECT_TRUE(app.log().Contains("countAds2"));
     EXPECT_EQ(AdService::CountCalls("showInterstitial"), 0);
 
@@ -104,16 +104,16 @@ TEST(NightpilferScenario, FromTheHubThroughAContinueAReplayAndHome) {
     app.Frames(2);
 
     // Home destroys what the game kept across loads and opens the hub.
-    ASSERT_NE(FindObjectOfType<Nightpilfer::NLAudioManager>(), nullptr);
+    ASSERT_NE(FindFirst<Nightpilfer::NLAudioManager>(), nullptr);
     ASSERT_NE(Tweens::ManagerObject(), nullptr);
     ASSERT_TRUE(app.Press("HomeButton"));
     ASSERT_TRUE(app.Until([] { return ActiveScene() == 1; }, 1.0f));
     app.Frames(1);
-    EXPECT_EQ(FindObjectOfType<Nightpilfer::NLAudioManager>(), nullptr);
+    EXPECT_EQ(FindFirst<Nightpilfer::NLAudioManager>(), nullptr);
     EXPECT_EQ(KVXSoundManagement::instance(), nullptr);
     EXPECT_EQ(Tweens::ManagerObject(), nullptr);
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentScore", -1), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("NLHighScore", -1), second);
+    EXPECT_EQ(Prefs::GetInt("CurrentScore", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("NLHighScore", -1), second);
 }
 
 TEST(NightpilferScenario, ASkippedContinueLeavesTheLosePanelUp) {
@@ -131,7 +131,7 @@ TEST(NightpilferScenario, ASkippedContinueLeavesTheLosePanelUp) {
     app.Seconds(1.0f);
     EXPECT_TRUE(manager);
     EXPECT_TRUE(Shown("LosePanel"));
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentScore", -1), score);
+    EXPECT_EQ(Prefs::GetInt("CurrentScore", -1), score);
 }
 
 TEST(NightpilferScenario, AContinueCarriesTheScoreButARestartOrTheWayHomeDoesNot) {
@@ -163,7 +163,7 @@ TEST(NightpilferScenario, AContinueCarriesTheScoreButARestartOrTheWayHomeDoesNot
         ASSERT_TRUE(app.Until([&] { return ActiveScene() == c.scene && !before; }, 1.0f));
         app.Frames(2);
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_EQ(PlayerPrefs::GetInt("CurrentScore", -1), 0);
+        EXPECT_EQ(Prefs::GetInt("CurrentScore", -1), 0);
         if (c.scene == 1) {
             ASSERT_TRUE(OpenGameFromHub(app));
             app.Frames(1);
@@ -178,15 +178,15 @@ TEST(NightpilferScenario, TheCarriedScoreDoesNotOutliveTheApp) {
     ASSERT_TRUE(StartRun(app));
     const int score = PlayToTheWall(app);
     ASSERT_GT(score, 0);
-    ASSERT_EQ(PlayerPrefs::GetInt("CurrentScore", -1), score);
+    ASSERT_EQ(Prefs::GetInt("CurrentScore", -1), score);
     // The player leaves from the lose panel and launches the app again.
     app.Restart();
-    EXPECT_EQ(PlayerPrefs::GetInt("CurrentScore", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("CurrentScore", -1), 0);
     OpenGame(app);
     app.Frames(1);
     EXPECT_EQ(Player()->PlayerScore, 0);
     EXPECT_EQ(ScoreLabel(), "0");
-    EXPECT_EQ(PlayerPrefs::GetInt("NLHighScore", -1), score);
+    EXPECT_EQ(Prefs::GetInt("NLHighScore", -1), score);
 }
 
 TEST(NightpilferScenario, TheSameSeedAndPlayGiveTheSameLog) {

@@ -29,7 +29,7 @@ inline GameManager* Manager() {
     return GameManager::instance();
 }
 
-inline bool Shown(const engine::Ref<engine::GameObject>& panel) {
+inline bool Shown(const engine::Ref<engine::SceneObject>& panel) {
     return panel && panel->activeInHierarchy();
 }
 
@@ -38,7 +38,7 @@ inline float StickLength() {
     return m && m->currentStick ? m->currentStick->transform()->localScale().y : 0.0f;
 }
 
-inline float Width(const engine::Ref<engine::GameObject>& pillar) {
+inline float Width(const engine::Ref<engine::SceneObject>& pillar) {
     return Polewalker::PillarWidth(pillar.get());
 }
 

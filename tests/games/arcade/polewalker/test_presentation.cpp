@@ -2,7 +2,7 @@
 // each on a bare engine.
 #include <gtest/gtest.h>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
 #include "games/arcade/polewalker/DistancedDestructor.h"
@@ -21,7 +21,7 @@ class PolewalkerPresentation : public ::testing::Test {
     void TearDown() override { Screen::Reset(); }
 
     Camera* MakeCamera(float orthographicSize, Vector3 at = Vector3(0, 0, -10)) {
-        GameObject* go = GameObject::Create("Main Camera");
+        SceneObject* go = SceneObject::Create("Main Camera");
         go->tag = "MainCamera";
         go->transform()->SetPosition(at);
         auto* camera = go->AddComponent<Camera>();
@@ -29,7 +29,7 @@ class PolewalkerPresentation : public ::testing::Test {
         return camera;
     }
     Polewalker::PWParallaxLamp* MakeLamp(float width, float x = 0) {
-        GameObject* go = GameObject::Create("Lamps");
+        SceneObject* go = SceneObject::Create("Lamps");
         go->transform()->SetPosition(Vector3(x, 0, 0));
         go->AddComponent<SpriteRenderer>(Sprite::Box(Vector2(width, 1)))->sortingOrder = 3;
         return go->AddComponent<Polewalker::PWParallaxLamp>();
@@ -55,7 +55,7 @@ TEST_F(PolewalkerPresentation, TheLampLayerTilesCopiesOnBothSidesOnItsFirstFrame
     const float expected[] = {-4, 4, -8, 8};
     for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(layer->GetChild(i)->localPosition().x, expected[i]);
-        EXPECT_EQ(layer->GetChild(i)->gameObject()->GetComponent<SpriteRenderer>()->sortingOrder, 3);
+        EXPECT_EQ(layer->GetChild(i)->sceneObject()->GetComponent<SpriteRenderer>()->sortingOrder, 3);
     }
     EXPECT_EQ(wide->transform()->childCount(), 0);
 }
@@ -79,8 +79,8 @@ TEST_F(PolewalkerPresentation, TheLampLayerWrapsOneWidthPerFrameAndFollowsByItsF
 }
 
 TEST_F(PolewalkerPresentation, TheClassicLayerMovesItsBaseOnceTheCameraHasPassedIt) {
-    GameObject* cam = MakeCamera(5, Vector3(20.2f, 0, -10))->gameObject();
-    GameObject* go = GameObject::Create("Skyline");
+    SceneObject* cam = MakeCamera(5, Vector3(20.2f, 0, -10))->sceneObject();
+    SceneObject* go = SceneObject::Create("Skyline");
     go->AddComponent<SpriteRenderer>(Sprite::Box(Vector2(10, 2)));
     auto* layer = go->AddComponent<Polewalker::PWParallax>();
     layer->Cam = cam;
@@ -95,7 +95,7 @@ TEST_F(PolewalkerPresentation, TheClassicLayerMovesItsBaseOnceTheCameraHasPassed
 }
 
 TEST_F(PolewalkerPresentation, TheSkyQuadScrollsItsTextureWithGameTime) {
-    GameObject* go = GameObject::Create("Sky");
+    SceneObject* go = SceneObject::Create("Sky");
     go->AddComponent<MeshRenderer>();
     auto* sky = go->AddComponent<Polewalker::PWParallaxBG>();
     sky->parallaxSpeed = 0.6f;
@@ -108,10 +108,10 @@ TEST_F(PolewalkerPresentation, TheSkyQuadScrollsItsTextureWithGameTime) {
 }
 
 TEST_F(PolewalkerPresentation, TheSwitcherStartsIdleAndNeverRestartsAPlayingState) {
-    auto data = SkeletonData::Create();
+    auto data = SkeletonDesc::Create();
     for (const char* name : {"idle", "run", "die"}) data->AddAnimation(name, 1.0f);
-    GameObject* hero = GameObject::Create("Player");
-    auto* skeleton = hero->AddComponent<SkeletonAnimation>(data);
+    SceneObject* hero = SceneObject::Create("Player");
+    auto* skeleton = hero->AddComponent<Skeleton>(data);
     auto* switcher = hero->AddComponent<PWPlayerAnimation>();
     switcher->idle = "idle";
     switcher->run = "run";
@@ -134,18 +134,18 @@ TEST_F(PolewalkerPresentation, TheSwitcherStartsIdleAndNeverRestartsAPlayingStat
 }
 
 TEST_F(PolewalkerPresentation, ASwitcherWithoutASkeletonDoesNothing) {
-    auto* switcher = GameObject::Create("Player")->AddComponent<PWPlayerAnimation>();
+    auto* switcher = SceneObject::Create("Player")->AddComponent<PWPlayerAnimation>();
     engine_.Frames(1);
     switcher->SetCharacterState("run");
     EXPECT_FALSE(switcher->skeletonAnimation);
 }
 
 TEST_F(PolewalkerPresentation, PassedObjectsGoOnceTheHeroIsMoreThanFifteenAhead) {
-    GameObject* stick = GameObject::Create("Stick");
-    const Ref<GameObject> passed = stick;
+    SceneObject* stick = SceneObject::Create("Stick");
+    const Ref<SceneObject> passed = stick;
     stick->AddComponent<Polewalker::DistancedDestructor>();
     engine_.Frames(2);
-    GameObject* hero = GameObject::Create("Player");
+    SceneObject* hero = SceneObject::Create("Player");
     hero->transform()->SetPosition(Vector3(15, 0, 0));
     engine_.Frames(2);
     EXPECT_TRUE(passed);

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "ads/AdsGameManager.h"
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "framework/KVXSoundManagement.h"
 #include "games/arcade/polewalker/Diamond.h"
 #include "games/arcade/polewalker/FlatformAnimation.h"
@@ -40,8 +40,8 @@ class PolewalkerRules : public ::testing::Test {
     Player player{app};
 };
 
-GameObject* PillarAt(float x, float width) {
-    GameObject* pillar = GameObject::Create("TestPillar");
+SceneObject* PillarAt(float x, float width) {
+    SceneObject* pillar = SceneObject::Create("TestPillar");
     pillar->transform()->SetPosition(Vector3(x, 0, 0));
     pillar->transform()->SetLocalScale(Vector3(width, 1, 1));
     return pillar;
@@ -116,7 +116,7 @@ TEST_F(PolewalkerRules, InputWaitsForTheCameraIntroWhichEndsExactlyInPlace) {
 TEST_F(PolewalkerRules, AStickEndingPastThePillarsMiddleStillScores) {
     ASSERT_TRUE(player.StartRun());
     const float past = player.LengthToNextMiddle() + Width(manager()->nextPillar) * 0.3f;
-    const Ref<GameObject> crossed = manager()->nextPillar;
+    const Ref<SceneObject> crossed = manager()->nextPillar;
     player.Hold(past);
     player.WaitForTurnEnd();
     EXPECT_EQ(manager()->score, 1);
@@ -130,13 +130,13 @@ TEST_F(PolewalkerRules, AStickEndingPastThePillarsMiddleStillScores) {
 TEST_F(PolewalkerRules, AStickEndingOverTheGapDropsTheHeroAndHangsDown) {
     ASSERT_TRUE(player.StartRun());
     player.Hold(player.LengthIntoGap());
-    ASSERT_TRUE(app.Until([&] { return hero()->GetComponent<Rigidbody2D>()->gravityScale() == 1.0f; }, 5));
+    ASSERT_TRUE(app.Until([&] { return hero()->GetComponent<Body2D>()->gravityScale() == 1.0f; }, 5));
     EXPECT_EQ(manager()->score, 0);
     const float y = hero()->position().y;
     ASSERT_TRUE(app.Until([&] { return Shown(manager()->endPanel); }, 3));
     EXPECT_LT(hero()->position().y, y - 0.3f);
     EXPECT_NEAR(stick()->eulerAngles().z, 180.0f, 0.01f);
-    EXPECT_EQ(manager()->player->GetComponent<SkeletonAnimation>()->AnimationName(), "die");
+    EXPECT_EQ(manager()->player->GetComponent<Skeleton>()->AnimationName(), "die");
     EXPECT_TRUE(manager()->playerEffects->dieEffect->isPlaying());
 }
 
@@ -147,7 +147,7 @@ TEST_F(PolewalkerRules, AStickThatNeverLeavesTheCurrentPillarDoesNotScore) {
     manager()->currentState = GameState::GROWING;
     ASSERT_TRUE(app.Until([&] { return Shown(manager()->endPanel); }, 5));
     EXPECT_EQ(manager()->score, 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("HighScore"), 0);
+    EXPECT_EQ(Prefs::GetInt("HighScore"), 0);
 }
 
 TEST_F(PolewalkerRules, EvenTheShortestTapLaysTheStickBeyondTheCurrentPillar) {
@@ -168,7 +168,7 @@ TEST_F(PolewalkerRules, DiamondsAreCollectedOnTheWayAndKeptAcrossRestarts) {
     Random::SetSource([] { return 0u; });
     ASSERT_TRUE(player.StartRun());
     const Vector3 pillarAt = manager()->nextPillar->transform()->position();
-    std::vector<Polewalker::Diamond*> diamonds = FindObjectsOfType<Polewalker::Diamond>();
+    std::vector<Polewalker::Diamond*> diamonds = FindAll<Polewalker::Diamond>();
     ASSERT_FALSE(diamonds.empty());
     const Ref<Polewalker::Diamond> ahead = diamonds.back();
     EXPECT_FLOAT_EQ(ahead->transform()->position().x, pillarAt.x);
@@ -177,7 +177,7 @@ TEST_F(PolewalkerRules, DiamondsAreCollectedOnTheWayAndKeptAcrossRestarts) {
     EXPECT_FALSE(ahead);
     EXPECT_EQ(manager()->diamonds, 1);
     EXPECT_EQ(manager()->diamondsText->text, "1");
-    EXPECT_EQ(PlayerPrefs::GetInt("Diamonds"), 1);
+    EXPECT_EQ(Prefs::GetInt("Diamonds"), 1);
     ASSERT_TRUE(player.Fall());
     ASSERT_TRUE(app.Press("buttonReplay"));
     ASSERT_TRUE(app.Until([] { return Manager() && Shown(Manager()->startPanel); }, 2));
@@ -187,8 +187,8 @@ TEST_F(PolewalkerRules, DiamondsAreCollectedOnTheWayAndKeptAcrossRestarts) {
 
 TEST_F(PolewalkerRules, AStoredDiamondCountAtItsLimitStaysThereInsteadOfWrapping) {
     // A damaged or edited data folder can hold any integer; a pickup must not overflow it.
-    PlayerPrefs::SetInt("Diamonds", std::numeric_limits<int>::max());
-    SceneManager::LoadSceneNow(5);
+    Prefs::SetInt("Diamonds", std::numeric_limits<int>::max());
+    Scenes::LoadSceneNow(5);
     app.Frames(1);
     ASSERT_NE(manager(), nullptr);
     ASSERT_EQ(manager()->diamonds, std::numeric_limits<int>::max());
@@ -196,7 +196,7 @@ TEST_F(PolewalkerRules, AStoredDiamondCountAtItsLimitStaysThereInsteadOfWrapping
     ASSERT_TRUE(player.StartRun());
     ASSERT_TRUE(player.Cross());
     EXPECT_EQ(manager()->diamonds, std::numeric_limits<int>::max());
-    EXPECT_EQ(PlayerPrefs::GetInt("Diamonds"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("Diamonds"), std::numeric_limits<int>::max());
     EXPECT_EQ(manager()->diamondsText->text, std::to_string(std::numeric_limits<int>::max()));
     EXPECT_TRUE(app.log().Contains("Polewalker: the diamond count is at its limit; it stays there"));
 }
@@ -205,10 +205,10 @@ TEST_F(PolewalkerRules, AboutOnePillarInTenCarriesADiamond) {
     int pillars = 0;
     int diamonds = 0;
     for (int i = 0; i < 400; ++i) {
-        const std::size_t before = FindObjectsOfType<Polewalker::Diamond>().size();
+        const std::size_t before = FindAll<Polewalker::Diamond>().size();
         manager()->CreatePlatform();
         ++pillars;
-        diamonds += FindObjectsOfType<Polewalker::Diamond>().size() > before ? 1 : 0;
+        diamonds += FindAll<Polewalker::Diamond>().size() > before ? 1 : 0;
     }
     EXPECT_GT(diamonds, pillars / 20);
     EXPECT_LT(diamonds, pillars / 5);
@@ -224,14 +224,14 @@ TEST_F(PolewalkerRules, NewPillarsRiseFasterAndFasterAndSettle) {
 }
 
 TEST_F(PolewalkerRules, MissingSceneObjectsAreLoggedAndSkipped) {
-    Destroy(FindObjectOfType<AdsGameManager>()->gameObject());
-    Destroy(KVXSoundManagement::instance()->gameObject());
+    Destroy(FindFirst<AdsGameManager>()->sceneObject());
+    Destroy(KVXSoundManagement::instance()->sceneObject());
     app.Frames(1);
     ASSERT_TRUE(player.StartRun());
     ASSERT_TRUE(player.Fall());
     EXPECT_TRUE(app.log().Contains("Polewalker: no AdsGameManager in the scene; no interstitial pacing"));
     EXPECT_TRUE(app.log().Contains("Polewalker: no sound manager, \"GameOverStick\" not played"));
-    Destroy(Polewalker::StateManager::instance()->gameObject());
+    Destroy(Polewalker::StateManager::instance()->sceneObject());
     app.Frames(1);
     ASSERT_TRUE(app.Press("buttonReplay"));
     EXPECT_TRUE(app.log().Contains("Polewalker: no StateManager in the scene; the start flag is not kept"));

@@ -5,7 +5,7 @@
 #include "ads/AdsGameManager.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AdService.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "framework/KVXSoundManagement.h"
 #include "games/arcade/polewalker/PWAudioManager.h"
 #include "games/arcade/polewalker/StateManager.h"
@@ -27,11 +27,11 @@ AdBehaviour Scripted() {
 }
 
 int ActiveScene() {
-    return SceneManager::GetActiveScene().buildIndex;
+    return Scenes::GetActiveScene().buildIndex;
 }
 
 bool SoundPlaying(const char* key) {
-    auto* sounds = FindObjectOfType<PWAudioManager>();
+    auto* sounds = FindFirst<PWAudioManager>();
     if (sounds == nullptr) return false;
     for (const KVXSound& sound : sounds->sounds)
         if (sound.name == key) return sound.source && sound.source->isPlaying();
@@ -78,7 +78,7 @@ TEST_F(PolewalkerScenario, CrossingsScoreAndTheFallEndsTheRunWithTheBestScoreSto
     EXPECT_EQ(manager->scoreText->text, "3");
     EXPECT_EQ(manager->scoreEndText->text, "3");
     EXPECT_EQ(manager->highScoreText->text, "3");
-    EXPECT_EQ(PlayerPrefs::GetInt("HighScore"), 3);
+    EXPECT_EQ(Prefs::GetInt("HighScore"), 3);
     EXPECT_TRUE(Shown(manager->endPanel));
     EXPECT_FALSE(Shown(manager->scorePanel));
     EXPECT_EQ(manager->currentState, GameState::NONE);
@@ -146,8 +146,8 @@ TEST_F(PolewalkerScenario, ThePlainRestartShowsTheStartPanelAgain) {
     EXPECT_FALSE(StateManager::instance()->hasSceneStarted);
     // The sound manager and the state object survived the reload; their duplicates removed themselves.
     app.Frames(1);
-    EXPECT_EQ(FindObjectsOfType<PWAudioManager>().size(), 1u);
-    EXPECT_EQ(FindObjectsOfType<StateManager>().size(), 1u);
+    EXPECT_EQ(FindAll<PWAudioManager>().size(), 1u);
+    EXPECT_EQ(FindAll<StateManager>().size(), 1u);
 }
 
 TEST_F(PolewalkerScenario, TheWayHomeDestroysTheKeptObjectsAndTheNextVisitStartsFresh) {
@@ -162,7 +162,7 @@ TEST_F(PolewalkerScenario, TheWayHomeDestroysTheKeptObjectsAndTheNextVisitStarts
     app.Frames(2);
     EXPECT_EQ(ActiveScene(), 1);
     EXPECT_EQ(StateManager::instance(), nullptr);
-    EXPECT_TRUE(FindObjectsOfType<PWAudioManager>().empty());
+    EXPECT_TRUE(FindAll<PWAudioManager>().empty());
     ASSERT_TRUE(player.EnterFromHub());
     EXPECT_TRUE(Shown(Manager()->startPanel));
     EXPECT_FALSE(StateManager::instance()->hasSceneStarted);
@@ -181,14 +181,14 @@ TEST_F(PolewalkerScenario, ThePlayingPanelsButtonsReloadAndGoHome) {
     app.Frames(2);
     EXPECT_EQ(ActiveScene(), 1);
     EXPECT_EQ(StateManager::instance(), nullptr);
-    EXPECT_TRUE(FindObjectsOfType<PWAudioManager>().empty());
+    EXPECT_TRUE(FindAll<PWAudioManager>().empty());
 }
 
 TEST(PolewalkerBestScore, TheBestScoreIsTheOneTheColourGateGameKeeps) {
     using Lumora::Modules::Orbshift::SaveLoad;
     TestApp app{FromHub()};
     Player player{app};
-    PlayerPrefs::SetInt("HighScore", 2);
+    Prefs::SetInt("HighScore", 2);
     ASSERT_TRUE(player.EnterFromHub());
     EXPECT_EQ(Manager()->highScore, 2);
     EXPECT_EQ(Manager()->highScoreText->text, "2");

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/runner/App.h"
 #include "games/arcade/wingtap/GameManagerBird.h"
 #include "games/arcade/wingtap/Pipes.h"
@@ -22,7 +22,7 @@ inline float TargetHeight(const Wingtap::PlayerBird& bird) {
     const float birdX = bird.transform()->position().x;
     float nearest = std::numeric_limits<float>::max();
     float target = 0.5f;
-    for (Wingtap::Pipes* pair : engine::FindObjectsOfType<Wingtap::Pipes>()) {
+    for (Wingtap::Pipes* pair : engine::FindAll<Wingtap::Pipes>()) {
         const float x = pair->transform()->position().x;
         if (x + 0.8f < birdX || x >= nearest || !pair->pipeTop || !pair->pipeBottom) continue;
         nearest = x;
@@ -33,8 +33,8 @@ inline float TargetHeight(const Wingtap::PlayerBird& bird) {
 }
 
 inline bool WantsFlap() {
-    auto* bird = engine::FindObjectOfType<Wingtap::PlayerBird>();
-    auto* manager = engine::FindObjectOfType<Wingtap::GameManagerBird>();
+    auto* bird = engine::FindFirst<Wingtap::PlayerBird>();
+    auto* manager = engine::FindFirst<Wingtap::GameManagerBird>();
     if (bird == nullptr || manager == nullptr || !manager->isPlay || !bird->thisRigidbody) return false;
     const float y = bird->transform()->position().y;
     const float vy = bird->thisRigidbody->velocity().y;

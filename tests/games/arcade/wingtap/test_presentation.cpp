@@ -1,7 +1,7 @@
 // The pipes game's tiling background and the bird's animation switcher, on a bare engine.
 #include <gtest/gtest.h>
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,15 +20,15 @@ class Tiling : public ::testing::Test {
   protected:
     void SetUp() override {
         Screen::SetSize(360, 640);
-        GameObject* camera = GameObject::Create("Main Camera");
+        SceneObject* camera = SceneObject::Create("Main Camera");
         camera->tag = "MainCamera";
         camera->AddComponent<Camera>()->orthographicSize = 5;
         camera_ = camera->transform();
-        manager_ = GameObject::Create("GameManagerBird")->AddComponent<GameManagerBird>();
+        manager_ = SceneObject::Create("GameManagerBird")->AddComponent<GameManagerBird>();
         manager_->isPlay = true;
     }
     ParallaxWT* MakeLayer(float width, float drift = 0) {
-        GameObject* go = GameObject::Create("Layer");
+        SceneObject* go = SceneObject::Create("Layer");
         go->AddComponent<SpriteRenderer>(Sprite::Box({width, 1}));
         auto* layer = go->AddComponent<ParallaxWT>();
         layer->moveSpeed = drift;
@@ -103,11 +103,11 @@ TEST_F(Tiling, ALayerFreezesWhileTheRunIsNotLive) {
 
 TEST(Switcher, PlaysEachStateOnceAndLeavesAPlayingOneRunning) {
     testing_support::BareEngine engine;
-    auto data = SkeletonData::Create();
+    auto data = SkeletonDesc::Create();
     data->AddAnimation("run", 0.4f);
     data->AddAnimation("die", 0.3f);
-    GameObject* bird = GameObject::Create("Bird");
-    auto* skeleton = bird->AddComponent<SkeletonAnimation>(data);
+    SceneObject* bird = SceneObject::Create("Bird");
+    auto* skeleton = bird->AddComponent<Skeleton>(data);
     auto* switcher = bird->AddComponent<WTPlayerAnimation>();
     switcher->run = "run";
     switcher->die = "die";
@@ -129,7 +129,7 @@ TEST(Switcher, PlaysEachStateOnceAndLeavesAPlayingOneRunning) {
 
 TEST(Switcher, WithoutASkeletonNothingIsRequested) {
     testing_support::BareEngine engine;
-    auto* switcher = GameObject::Create("Bird")->AddComponent<WTPlayerAnimation>();
+    auto* switcher = SceneObject::Create("Bird")->AddComponent<WTPlayerAnimation>();
     engine.Frames(1);
     EXPECT_FALSE(switcher->skeletonAnimation);
     switcher->SetCharacterState("die");

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/services/AdService.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "framework/KVXWindow.h"
 #include "games/arcade/wingtap/GameOverBird.h"
@@ -44,7 +44,7 @@ void ScriptedAds() {
 }
 
 int ActiveScene() {
-    return SceneManager::GetActiveScene().buildIndex;
+    return Scenes::GetActiveScene().buildIndex;
 }
 
 KVXUIManagerV2::KVXView* CurrentView() {
@@ -55,17 +55,17 @@ KVXUIManagerV2::KVXView* CurrentView() {
 template <class V>
 bool Showing() {
     auto* view = dynamic_cast<V*>(CurrentView());
-    return view != nullptr && view->gameObject()->activeInHierarchy();
+    return view != nullptr && view->sceneObject()->activeInHierarchy();
 }
 
 GameManagerBird* Manager() {
-    return FindObjectOfType<GameManagerBird>();
+    return FindFirst<GameManagerBird>();
 }
 PlayerBird* Bird() {
-    return FindObjectOfType<PlayerBird>();
+    return FindFirst<PlayerBird>();
 }
 Panel_GameOverBird* GameOver() {
-    return FindObjectOfType<Panel_GameOverBird>();
+    return FindFirst<Panel_GameOverBird>();
 }
 
 // From the home view to a live run.
@@ -82,8 +82,8 @@ void StartRun(TestApp& app) {
 }
 
 // A killing box laid over the bird; the bird is woken so the contact counts this step.
-GameObject* KillerOnBird(const char* name) {
-    GameObject* killer = GameObject::Create(name);
+SceneObject* KillerOnBird(const char* name) {
+    SceneObject* killer = SceneObject::Create(name);
     killer->transform()->SetPosition(Bird()->transform()->position());
     killer->AddComponent<BoxCollider2D>(Vector2(1, 1));
     killer->AddComponent<GameOverBird>();
@@ -106,9 +106,9 @@ TEST(Wingtap, FromTheHubThroughHomeAndTapViewsToAScoringRun) {
     EXPECT_TRUE(UIsManager::isInGame);
     EXPECT_TRUE(app.log().Contains("VIEW: Panel_HomeBird"));
     app.Frames(2);
-    EXPECT_FALSE(FindObjectOfType<Panel_HomeBird>()->highScore->activeSelf());
+    EXPECT_FALSE(FindFirst<Panel_HomeBird>()->highScore->activeSelf());
     ASSERT_TRUE(app.Press("buttonHighScore"));
-    EXPECT_TRUE(FindObjectOfType<Panel_HomeBird>()->highScore->activeSelf());
+    EXPECT_TRUE(FindFirst<Panel_HomeBird>()->highScore->activeSelf());
     ASSERT_TRUE(app.Press("buttonHide"));
     StartRun(app);
 
@@ -116,8 +116,8 @@ TEST(Wingtap, FromTheHubThroughHomeAndTapViewsToAScoringRun) {
         frames += wingtap_test::Fly();
     const int points = Manager()->scoreBird;
     ASSERT_GE(points, 3) << "the scripted player passes pipes";
-    EXPECT_EQ(PlayerPrefs::GetInt(ScoreBird::kHighScoreKey), points);
-    EXPECT_EQ(FindObjectOfType<ScoreBird>()->textScore->text, std::to_string(points));
+    EXPECT_EQ(Prefs::GetInt(ScoreBird::kHighScoreKey), points);
+    EXPECT_EQ(FindFirst<ScoreBird>()->textScore->text, std::to_string(points));
     EXPECT_TRUE(app.log().Contains(std::to_string(points)));
 }
 
@@ -135,7 +135,7 @@ TEST(Wingtap, TwoKillingContactsInOneStepEndTheRunOnceAndCountOneGameOver) {
     EXPECT_EQ(AdsGameManager::countAds, before + 1) << "the pacing counts the game over";
     EXPECT_FALSE(Bird()->isGameOver) << "the bird is disarmed";
     EXPECT_TRUE(Showing<Panel_GameOverBird>());
-    EXPECT_FALSE(FindObjectOfType<Panel_InGameBird>(true)->gameObject()->activeSelf())
+    EXPECT_FALSE(FindFirst<Panel_InGameBird>(true)->sceneObject()->activeSelf())
         << "the in-game view is hidden";
 }
 
@@ -175,15 +175,15 @@ TEST(Wingtap, ARewardedContinueReturnsTheBirdHoldsItAndCountsDown) {
     EXPECT_EQ(view->textCountdown->text, "2");
     // Keep the bird up and clear of pipes while the countdown runs on.
     Bird()->thisRigidbody->SetIsKinematic(true);
-    for (auto* killer : FindObjectsOfType<GameOverBird>())
-        if (killer->gameObject()->name == "EarlyPipe") Destroy(killer->gameObject());
+    for (auto* killer : FindAll<GameOverBird>())
+        if (killer->sceneObject()->name == "EarlyPipe") Destroy(killer->sceneObject());
     app.Seconds(1.0f);
     EXPECT_EQ(view->textCountdown->text, "1");
     EXPECT_TRUE(Showing<Panel_GameOverBird>());
     app.Seconds(1.0f);
     EXPECT_EQ(view->textCountdown->text, "0");
     EXPECT_TRUE(Showing<Panel_InGameBird>());
-    EXPECT_FALSE(view->gameObject()->activeSelf());
+    EXPECT_FALSE(view->sceneObject()->activeSelf());
     EXPECT_TRUE(Bird()->isGameOver) << "armed again";
 
     Bird()->SetIsJumping(true);
@@ -229,7 +229,7 @@ TEST(Wingtap, ReloadsShowTheTapViewAndHomeShowsTheHomeViewOnTheNextVisit) {
     ASSERT_TRUE(app.Press("homeButton"));
     ASSERT_TRUE(app.Until([] { return ActiveScene() == 1; }, 2));
     EXPECT_FALSE(UIsManager::isInGame);
-    EXPECT_EQ(FindObjectOfType<WTAudioManager>(), nullptr) << "the game's sound manager goes with it";
+    EXPECT_EQ(FindFirst<WTAudioManager>(), nullptr) << "the game's sound manager goes with it";
     ASSERT_TRUE(app.Press("buttonWingtap"));
     ASSERT_TRUE(app.Until([] { return ActiveScene() == 3; }, 3));
     EXPECT_TRUE(app.Until([] { return Showing<Panel_HomeBird>(); }, 1));
@@ -242,18 +242,18 @@ float Gap(const Pipes& pair) {
 TEST(Wingtap, TheFirstPairsAreWidenedAndAContinueDoesNotRestartTheSequence) {
     TestApp app(AtScene(3));
     ScriptedAds();
-    auto* spawner = FindObjectOfType<PipeManager>();
+    auto* spawner = FindFirst<PipeManager>();
     spawner->CallMethod("Spawn");
-    EXPECT_TRUE(FindObjectsOfType<Pipes>().empty()) << "no pair while the run is not live";
+    EXPECT_TRUE(FindAll<Pipes>().empty()) << "no pair while the run is not live";
     StartRun(app);
     spawner->StopSpawnPipe();
     const float base = Gap(*Instantiate<Pipes>(spawner->pipe, Vector3(50, 0, 0), Quaternion::identity));
 
     std::vector<float> factors;
     auto spawnOne = [&] {
-        const auto before = FindObjectsOfType<Pipes>();
+        const auto before = FindAll<Pipes>();
         spawner->Spawn();
-        for (Pipes* pair : FindObjectsOfType<Pipes>())
+        for (Pipes* pair : FindAll<Pipes>())
             if (std::find(before.begin(), before.end(), pair) == before.end())
                 factors.push_back(Gap(*pair) / base);
     };

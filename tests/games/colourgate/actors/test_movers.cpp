@@ -16,7 +16,7 @@ namespace {
 
 MovingObject* Mover(bool reverse, float waitTime) {
     BuildScope scope;
-    GameObject* object = GameObject::Create("Mover");
+    SceneObject* object = SceneObject::Create("Mover");
     object->transform()->SetLocalPosition(Vector3(1, 0, 0));
     auto* mover = object->AddComponent<MovingObject>();
     mover->waypoints = {Waypoint{Vector2::zero, waitTime}, Waypoint{Vector2(2, 0), waitTime}};
@@ -72,12 +72,12 @@ TEST(MovingObject, ASwingFollowsTheSineOfTimeAroundTheStartAngle) {
     mover->rotatePingPong = true;
     engine.Seconds(1.0f);
     const float expected = std::sin(Time::time() * 100 * 0.01f) * 180.0f;
-    EXPECT_NEAR(Mathf::DeltaAngle(0, mover->transform()->localEulerAngles().z), expected, 0.5f);
+    EXPECT_NEAR(math::DeltaAngle(0, mover->transform()->localEulerAngles().z), expected, 0.5f);
 }
 
 TEST(RorateScript, TurnsBySpeedDegreesPerSecondOfPhysicsSteps) {
     testing_support::BareEngine engine;
-    GameObject* object = GameObject::Create("Turner");
+    SceneObject* object = SceneObject::Create("Turner");
     object->AddComponent<RorateScript>()->speed = 30;
     engine.Seconds(1.0f);
     EXPECT_NEAR(object->transform()->eulerAngles().z, 30.0f, 1.0f);

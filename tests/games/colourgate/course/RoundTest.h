@@ -8,7 +8,7 @@
 
 #include "ads/AdsGameManager.h"
 #include "engine/core/Engine.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/ui/Text.h"
 #include "games/colourgate/actors/Block.h"
 #include "games/colourgate/actors/PlayerController.h"
@@ -22,14 +22,14 @@ using namespace Lumora::Modules::Orbshift;
 
 // Opens a play scene and taps its start screen away.
 inline void OpenAndStart(testing_support::TestApp& app, std::string_view scene) {
-    ASSERT_TRUE(SceneManager::LoadSceneNow(scene));
+    ASSERT_TRUE(Scenes::LoadSceneNow(scene));
     app.Frames(2);
     ASSERT_TRUE(app.Press("buttonStart"));
     app.Frames(1);
 }
 
 // Gives every gate piece under `section` the colour `color`, and stops its turning.
-inline void Recolor(GameObject* section, int color) {
+inline void Recolor(SceneObject* section, int color) {
     for (Block* block : section->GetComponentsInChildren<Block>(true)) {
         block->colorIndex = color;
         block->ApplyColor();
@@ -48,15 +48,15 @@ inline bool JumpUntil(testing_support::TestApp& app, const std::function<bool()>
 }
 
 inline bool GameOverShown() {
-    GameObject* canvas = GameObject::Find("GameOverCanvas");
+    SceneObject* canvas = SceneObject::Find("GameOverCanvas");
     return canvas != nullptr && canvas->activeInHierarchy();
 }
 
 inline std::string LabelText(std::string_view path) {
-    GameObject* canvas = GameObject::Find("GameOverCanvas");
+    SceneObject* canvas = SceneObject::Find("GameOverCanvas");
     if (!canvas) return "<no canvas>";
     Transform* found = canvas->transform()->Find(path);
-    auto* text = found ? found->gameObject()->GetComponent<Text>() : nullptr;
+    auto* text = found ? found->sceneObject()->GetComponent<Text>() : nullptr;
     return text ? text->text : "<no label>";
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "games/colourgate/actors/PlayerController.h"
 #include "games/colourgate/course/SectionTemplates.h"
@@ -58,7 +58,7 @@ TEST_P(LevelFinish, PaysTheBonusMovesTheLevelOnAndOpensItInPrefsAndFile) {
     ASSERT_TRUE(app.Until(GameOverShown, 1.0f));
     EXPECT_EQ(round->score, c.bonus);
     const int paid = static_cast<int>(std::ceil(c.bonus));
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), paid);
+    EXPECT_EQ(Prefs::GetInt("Coin"), paid);
     EXPECT_EQ(SaveLoad::GetActiveLevel(), c.activeLevel + 1);
     EXPECT_EQ(SaveLoad::GetCurrentLevel(c.mode), c.activeLevel);
     const std::string locksKey = std::string(c.mode) + "LevelLocked";
@@ -68,13 +68,13 @@ TEST_P(LevelFinish, PaysTheBonusMovesTheLevelOnAndOpensItInPrefsAndFile) {
     EXPECT_TRUE(locks[static_cast<std::size_t>(c.activeLevel)]) << "the one after it is not yet";
     EXPECT_EQ(LabelText("Panel/GameStateText"), "FINISHED");
     EXPECT_EQ(LabelText("Panel/LevelPanel/GameLevelText"), Padded(c.activeLevel));
-    EXPECT_FALSE(GameObject::Find("ButtonReplay"));
-    EXPECT_NE(GameObject::Find("ButtonPlayNext"), nullptr);
+    EXPECT_FALSE(SceneObject::Find("ButtonReplay"));
+    EXPECT_NE(SceneObject::Find("ButtonPlayNext"), nullptr);
 
     // A fall after the finish is no death: nothing more is paid and no life is spent.
     app.Seconds(3);
-    EXPECT_EQ(PlayerPrefs::GetInt("DieTimes"), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), paid);
+    EXPECT_EQ(Prefs::GetInt("DieTimes"), 0);
+    EXPECT_EQ(Prefs::GetInt("Coin"), paid);
     EXPECT_EQ(LabelText("Panel/GameStateText"), "FINISHED");
 
     // Progress survives a restart of the app.

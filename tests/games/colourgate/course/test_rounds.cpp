@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/services/AdService.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "games/colourgate/actors/ColorBall.h"
 #include "games/colourgate/actors/PlayerController2.h"
@@ -23,8 +23,8 @@ namespace {
 
 Vector3 BallAt() { return PlayerController::Instance()->transform()->position(); }
 
-void HideColorSwitch(GameObject* section) {
-    if (Transform* item = section->transform()->Find("ColorItem")) item->gameObject()->SetActive(false);
+void HideColorSwitch(SceneObject* section) {
+    if (Transform* item = section->transform()->Find("ColorItem")) item->sceneObject()->SetActive(false);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ TEST(EndlessRound, AGateOfTheBallsColourLetsItThroughAndAnotherColourEndsTheRun)
     ASSERT_NE(round, nullptr);
     PlayerController* ball = PlayerController::Instance();
     ASSERT_NE(ball, nullptr);
-    GameObject* gate = round->firstSection.get();
+    SceneObject* gate = round->firstSection.get();
     const int color = ball->colorIndex;
     Recolor(gate, color);
     HideColorSwitch(gate);
@@ -47,7 +47,7 @@ TEST(EndlessRound, AGateOfTheBallsColourLetsItThroughAndAnotherColourEndsTheRun)
     EXPECT_GE(round->score, 1.0f) << "the star inside the ring";
     ASSERT_NE(round->firstSection.get(), gate) << "the next section is placed ahead";
 
-    GameObject* next = round->firstSection.get();
+    SceneObject* next = round->firstSection.get();
     Recolor(next, (color + 1) % 4);
     HideColorSwitch(next);
     ASSERT_TRUE(JumpUntil(app, [] { return PlayerController::Instance() == nullptr; }, 8));
@@ -55,14 +55,14 @@ TEST(EndlessRound, AGateOfTheBallsColourLetsItThroughAndAnotherColourEndsTheRun)
     EXPECT_TRUE(app.Until(GameOverShown, 1.0f));
 
     const int paid = static_cast<int>(std::ceil(round->score));
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), paid);
-    EXPECT_EQ(PlayerPrefs::GetInt("HighScore"), paid);
+    EXPECT_EQ(Prefs::GetInt("Coin"), paid);
+    EXPECT_EQ(Prefs::GetInt("HighScore"), paid);
     EXPECT_EQ(SaveLoad::savedGame->coins, paid);
     EXPECT_EQ(LabelText("Panel/ScoreText"), std::to_string(paid));
     EXPECT_EQ(LabelText("Panel/BestScoreText"), std::to_string(paid));
     EXPECT_EQ(LabelText("Panel/CoinText"), std::to_string(paid));
     EXPECT_EQ(AdsGameManager::countAds, 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("DieTimes"), 1);
+    EXPECT_EQ(Prefs::GetInt("DieTimes"), 1);
     // The game over was saved: a restart of the app keeps the coins.
     app.Restart();
     SaveLoad::LoadSavedGame();
@@ -78,26 +78,26 @@ TEST(EndlessRound, DeathsArrivingTogetherEndTheRunOnceAndAskForOneInterstitial) 
     PlayerController* ball = PlayerController::Instance();
     ball->Die();
     ball->Die();
-    ball->gameObject()->SendMessage("Die");
+    ball->sceneObject()->SendNamed("Die");
     ASSERT_TRUE(app.Until(GameOverShown, 2.0f));
     app.Seconds(1);
     EXPECT_EQ(AdsGameManager::countAds, 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("DieTimes"), 1);
+    EXPECT_EQ(Prefs::GetInt("Coin"), 3);
+    EXPECT_EQ(Prefs::GetInt("DieTimes"), 1);
     EXPECT_EQ(SaveLoad::savedGame->normalLives, 9) << "one life of the ten";
 }
 
 TEST(EndlessRound, TheBestScoreIsTheOneTheStickBridgeGameShares) {
     TestApp app;
     // The stick-bridge game wrote its best under the same key.
-    PlayerPrefs::SetInt("HighScore", 40);
+    Prefs::SetInt("HighScore", 40);
     OpenAndStart(app, "OB_Game");
     GameController* round = GameController::Instance();
     EXPECT_EQ(round->highScore, 40.0f);
     round->ChangeScore(12);
     PlayerController::Instance()->Die();
     ASSERT_TRUE(app.Until(GameOverShown, 2.0f));
-    EXPECT_EQ(PlayerPrefs::GetInt("HighScore"), 40);
+    EXPECT_EQ(Prefs::GetInt("HighScore"), 40);
     EXPECT_EQ(LabelText("Panel/BestScoreText"), "40");
 
     // A better run raises the shared key, which the other game then reads as its own best.
@@ -105,7 +105,7 @@ TEST(EndlessRound, TheBestScoreIsTheOneTheStickBridgeGameShares) {
     GameController::Instance()->ChangeScore(41);
     PlayerController::Instance()->Die();
     ASSERT_TRUE(app.Until(GameOverShown, 2.0f));
-    EXPECT_EQ(PlayerPrefs::GetInt("HighScore"), 41);
+    EXPECT_EQ(Prefs::GetInt("HighScore"), 41);
 }
 
 TEST(EndlessRound, TheRewardedVideoPaysItsCoinsAndKeepsThemInTheSave) {
@@ -118,7 +118,7 @@ TEST(EndlessRound, TheRewardedVideoPaysItsCoinsAndKeepsThemInTheSave) {
     app.Frames(2);
     AdService::CloseAd();
     ASSERT_TRUE(app.Until([&] { return SaveLoad::savedGame->coins == before + 30; }, 3.0f));
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), before + 30);
+    EXPECT_EQ(Prefs::GetInt("Coin"), before + 30);
     app.Restart();
     SaveLoad::LoadSavedGame();
     EXPECT_EQ(SaveLoad::savedGame->coins, before + 30);
@@ -150,15 +150,15 @@ TEST(CaveRound, FinishingALevelPaysTheBonusAndOpensTheLevel) {
     ASSERT_TRUE(app.Until([&] { return round->gameState == GameState::OverFinished; }, 1.0f));
     ASSERT_TRUE(app.Until(GameOverShown, 1.0f));
     EXPECT_EQ(round->score, 2.0f) << "the cave bonus 2 plus level 1 / 10";
-    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 2);
+    EXPECT_EQ(Prefs::GetInt("Coin"), 2);
     EXPECT_EQ(SaveLoad::GetActiveLevel(), 2);
     EXPECT_EQ(SaveLoad::GetCurrentLevel("Cave"), 1);
     EXPECT_FALSE(PrefArrayCodec::GetBoolArray("CaveLevelLocked").at(0));
     EXPECT_TRUE(PrefArrayCodec::GetBoolArray("CaveLevelLocked").at(1));
     EXPECT_EQ(LabelText("Panel/GameStateText"), "FINISHED");
     EXPECT_EQ(LabelText("Panel/LevelPanel/GameLevelText"), "001");
-    EXPECT_FALSE(GameObject::Find("ButtonReplay"));
-    EXPECT_NE(GameObject::Find("ButtonPlayNext"), nullptr);
+    EXPECT_FALSE(SceneObject::Find("ButtonReplay"));
+    EXPECT_NE(SceneObject::Find("ButtonPlayNext"), nullptr);
     const auto stored = SaveLoad::LoadGameInfo("Orbshift");
     ASSERT_TRUE(stored.has_value());
     EXPECT_FALSE((*stored->caveLevels)[0].IsLocked());
@@ -183,7 +183,7 @@ TEST(SplitRound, BothBallsDieTogetherAndOnlyTheFirstBallsHitAsksForAnInterstitia
     TestApp app;
     OpenAndStart(app, "OB_GameSplit");
     ASSERT_NE(PlayerController2::Instance(), nullptr);
-    PlayerController2::Instance()->gameObject()->SendMessage("Die");
+    PlayerController2::Instance()->sceneObject()->SendNamed("Die");
     app.Frames(2);
     EXPECT_EQ(PlayerController::Instance(), nullptr);
     EXPECT_EQ(PlayerController2::Instance(), nullptr);
@@ -191,7 +191,7 @@ TEST(SplitRound, BothBallsDieTogetherAndOnlyTheFirstBallsHitAsksForAnInterstitia
     EXPECT_TRUE(app.Until(GameOverShown, 1.0f));
 
     OpenAndStart(app, "OB_GameSplit");
-    PlayerController::Instance()->gameObject()->SendMessage("Die");
+    PlayerController::Instance()->sceneObject()->SendNamed("Die");
     app.Frames(2);
     EXPECT_EQ(PlayerController::Instance(), nullptr);
     EXPECT_EQ(PlayerController2::Instance(), nullptr);
@@ -233,10 +233,10 @@ TEST(ColorSwitch, NeverGivesTheBallItsOwnColour) {
     ASSERT_NE(colorBall, nullptr);
     colorBall->possibleColors = {own, other};
     ball->SetColor(own);
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
-    ball->GetComponent<Rigidbody2D>()->SetVelocity(Vector2::zero);
+    ball->GetComponent<Body2D>()->SetGravityScale(0);
+    ball->GetComponent<Body2D>()->SetVelocity(Vector2::zero);
     ball->transform()->SetPosition(colorBall->transform()->position());
     app.Frames(3);
     EXPECT_EQ(ball->colorIndex, other);
-    EXPECT_FALSE(colorBall->gameObject()->activeSelf());
+    EXPECT_FALSE(colorBall->sceneObject()->activeSelf());
 }

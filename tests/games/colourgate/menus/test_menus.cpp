@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
-#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "games/colourgate/menus/GUIManager.h"
 #include "games/colourgate/menus/PauseScript.h"
@@ -31,7 +31,7 @@ TestApp::Settings At(const char* now) {
 // A start manager as a menu holds it, with lives on and a period of `days`.
 StartManager* MakeStartManager(int days) {
     BuildScope scope;
-    auto* start = GameObject::Create("StartManager")->AddComponent<StartManager>();
+    auto* start = SceneObject::Create("StartManager")->AddComponent<StartManager>();
     start->isSetLivesEngine = true;
     start->daysInLives = days;
     start->livesInNMode = 10;
@@ -84,10 +84,10 @@ TEST(StartMenu, SharingForLivesAddsOneOfEachSavesThemAndSharesAScreenshot) {
     TestApp app;
     auto recorder = std::make_shared<Recorder>();
     GPServices::Instance().SetShareService(recorder);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("OB_StartMenu"));
+    ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
     app.Frames(2);
     const int lives = SaveLoad::savedGame->normalLives;
-    auto* gui = FindObjectOfType<GUIManager>();
+    auto* gui = FindFirst<GUIManager>();
     ASSERT_NE(gui, nullptr);
     gui->OpenShareUIForLives();
     // A second press while the share runs adds nothing.
@@ -113,11 +113,11 @@ TEST(StartMenu, SharingForLivesAddsOneOfEachSavesThemAndSharesAScreenshot) {
 
 TEST(StartMenu, TheWayHomeDestroysThePoolAndTheServiceManagerAndLoadsTheHub) {
     TestApp app;
-    ASSERT_TRUE(SceneManager::LoadSceneNow("OB_StartMenu"));
+    ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
     app.Frames(2);
     EXPECT_NE(ServiceManager::instance(), nullptr);
     ASSERT_TRUE(app.Press("buttonPlay"));
-    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_Game"; }, 2.0f));
+    ASSERT_TRUE(app.Until([] { return Scenes::GetActiveScene().name == "OB_Game"; }, 2.0f));
     app.Frames(2);
     EXPECT_NE(TrashMan::instance(), nullptr);
     EXPECT_NE(ServiceManager::instance(), nullptr) << "kept across the game's scenes";
@@ -125,25 +125,25 @@ TEST(StartMenu, TheWayHomeDestroysThePoolAndTheServiceManagerAndLoadsTheHub) {
     app.Frames(1);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     ASSERT_TRUE(app.Press("buttonMenu"));
-    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_StartMenu"; }, 2.0f));
+    ASSERT_TRUE(app.Until([] { return Scenes::GetActiveScene().name == "OB_StartMenu"; }, 2.0f));
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_NE(TrashMan::instance(), nullptr);
     ASSERT_TRUE(app.Press("buttonHome"));
-    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().buildIndex == 1; }, 1.0f));
+    ASSERT_TRUE(app.Until([] { return Scenes::GetActiveScene().buildIndex == 1; }, 1.0f));
     app.Frames(1);
     EXPECT_EQ(TrashMan::instance(), nullptr);
     EXPECT_EQ(ServiceManager::instance(), nullptr);
-    EXPECT_EQ(FindObjectOfType<TrashMan>(true), nullptr);
+    EXPECT_EQ(FindFirst<TrashMan>(true), nullptr);
 }
 
 TEST(StartMenu, EachLevelModeOpensItsNextLevel) {
     TestApp app;
     SaveLoad::LoadSavedGame(10, 5);
     SaveLoad::SaveCurrentLevel("Split", 3);
-    ASSERT_TRUE(SceneManager::LoadSceneNow("OB_StartMenu"));
+    ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
     app.Frames(2);
     ASSERT_TRUE(app.Press("buttonSplit"));
-    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_GameSplit"; }, 1.0f));
+    ASSERT_TRUE(app.Until([] { return Scenes::GetActiveScene().name == "OB_GameSplit"; }, 1.0f));
     EXPECT_EQ(SaveLoad::GetActiveLevel(), 4);
     EXPECT_EQ(SaveLoad::savedGame->lastGameMode, GameMode::SplitMode);
 }
@@ -152,10 +152,10 @@ TEST(StartMenu, ACurrentLevelStoredAtTheLimitOpensTheLastLevel) {
     TestApp app;
     SaveLoad::LoadSavedGame(10, 5);
     SaveLoad::SaveCurrentLevel("Challenge", std::numeric_limits<int>::max());
-    ASSERT_TRUE(SceneManager::LoadSceneNow("OB_StartMenu"));
+    ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
     app.Frames(2);
     ASSERT_TRUE(app.Press("buttonChallenge"));
-    ASSERT_TRUE(app.Until([] { return SceneManager::GetActiveScene().name == "OB_GameChallenge"; }, 1.0f));
+    ASSERT_TRUE(app.Until([] { return Scenes::GetActiveScene().name == "OB_GameChallenge"; }, 1.0f));
     const auto* table = SaveLoad::savedGame->LevelTable("Challenge");
     ASSERT_TRUE(table && *table);
     EXPECT_EQ(SaveLoad::GetActiveLevel(), static_cast<int>((*table)->size()));
@@ -163,7 +163,7 @@ TEST(StartMenu, ACurrentLevelStoredAtTheLimitOpensTheLastLevel) {
 
 TEST(PauseScript, ASecondPauseKeepsTheScaleToReturnTo) {
     testing_support::BareEngine engine;
-    GameObject* object = GameObject::Create("Pause");
+    SceneObject* object = SceneObject::Create("Pause");
     auto* pause = object->AddComponent<PauseScript>();
     pause->pauseOnStart = false;
     Time::SetTimeScale(0.5f);

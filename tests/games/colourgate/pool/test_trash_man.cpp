@@ -13,12 +13,12 @@ using Lumora::Modules::Orbshift::TrashManRecycleBin;
 namespace {
 
 Template Piece(const std::string& name) {
-    return Template::Define(name, [name] { return GameObject::Create(name); });
+    return Template::Define(name, [name] { return SceneObject::Create(name); });
 }
 
 TrashMan* MakePool(std::vector<TrashManRecycleBin> bins, float cullInterval = 0) {
     BuildScope scope;
-    GameObject* object = GameObject::Create("TrashMan");
+    SceneObject* object = SceneObject::Create("TrashMan");
     auto* pool = object->AddComponent<TrashMan>();
     pool->cullExcessObjectsInterval = cullInterval;
     for (auto& bin : bins) pool->recycleBinCollection.push_back(std::move(bin));
@@ -42,7 +42,7 @@ TEST(TrashMan, CopiesCarryTheTemplateNameAndComeBackLastInFirstOut) {
     ASSERT_NE(bin, nullptr);
     EXPECT_EQ(bin->idleCount(), 2);
 
-    GameObject* first = TrashMan::spawn(piece, Vector3(1, 2, 0), Quaternion::identity);
+    SceneObject* first = TrashMan::spawn(piece, Vector3(1, 2, 0), Quaternion::identity);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name, "Gate");
     EXPECT_TRUE(first->activeSelf());
@@ -89,7 +89,7 @@ TEST(TrashMan, TemplatesWithoutABinFallBackOrGiveNone) {
     LogCapture log;
     MakePool({});
     const Template stray = Piece("Stray");
-    GameObject* copy = TrashMan::spawn(stray, Vector3(0, 3, 0), Quaternion::identity);
+    SceneObject* copy = TrashMan::spawn(stray, Vector3(0, 3, 0), Quaternion::identity);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(log.Contains("attempted to spawn go (Stray) but there is no recycle bin setup for it. Falling back "
                              "to Instantiate"));
@@ -97,7 +97,7 @@ TEST(TrashMan, TemplatesWithoutABinFallBackOrGiveNone) {
     // An object the pool does not know is destroyed, not kept.
     TrashMan::despawn(copy);
     engine.Frames(1);
-    EXPECT_EQ(GameObject::Find("Stray(Clone)"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Stray(Clone)"), nullptr);
 }
 
 TEST(TrashMan, ASecondPoolDestroysItselfAndStartsNoTrim) {

@@ -17,8 +17,8 @@ using Lumora::Modules::Orbshift::ShakeCamera;
 
 namespace {
 
-GameObject* MainCamera(Vector3 at) {
-    GameObject* object = GameObject::Create("Main Camera");
+SceneObject* MainCamera(Vector3 at) {
+    SceneObject* object = SceneObject::Create("Main Camera");
     object->tag = "MainCamera";
     object->transform()->SetPosition(at);
     object->AddComponent<Camera>();
@@ -41,7 +41,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 TEST(CameraFollow, EachPhysicsStepClosesTheGapAtFiveTimesItsLengthPerSecondAndAddsTheOffset) {
     testing_support::BareEngine engine;
-    GameObject* target = GameObject::Create("Ball");
+    SceneObject* target = SceneObject::Create("Ball");
     target->transform()->SetPosition(Vector3(3, 4, 7));
     CameraFollow* follow = nullptr;
     {
@@ -72,11 +72,11 @@ TEST(CameraFollow, EachPhysicsStepClosesTheGapAtFiveTimesItsLengthPerSecondAndAd
 
 TEST(ShakeCamera, AfterItsDelayItShakesWithinADecayingStrengthAndPutsTheCameraBack) {
     testing_support::BareEngine engine;
-    GameObject* camera = MainCamera(Vector3(1, 2, -10));
+    SceneObject* camera = MainCamera(Vector3(1, 2, -10));
     ShakeCamera* shake = nullptr;
     {
         BuildScope scope;
-        shake = GameObject::Create("Burst")->AddComponent<ShakeCamera>();
+        shake = SceneObject::Create("Burst")->AddComponent<ShakeCamera>();
         shake->cameraObject = camera;
         shake->strength = Vector3(0.4f, 0.4f, 0);
         shake->delay = 0.25f;
@@ -122,10 +122,10 @@ TEST(ShakeCamera, AfterItsDelayItShakesWithinADecayingStrengthAndPutsTheCameraBa
 
 TEST(ShakeCamera, WithoutACameraObjectNothingMoves) {
     testing_support::BareEngine engine;
-    GameObject* camera = MainCamera(Vector3(0, 0, -10));
+    SceneObject* camera = MainCamera(Vector3(0, 0, -10));
     {
         BuildScope scope;
-        auto* shake = GameObject::Create("Burst")->AddComponent<ShakeCamera>();
+        auto* shake = SceneObject::Create("Burst")->AddComponent<ShakeCamera>();
         shake->strength = Vector3(1, 1, 1);
     }
     for (int i = 0; i < 30; ++i) {

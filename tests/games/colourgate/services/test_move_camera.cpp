@@ -24,7 +24,7 @@ TEST(MoveCamera, RisesAfterTheBallAndNeverComesDown) {
     OpenAndStart(app, "OB_Game");
     ASSERT_NE(Camera::main()->GetComponent<MoveCamera>(), nullptr);
     // The first gate lets the ball through, so the round runs all the while.
-    GameObject* gate = GameController::Instance()->firstSection.get();
+    SceneObject* gate = GameController::Instance()->firstSection.get();
     Recolor(gate, PlayerController::Instance()->colorIndex);
     const float startY = CameraAt().y;
     float lowest = startY;
