@@ -116,7 +116,7 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
     return nullptr;
 }
 
-std::vector<SceneObject*> SceneObject::FindGameObjectsWithTag(std::string_view tag) {
+std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
     for (const auto& o : World::Objects())
         if (o && !o->IsDestroyRequested() && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());

@@ -66,8 +66,7 @@ public:
     // Searches over the live world; inactive objects only when asked.
     static SceneObject* Find(std::string_view name);
     static SceneObject* FindWithTag(std::string_view tag);
-    static SceneObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
-    static std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag);
+    static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 
 private:
     friend class World;

@@ -99,7 +99,7 @@ class Body2D : public Component {
 
     void OnEnabled() override;
     void OnDisabled() override;
-    std::string TypeName() const override { return "Rigidbody2D"; }
+    std::string TypeName() const override { return "Body2D"; }
 
   private:
     friend class PhysicsWorld2D;

@@ -104,7 +104,7 @@ Body2D* Collider2D::ResolveAttachment() const {
     return nullptr;
 }
 
-Body2D* Collider2D::attachedRigidbody() const {
+Body2D* Collider2D::attachedBody() const {
     if (!registered_) return ResolveAttachment();
     const_cast<Collider2D*>(this)->SyncWithBody();
     return attached_;

@@ -35,7 +35,7 @@ class Collider2D : public Component {
 
     // World-space box around the shapes (depth: the transform's z, size 0); empty when not in the world.
     Bounds bounds() const;
-    Body2D* attachedRigidbody() const;
+    Body2D* attachedBody() const;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -27,8 +27,8 @@ struct ContactPoint2D {
 struct Collision2D {
     Collider2D* collider = nullptr;
     Collider2D* otherCollider = nullptr;
-    Body2D* rigidbody = nullptr;
-    Body2D* otherRigidbody = nullptr;
+    Body2D* body = nullptr;
+    Body2D* otherBody = nullptr;
     // The other body's object when it has a body, else the other collider's object.
     SceneObject* sceneObject = nullptr;
     Transform* transform = nullptr;

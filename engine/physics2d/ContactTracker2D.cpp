@@ -100,9 +100,9 @@ Collision2D ContactTracker2D::Describe(Collider2D* own, Collider2D* other,
     Collision2D c;
     c.collider = other;
     c.otherCollider = own;
-    c.rigidbody = other->attached_;
-    c.otherRigidbody = own->attached_;
-    c.sceneObject = c.rigidbody != nullptr ? c.rigidbody->sceneObject() : other->sceneObject();
+    c.body = other->attached_;
+    c.otherBody = own->attached_;
+    c.sceneObject = c.body != nullptr ? c.body->sceneObject() : other->sceneObject();
     c.transform = c.sceneObject->transform();
     c.relativeVelocity = relativeVelocity;
     for (const b2Contact* contact : touching) {

@@ -113,8 +113,8 @@ RayHit2D MakeHit(Collider2D* collider, const b2Vec2& point, const b2Vec2& normal
                  float length) {
     RayHit2D hit;
     hit.collider = collider;
-    hit.rigidbody = collider->attachedRigidbody();
-    hit.transform = hit.rigidbody != nullptr ? hit.rigidbody->transform() : collider->transform();
+    hit.body = collider->attachedBody();
+    hit.transform = hit.body != nullptr ? hit.body->transform() : collider->transform();
     hit.point = {point.x, point.y};
     hit.normal = {normal.x, normal.y};
     hit.distance = distance;

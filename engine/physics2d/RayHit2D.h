@@ -11,7 +11,7 @@ class Transform;
 struct RayHit2D {
     Collider2D* collider = nullptr;
     // The body the collider is attached to, none for a static collider.
-    Body2D* rigidbody = nullptr;
+    Body2D* body = nullptr;
     // The body's transform when there is a body, else the collider's.
     Transform* transform = nullptr;
     Vector2 point;

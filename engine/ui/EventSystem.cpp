@@ -81,7 +81,7 @@ void EventSystem::OnDisabled() {
     overUi_.clear();
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverUi(int pointerId) const {
     const auto it = overUi_.find(pointerId < 0 ? 0 : pointerId);
     return it != overUi_.end() && it->second;
 }

@@ -24,12 +24,12 @@ class EventSystem : public Component {
     static EventSystem* current();
 
     // Whether the pointer (a finger id; -1 is the mouse, as 0) is over a UI graphic this frame.
-    bool IsPointerOverGameObject(int pointerId = -1) const;
+    bool IsPointerOverUi(int pointerId = -1) const;
     // The object that a screen point would hit, topmost canvas first.
     static SceneObject* RaycastTop(Vector2 screenPoint);
 
-    SceneObject* currentSelectedGameObject() const { return selected_.get(); }
-    void SetSelectedGameObject(SceneObject* selected) { selected_ = selected; }
+    SceneObject* selectedObject() const { return selected_.get(); }
+    void SetSelectedObject(SceneObject* selected) { selected_ = selected; }
 
     // Clicks `target` in this frame's event step (a scripted press).
     static void QueueClick(SceneObject* target);

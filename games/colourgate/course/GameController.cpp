@@ -149,7 +149,7 @@ void GameController::OnStart() {
 
 bool GameController::JumpPressed() const {
     if (!playerObject || isPaused) return false;
-    if (EventSystem* events = EventSystem::current(); events && events->IsPointerOverGameObject()) return false;
+    if (EventSystem* events = EventSystem::current(); events && events->IsPointerOverUi()) return false;
     return Input::GetButtonDown(jumpButton) || Input::GetKeyDown(KeyCode::UpArrow);
 }
 

@@ -6,7 +6,7 @@ namespace Lumora::Modules::Orbshift {
 
 void SelectButton::OnEnabled() {
     engine::EventSystem* events = engine::EventSystem::current();
-    if (events && selectedButton) events->SetSelectedGameObject(selectedButton.get());
+    if (events && selectedButton) events->SetSelectedObject(selectedButton.get());
 }
 
 }  // namespace Lumora::Modules::Orbshift

@@ -24,15 +24,15 @@ TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyOnItsObjectOrAParent) {
     SceneObject* root = SceneObject::Create("root");
     SceneObject* child = SceneObject::Create("child", root->transform());
     auto* collider = child->AddComponent<BoxCollider2D>();
-    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    EXPECT_EQ(collider->attachedBody(), nullptr);
     auto* body = root->AddComponent<Body2D>();
-    EXPECT_EQ(collider->attachedRigidbody(), body);
+    EXPECT_EQ(collider->attachedBody(), body);
     auto* own = child->AddComponent<Body2D>();
-    EXPECT_EQ(collider->attachedRigidbody(), own);
+    EXPECT_EQ(collider->attachedBody(), own);
     own->SetEnabled(false);
-    EXPECT_EQ(collider->attachedRigidbody(), body);
+    EXPECT_EQ(collider->attachedBody(), body);
     child->transform()->SetParent(nullptr);
-    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    EXPECT_EQ(collider->attachedBody(), nullptr);
 }
 
 TEST_F(PhysicsTest, ChildCollidersFollowAMovedParent) {

@@ -118,8 +118,8 @@ TEST_F(PhysicsTest, ACollisionDescribesTheOtherSide) {
         const engine::Collision2D& c = log->lastCollision;
         EXPECT_EQ(c.sceneObject, ground);
         EXPECT_EQ(c.collider, ground->GetComponent<BoxCollider2D>());
-        EXPECT_EQ(c.otherRigidbody, ball);
-        EXPECT_EQ(c.rigidbody, nullptr);
+        EXPECT_EQ(c.otherBody, ball);
+        EXPECT_EQ(c.body, nullptr);
         ASSERT_GE(c.contactCount(), 1);
         EXPECT_NEAR(c.GetContact(0).normal.y, 1.0f, 1e-4f);
         EXPECT_NEAR(c.GetContact(0).point.y, 0.5f, 0.05f);

@@ -130,8 +130,8 @@ TEST_F(EventsTest, TwoPointersClickTwoButtonsInTheSameFrames) {
     Down(1, 250, 50);
     Frames(1);
     EventSystem* system = EventSystem::current();
-    EXPECT_TRUE(system->IsPointerOverGameObject(0));
-    EXPECT_TRUE(system->IsPointerOverGameObject(1));
+    EXPECT_TRUE(system->IsPointerOverUi(0));
+    EXPECT_TRUE(system->IsPointerOverUi(1));
     Up(1, 250, 50);
     Frames(1);
     EXPECT_EQ(right, 1);
@@ -172,13 +172,13 @@ TEST_F(EventsTest, PointerOverUiIsReportedOnlyOverGraphics) {
     MakeButton("Play", canvas->transform(), 0, 0, 100, 100);
     Down(0, 50, 50);
     Frames(1);
-    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject());
-    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(0));
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverUi());
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverUi(0));
     Up(0, 50, 50);
     Frames(1);
     Down(0, 200, 300);
     Frames(1);
-    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject());
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverUi());
     Up(0, 200, 300);
     Frames(1);
 }
