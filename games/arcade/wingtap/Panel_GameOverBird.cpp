@@ -30,6 +30,10 @@ void Panel_GameOverBird::OnStart() {
 
 void Panel_GameOverBird::Show() {
     KVXView::Show();
+    // A death while a continue counts down ends that count: the view stands again with its buttons.
+    StopAllRoutines();
+    SetActive(countdown, false);
+    SetActive(banner, true);
     RefreshLabels();
 }
 

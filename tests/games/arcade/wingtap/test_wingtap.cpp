@@ -194,6 +194,61 @@ TEST(Wingtap, ARewardedContinueReturnsTheBirdHoldsItAndCountsDown) {
     EXPECT_EQ(view->score->text, std::to_string(Manager()->scoreBird)) << "labels are fresh on each showing";
 }
 
+// From a death to the continue's count: the ad watched, the bird live again behind the view.
+Panel_GameOverBird* ContinueAfterDeath(TestApp& app) {
+    DieNow(app);
+    for (auto* killer : FindAll<GameOverBird>())
+        if (killer->sceneObject()->name == "Killer") Destroy(killer->sceneObject());
+    auto* view = GameOver();
+    EXPECT_TRUE(app.Until([] { return AdService::IsRewardedVideoAvailable(); }, 2));
+    app.Seconds(0.3f);
+    EXPECT_TRUE(app.Press("replayButton"));
+    AdService::CloseAd();
+    EXPECT_TRUE(app.Until([] { return Manager()->isPlay; }, 1));
+    return view;
+}
+
+TEST(Wingtap, ADeathDuringTheContinueCountShowsTheGameOverButtonsAgain) {
+    TestApp app(AtScene(3));
+    ScriptedAds();
+    StartRun(app);
+    auto* view = ContinueAfterDeath(app);
+    ASSERT_TRUE(view->countdown->activeSelf());
+    // No input at all: the bird falls, lies on the ground through its grace second, and the next
+    // pipe reaches it while the count runs.
+    ASSERT_TRUE(app.Until([] { return !Manager()->isPlay; }, 2.9f));
+    app.Frames(2);
+    EXPECT_TRUE(Showing<Panel_GameOverBird>());
+    EXPECT_FALSE(view->countdown->activeSelf()) << "the count ended with the run";
+    EXPECT_TRUE(view->banner->activeSelf()) << "the buttons are back";
+    app.Seconds(3.5f);
+    EXPECT_TRUE(Showing<Panel_GameOverBird>()) << "no stale count closes the view later";
+    EXPECT_TRUE(view->banner->activeSelf());
+    ASSERT_TRUE(app.Press("resetButton"));
+    app.Frames(3);
+    EXPECT_TRUE(Showing<Panel_TapBird>());
+}
+
+TEST(Wingtap, TapsDuringTheContinueCountFlyTheBird) {
+    TestApp app(AtScene(3));
+    ScriptedAds();
+    StartRun(app);
+    auto* view = ContinueAfterDeath(app);
+    app.Frames(10);
+    const float before = Bird()->transform()->position().y;
+    wingtap_test::Tap();
+    app.Frames(4);
+    EXPECT_GT(Bird()->thisRigidbody->velocity().y, 0.0f) << "a tap during the count flaps";
+    EXPECT_GT(Bird()->transform()->position().y, before - 0.2f);
+    EXPECT_TRUE(view->countdown->activeSelf()) << "the tap does not touch the view's buttons";
+    // A player who keeps flying through the count gets the in-game view back.
+    for (int frames = 0; frames < 60 * 3 && !Showing<Panel_InGameBird>();) frames += wingtap_test::Fly();
+    EXPECT_TRUE(Showing<Panel_InGameBird>() || Showing<Panel_GameOverBird>());
+    if (Showing<Panel_GameOverBird>()) {
+        EXPECT_TRUE(view->banner->activeSelf());
+    }
+}
+
 TEST(Wingtap, ASkippedAdLeavesTheGameOverView) {
     TestApp app(AtScene(3));
     ScriptedAds();
