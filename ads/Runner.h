@@ -4,7 +4,8 @@ namespace Orvik {
 
 class Runner {
   public:
-    // Creates the object "[AdsManager]" carrying the ads facade.
+    // Binds the facade's analytics reporter to the analytics facade and creates the object
+    // "[AdsManager]" carrying the ads facade.
     static void Run();
 };
 

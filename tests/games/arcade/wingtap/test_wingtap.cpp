@@ -152,8 +152,12 @@ TEST(Wingtap, ARewardedContinueReturnsTheBirdHoldsItAndCountsDown) {
     ASSERT_TRUE(app.Until([] { return AdService::IsRewardedVideoAvailable(); }, 2));
     ASSERT_TRUE(app.Press("replayButton"));
     ASSERT_EQ(AdService::showing(), AdKind::RewardedVideo);
+    EXPECT_TRUE(app.log().Contains("[Dummy] SendRewardedAdCallEvent"));
+    EXPECT_TRUE(app.log().Contains("[Dummy] SendAdShowCustomEvent - AdType: rewarded_video, Level: 0, Difficulty: "
+                                   "normal, Where: not_specified"));
     AdService::CloseAd();
     ASSERT_TRUE(app.Until([view] { return view->countdown->activeSelf(); }, 1));
+    EXPECT_TRUE(app.log().Contains("[Dummy] SendAdCompleteCustomEvent - AdType: rewarded_video"));
 
     EXPECT_FALSE(view->banner->activeSelf());
     EXPECT_EQ(Bird()->transform()->position(), start);
