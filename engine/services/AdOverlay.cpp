@@ -18,7 +18,6 @@ constexpr int kOverlayOrder = 1000000;
 constexpr float kMargin = 16.0f;
 constexpr float kButtonWidth = 80.0f;
 constexpr float kButtonHeight = 40.0f;
-constexpr float kBannerHeight = 50.0f;
 
 const Color kPage{0.07f, 0.08f, 0.11f, 0.97f};
 const Color kButton{0.92f, 0.92f, 0.95f, 1.0f};

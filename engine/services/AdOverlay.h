@@ -19,6 +19,10 @@ class AdOverlay {
     // Layout in logical screen pixels, origin bottom left.
     static Rect ButtonRect();
     static Rect BannerRect();
+
+    // Height of the strip a banner occupies at the top or bottom edge; screens keep their controls
+    // out of it.
+    static constexpr float kBannerHeight = 50.0f;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/services/AdOverlay.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/TemplateResources.h"
@@ -20,6 +21,9 @@ using namespace engine;
 
 namespace Hoopglide {
 namespace {
+
+// Top controls sit below the strip the ad banner may occupy.
+constexpr float kBelowBanner = -engine::AdOverlay::kBannerHeight;
 
 const Vector2 kCentre{0.5f, 0.5f};
 const Vector2 kTop{0.5f, 1.0f};
@@ -100,10 +104,10 @@ SceneObject* InGameView() {
     RectTransform* root = ViewRoot("Panel_InGameDunk");
     auto* view = root->sceneObject()->AddComponent<Panel_InGameDunk>();
     view->duration = 1.0f;
-    view->buttonMain = Action("buttonMain", root, Vector2(0, 1), Vector2(14, -14), Vector2(78, 34), "Home",
-                              Palette::kCalm, 15);
-    view->buttonReplay = Action("buttonReplay", root, Vector2(1, 1), Vector2(-14, -14), Vector2(78, 34),
-                                "Restart", Palette::kCalm, 15);
+    view->buttonMain = Action("buttonMain", root, Vector2(0, 1), Vector2(14, kBelowBanner - 14),
+                              Vector2(78, 34), "Home", Palette::kCalm, 15);
+    view->buttonReplay = Action("buttonReplay", root, Vector2(1, 1), Vector2(-14, kBelowBanner - 14),
+                                Vector2(78, 34), "Restart", Palette::kCalm, 15);
     return root->sceneObject();
 }
 

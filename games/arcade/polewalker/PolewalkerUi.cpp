@@ -1,5 +1,6 @@
 #include "games/arcade/polewalker/PolewalkerUi.h"
 
+#include "engine/services/AdOverlay.h"
 #include "engine/ui/UiFactory.h"
 #include "games/arcade/polewalker/GameManager.h"
 #include "games/arcade/polewalker/PWPlayingPanel.h"
@@ -10,6 +11,9 @@ using namespace engine;
 namespace Polewalker::Ui {
 
 namespace {
+
+// Top controls sit below the strip the ad banner may occupy.
+constexpr float kBelowBanner = -engine::AdOverlay::kBannerHeight;
 
 const Vector2 kTop(0.5f, 1.0f);
 const Vector2 kCentre(0.5f, 0.5f);
@@ -40,20 +44,21 @@ SceneObject* StartPanel(Transform* canvas, Panels& panels) {
 SceneObject* ScorePanel(Transform* canvas, Panels& panels) {
     SceneObject* panel = UiFactory::MakeFill("scorePanel", canvas)->sceneObject();
     Transform* root = panel->transform();
-    panels.scoreText = Label("scoreText", root, kTop, Vector2(0, -60), Vector2(200, 80), "0", 60,
-                             Art::kPanelText, FontStyle::Bold);
+    panels.scoreText = Label("scoreText", root, kTop, Vector2(0, kBelowBanner - 60), Vector2(200, 80), "0",
+                             60, Art::kPanelText, FontStyle::Bold);
     const Vector2 corner(1.0f, 1.0f);
-    UiFactory::MakeImage("DiamondIcon", root, corner, Vector2(-16, -20), Vector2(18, 18), Art::kDiamond,
-                         Image::Shape::Circle);
+    UiFactory::MakeImage("DiamondIcon", root, corner, Vector2(-16, kBelowBanner - 20), Vector2(18, 18),
+                         Art::kDiamond, Image::Shape::Circle);
     panels.diamondsText =
-        UiFactory::MakeText("diamondsText", root, corner, Vector2(-42, -16), Vector2(80, 26), "0", 20,
-                            Art::kPanelText, TextAnchor::MiddleRight);
+        UiFactory::MakeText("diamondsText", root, corner, Vector2(-42, kBelowBanner - 16), Vector2(80, 26),
+                            "0", 20, Art::kPanelText, TextAnchor::MiddleRight);
     auto* playing = panel->AddComponent<PWPlayingPanel>();
-    playing->HomeButton = UiFactory::MakeButton("HomeButton", root, Vector2(0, 1), Vector2(12, -12),
-                                                Vector2(64, 30), "HOME", kButtonQuiet, Art::kPanelText, 13);
+    playing->HomeButton =
+        UiFactory::MakeButton("HomeButton", root, Vector2(0, 1), Vector2(12, kBelowBanner - 12),
+                              Vector2(64, 30), "HOME", kButtonQuiet, Art::kPanelText, 13);
     playing->RePlayButton =
-        UiFactory::MakeButton("RePlayButton", root, Vector2(0, 1), Vector2(84, -12), Vector2(64, 30), "RETRY",
-                              kButtonQuiet, Art::kPanelText, 13);
+        UiFactory::MakeButton("RePlayButton", root, Vector2(0, 1), Vector2(84, kBelowBanner - 12),
+                              Vector2(64, 30), "RETRY", kButtonQuiet, Art::kPanelText, 13);
     return panel;
 }
 

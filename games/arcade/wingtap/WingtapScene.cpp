@@ -8,12 +8,13 @@
 #include "ads/AdsGameManager.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/physics2d/Body2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/services/AdOverlay.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/KVXInitView.h"
@@ -38,6 +39,9 @@ using namespace engine;
 
 namespace Wingtap {
 namespace {
+
+// Top controls sit below the strip the ad banner may occupy.
+constexpr float kBelowBanner = -engine::AdOverlay::kBannerHeight;
 
 // Tuning of the run. Pipes cross the 5.6-unit-wide screen in about two seconds, a new pair every
 // 1.4 s leaves about 3.5 units between pairs, and a flap lifts the bird about 1.2 units.
@@ -286,8 +290,9 @@ void BuildSounds() {
 
 void BuildInterface() {
     Canvas* hud = UiFactory::MakeCanvas("CanvasScore", 0);
-    Text* label = UiFactory::MakeText("textScore", hud->transform(), Vector2(0.5f, 1), Vector2(0, -22),
-                                      Vector2(200, 70), "0", 56, Palette::kText);
+    Text* label =
+        UiFactory::MakeText("textScore", hud->transform(), Vector2(0.5f, 1), Vector2(0, kBelowBanner - 22),
+                            Vector2(200, 70), "0", 56, Palette::kText);
     label->fontStyle = FontStyle::Bold;
     auto* shadow = label->sceneObject()->AddComponent<Shadow>();
     shadow->effectColor = Color(0.2f, 0.15f, 0.1f, 0.8f);

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/services/AdOverlay.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/TemplateResources.h"
@@ -17,6 +18,9 @@ using namespace engine;
 
 namespace Wingtap {
 namespace {
+
+// Top controls sit below the strip the ad banner may occupy.
+constexpr float kBelowBanner = -engine::AdOverlay::kBannerHeight;
 
 // Seconds between the in-game view's first frame and the start of the run.
 constexpr float kStartWait = 0.3f;
@@ -108,11 +112,11 @@ SceneObject* InGameView() {
     Transform* t = root->transform();
     view->duration = kStartWait;
     view->buttonMain =
-        UiFactory::MakeButton("buttonMain", t, Vector2(0, 1), Vector2(44, -30), Vector2(72, 36), "HOME",
-                              Color(0, 0, 0, 0.3f), Palette::kText, 14);
+        UiFactory::MakeButton("buttonMain", t, Vector2(0, 1), Vector2(44, kBelowBanner - 30), Vector2(72, 36),
+                              "HOME", Color(0, 0, 0, 0.3f), Palette::kText, 14);
     view->buttonReplay =
-        UiFactory::MakeButton("buttonReplay", t, Vector2(1, 1), Vector2(-44, -30), Vector2(72, 36), "RETRY",
-                              Color(0, 0, 0, 0.3f), Palette::kText, 14);
+        UiFactory::MakeButton("buttonReplay", t, Vector2(1, 1), Vector2(-44, kBelowBanner - 30),
+                              Vector2(72, 36), "RETRY", Color(0, 0, 0, 0.3f), Palette::kText, 14);
     return root;
 }
 
