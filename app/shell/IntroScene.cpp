@@ -1,4 +1,5 @@
 // The start scene: the app's title while it loads, and the consent popup on first launch.
+#include "ads/FirebaseInit.h"
 #include "app/shell/Loading.h"
 #include "app/shell/ShellPalette.h"
 #include "app/shell/ShellScenes.h"
@@ -73,6 +74,8 @@ void BuildIntroScene() {
     auto* loading = loadingObject->AddComponent<Loading>();
     loading->loadingDelay = 2.0f;
     BuildPopup(root, loading);
+
+    SceneObject::Create("FirebaseInit")->AddComponent<FirebaseInit>();
 }
 
 }  // namespace AppShell

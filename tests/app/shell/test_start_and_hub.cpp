@@ -6,6 +6,7 @@
 #include "app/shell/ShowGameMain.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AdService.h"
+#include "engine/services/AnalyticsService.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "tests/support/TestApp.h"
@@ -55,6 +56,24 @@ TEST(StartScene, FirstLaunchAsksOnceStopsTimeAndLoadsTheHubAfterTwoSecondsOfGame
     // One more second of game time reaches the loading delay; the hub activates a frame later.
     EXPECT_TRUE(app.Until([] { return ActiveScene() == 1; }, 1.2f));
     EXPECT_NE(SceneObject::Find("ShowGameMain"), nullptr);
+}
+
+TEST(StartScene, AnalyticsCollectionIsSwitchedOnAFrameAfterTheDependencyCheckWhateverItReports) {
+    for (const auto result :
+         {AnalyticsDependencyStatus::Available, AnalyticsDependencyStatus::UnavailableOther}) {
+        TestApp app(At(kBeforeUnlock));
+        AnalyticsService::SetCheckResult(result);
+        EXPECT_EQ(AnalyticsService::checks(), 0);
+        app.Frames(1);
+        EXPECT_EQ(AnalyticsService::checks(), 1);
+        EXPECT_FALSE(AnalyticsService::collectionEnabled().has_value())
+            << "the check never answers inside the call";
+        app.Frames(1);
+        EXPECT_EQ(AnalyticsService::collectionEnabled(), std::optional<bool>(true))
+            << AnalyticsDependencyStatusName(result);
+        app.Frames(5);
+        EXPECT_EQ(AnalyticsService::checks(), 1) << "once per object";
+    }
 }
 
 TEST(StartScene, ADeclineIsKeptAndTheNextLaunchDoesNotAsk) {
