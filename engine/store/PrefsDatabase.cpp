@@ -3,13 +3,13 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/store/BrokenFile.h"
 
 namespace engine {
 namespace {
@@ -20,32 +20,11 @@ constexpr int kBusyTimeoutMs = 50;
 // Files SQLite may keep beside the database; they belong to it and move with it.
 constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const auto base = file.string() + ".broken-" + UtcStamp();
-    std::filesystem::path aside = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-    return aside;
-}
-
 // Renames the broken file and its companions; returns the new name, or empty when the rename failed.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& why) {
-    const auto aside = AsideName(file);
+    const auto aside = BrokenFile::MoveAside(file, why);
+    if (aside.empty()) return {};
     std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) {
-        why = ec.message();
-        return {};
-    }
     for (const char* suffix : kCompanions) {
         const std::filesystem::path companion = file.string() + suffix;
         if (std::filesystem::exists(companion, ec))

@@ -58,6 +58,9 @@ void TorusDunk::OnContactBegin2D(const Collision2D& collision) {
 void TorusDunk::OnOverlapBegin2D(Collider2D* other) {
     if (other == nullptr || !other->CompareTag("Player")) return;
     if (!player) return;
+    // A dead character drifting on through an opening scores nothing: the game-over view's score
+    // stays the run's score, and so does the stored best.
+    if (player->GameOver() || (gameManager && gameManager->isGameOver)) return;
     if (!gotPoint) {
         gotPoint = true;
         LogPass(player->transform()->position().x);

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SafeMath.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Prefs.h"
@@ -197,10 +198,9 @@ void GUIManager::OpenShareUIForLives() {
     Click();
     if (SaveLoad::savedGame) {
         GameInfo& record = *SaveLoad::savedGame;
-        ++record.normalLives;
-        ++record.levelLives;
-        ++record.bonusNormalLives;
-        ++record.bonusLevelLives;
+        for (std::int32_t* counter :
+             {&record.normalLives, &record.levelLives, &record.bonusNormalLives, &record.bonusLevelLives})
+            *counter = AddClamped(*counter, 1);
         // The next start-menu load reads the file again; lives not written would be lost.
         SaveLoad::SaveGameInfo(record, Constants::SAVED_GAME_NAME);
     }

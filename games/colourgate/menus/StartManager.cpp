@@ -1,5 +1,6 @@
 #include "games/colourgate/menus/StartManager.h"
 
+#include "engine/core/SafeMath.h"
 #include "engine/input/Input.h"
 #include "games/colourgate/save/SaveLoad.h"
 
@@ -33,8 +34,9 @@ void StartManager::OnDestroyed() {
 void StartManager::OnStart() {
     if (isSetLivesEngine && SaveLoad::savedGame && !SaveLoad::IsLimitedLivesDate(daysInLives)) {
         GameInfo& record = *SaveLoad::savedGame;
-        record.normalLives = livesInNMode + record.bonusNormalLives;
-        record.levelLives = livesInLMode + record.bonusLevelLives;
+        // Bonus counters come from the save file and stop at the ends of the int range.
+        record.normalLives = AddClamped(livesInNMode, record.bonusNormalLives);
+        record.levelLives = AddClamped(livesInLMode, record.bonusLevelLives);
     }
     Screen::SetOrientation(ScreenOrientation::Portrait);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/BrokenFile.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Prefs.h"
 #include "games/colourgate/save/Constants.h"
@@ -31,21 +32,58 @@ std::string Key(std::string_view modeName, std::string_view suffix) {
     return std::string(modeName) + std::string(suffix);
 }
 
-// Moves an unreadable save file out of the way, so the fresh record that replaces it cannot destroy
-// progress that a repaired reader or a person might still recover.
+constexpr std::string_view kLevelModes[] = {Constants::CHALLENGE_TEXT, Constants::RESERVED_TEXT,
+                                            Constants::CAVE_TEXT, Constants::COLOR_FLY_TEXT,
+                                            Constants::SPLIT_TEXT};
+
+// Moves an unreadable save file out of the way under a name of its own, so the fresh record that
+// replaces it destroys neither this copy nor one kept aside before.
 void KeepAside(const std::filesystem::path& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return;
-    std::filesystem::path aside = path;
-    aside += ".bad";
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        engine::Log::Error("SaveLoad: cannot keep " + path.filename().string() + " aside as " +
-                           aside.filename().string() + ": " + ec.message());
+    std::string why;
+    const auto aside = engine::BrokenFile::MoveAside(path, why);
+    if (aside.empty()) {
+        engine::Log::Error("SaveLoad: cannot keep " + path.filename().string() + " aside: " + why);
         return;
     }
     engine::Log::Warning("SaveLoad: " + path.filename().string() + " cannot be read; kept aside as " +
                          aside.filename().string());
+}
+
+// The flags an array preference still holds for a table whose ids are `ids`: only when both arrays
+// read back with the table's own ids in its own order, so each flag belongs to its entry.
+std::optional<std::vector<bool>> ReadableFlags(std::string_view idsKey, std::string_view flagsKey,
+                                               const std::vector<std::optional<std::string>>& ids) {
+    const auto storedIds = PrefArrayCodec::GetStringArray(idsKey);
+    auto flags = PrefArrayCodec::GetBoolArray(flagsKey);
+    if (ids.empty() || storedIds.size() != ids.size() || flags.size() != ids.size()) return std::nullopt;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (!ids[i] || *ids[i] != storedIds[i]) return std::nullopt;
+    return flags;
+}
+
+// A fresh record takes the unlocks that the array preferences still hold, so losing the save file
+// loses nothing that can still be read. Returns the names of the tables taken over.
+std::vector<std::string> RecoverFromPrefs(GameInfo& record) {
+    std::vector<std::string> recovered;
+    if (record.charInfos) {
+        if (const auto flags = ReadableFlags(Constants::CHARACTER_ID, Constants::CHARACTER_UNLOCKED,
+                                             record.getCharacterIDs())) {
+            for (std::size_t i = 0; i < flags->size(); ++i) (*record.charInfos)[i].isUnlocked = (*flags)[i];
+            recovered.emplace_back("characters");
+        }
+    }
+    for (const std::string_view mode : kLevelModes) {
+        GameInfo::Levels* table = record.LevelTable(mode);
+        if (!table || !*table) continue;
+        const auto flags = ReadableFlags(Key(mode, Constants::LEVEL_IDS), Key(mode, Constants::LEVEL_LOCKEDS),
+                                         GameInfo::LevelIDs(*table));
+        if (!flags) continue;
+        for (std::size_t i = 0; i < flags->size(); ++i) (**table)[i].SetIsLocked((*flags)[i]);
+        recovered.emplace_back(mode);
+    }
+    return recovered;
 }
 
 void FillNewCharacters(std::vector<CharacterInfo>& table, std::size_t oldLength, int target) {
@@ -79,12 +117,20 @@ void SaveLoad::LoadSavedGame(std::optional<int> normalLives, std::optional<int> 
             GameInfo(kDefaultCharacterCount, Constants::CHALLENGE_LEVEL_LENGTH,
                      Constants::RESERVED_LEVEL_LENGTH, Constants::CAVE_LEVEL_LENGTH,
                      Constants::FLY_LEVEL_LENGTH, Constants::SPIT_LEVEL_LENGTH, normalLives, levelLives);
+        const auto recovered = RecoverFromPrefs(*savedGame);
+        for (const auto& table : recovered)
+            engine::Log::Warning("SaveLoad: " + table + " taken over from the preferences");
+        // The level each mode stood at outlives the fresh tables along with their unlocks.
+        std::vector<int> currentLevels;
+        for (const std::string_view mode : kLevelModes) currentLevels.push_back(GetCurrentLevel(mode));
         InitializeCharacterInfo();
         InitializeChallengeLevel();
         InitializeReservedLevel();
         InitializeCaveLevel();
         InitializeFlyLevel();
         InitializeSplitLevel();
+        for (std::size_t i = 0; i < currentLevels.size(); ++i)
+            SaveCurrentLevel(kLevelModes[i], currentLevels[i]);
         SaveGameInfo(*savedGame, name);
     }
     UpgradeVersion();
@@ -92,8 +138,7 @@ void SaveLoad::LoadSavedGame(std::optional<int> normalLives, std::optional<int> 
     savedGame->timesPlay = engine::Prefs::GetInt("TimesPlay");
     savedGame->highScore = engine::Prefs::GetInt("HighScore");
     savedGame->currentCharId = engine::Prefs::GetString(Constants::CURRENT_CHAR_ID, "1");
-    if (engine::Prefs::GetInt(firstInitializeId) != 1)
-        engine::Prefs::SetInt(firstInitializeId, 1);
+    if (engine::Prefs::GetInt(firstInitializeId) != 1) engine::Prefs::SetInt(firstInitializeId, 1);
     loadSavedGameComplete = true;
 }
 

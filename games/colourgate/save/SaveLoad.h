@@ -3,8 +3,9 @@
 // "Orbshift.sav" in the data folder, the preferences that mirror it, and the rules built on them
 // (unlocks, the best score, the prize wheel's cooldown, the lives period).
 //
-// The file is replaced atomically. A file that cannot be read is kept aside as "Orbshift.sav.bad"
-// before a fresh record takes its place, and so is one larger than 1 MiB.
+// The file is replaced atomically. A file that cannot be read (or one larger than 1 MiB) is kept
+// aside as "Orbshift.sav.broken-<UTC stamp>" before a fresh record takes its place; that record takes
+// the unlocks the array preferences still hold.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "engine/store/Prefs.h"
 #include "games/colourgate/save/Constants.h"
@@ -31,6 +33,18 @@ class SaveLoadTest : public SaveTest {
         auto read = GameInfoContract::Read(ReadFile(SaveFile()));
         EXPECT_TRUE(read.ok()) << read.error();
         return read.ok() ? *read : GameInfo();
+    }
+
+    // The damaged files kept aside, oldest first ("Orbshift.sav.broken-<UTC stamp>[-n]").
+    std::vector<std::filesystem::path> AsideCopies() const {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            if (entry.path().filename().string().rfind("Orbshift.sav.broken-", 0) == 0)
+                copies.push_back(entry.path());
+        std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
+            return a.string().size() != b.string().size() ? a.string().size() < b.string().size() : a < b;
+        });
+        return copies;
     }
 
     // A record as an older version left it: fewer characters and no cave, fly or split tables.
@@ -193,6 +207,7 @@ TEST_F(SaveLoadTest, KeepsAnUnreadableFileAsideBeforeAFreshRecordReplacesIt) {
         {"dictionary record", Bytes("42 04 01")},
         {"larger than 1 MiB", hugeBytes},
     };
+    std::size_t kept = 0;
     for (const auto& c : cases) {
         engine::Statics::ResetAll();
         engine::DataFolder::Set(folder_.path());
@@ -201,11 +216,16 @@ TEST_F(SaveLoadTest, KeepsAnUnreadableFileAsideBeforeAFreshRecordReplacesIt) {
 
         SaveLoad::LoadSavedGame(10, 5);
 
-        EXPECT_EQ(ReadFile(folder_.path() / "Orbshift.sav.bad"), c.bytes) << c.what;
+        const auto aside = AsideCopies();
+        ASSERT_FALSE(aside.empty()) << c.what;
+        EXPECT_EQ(ReadFile(aside.back()), c.bytes) << c.what;
         EXPECT_EQ(ReadFile(SaveFile()), fresh) << c.what;
         EXPECT_TRUE(*SaveLoad::savedGame == FreshRecord()) << c.what;
-        EXPECT_TRUE(log_.Contains("SaveLoad: Orbshift.sav cannot be read; kept aside as Orbshift.sav.bad"))
+        EXPECT_TRUE(log_.Contains("SaveLoad: Orbshift.sav cannot be read; kept aside as " +
+                                  aside.back().filename().string()))
             << c.what;
+        EXPECT_EQ(aside.size(), kept + 1) << "earlier copies are not overwritten";
+        kept = aside.size();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,32 @@ TEST(Hoopglide, FlyingPastAHoopWithoutEnteringItEndsTheRunInMidAir) {
     const float vy = Player()->thisRigidbody->velocity().y;
     hoopglide_test::Tap();
     EXPECT_LE(Player()->thisRigidbody->velocity().y, vy);
+}
+
+TEST(Hoopglide, ADeadCharacterDriftingThroughAHoopScoresNothing) {
+    // A miss in mid-air, and a fall to the ground.
+    const std::vector<std::function<void(TestApp&)>> deaths = {FlyOverAHoop, FallToTheGround};
+    for (std::size_t i = 0; i < deaths.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "a missed hoop" : "the ground");
+        TestApp app(AtScene(kScene));
+        StartRun(app);
+        // A point first, so the score shown is not the starting one.
+        Pass(Hoops()[0]);
+        deaths[i](app);
+        const int shown = Player()->score;
+        auto* view = Shown<Panel_GameOverDunk>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->score->text, std::to_string(shown));
+
+        // The body drifts on and passes through the openings ahead of it.
+        for (TorusDunk* hoop : Hoops())
+            if (!hoop->gotPoint) Pass(hoop);
+        app.Seconds(1);
+        EXPECT_EQ(Player()->score, shown) << "no point counts after the game is over";
+        EXPECT_EQ(FindFirst<ScoreDunk>()->textScore->text, std::to_string(shown));
+        EXPECT_EQ(Prefs::GetInt(ScoreDunk::kHighScoreKey), shown) << "the stored best is the score shown";
+        EXPECT_EQ(view->score->text, std::to_string(shown));
+    }
 }
 
 TEST(Hoopglide, ARewardedContinueAfterAMissHoldsTheWorldForASecondThenFliesOnPastThatHoop) {

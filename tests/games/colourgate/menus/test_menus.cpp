@@ -2,7 +2,11 @@
 // the way from a play scene through the start menu back to the hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/store/Prefs.h"
@@ -109,6 +113,77 @@ TEST(StartMenu, SharingForLivesAddsOneOfEachSavesThemAndSharesAScreenshot) {
     SaveLoad::LoadSavedGame(10, 5);
     EXPECT_EQ(SaveLoad::savedGame->normalLives, lives + 1);
     GPServices::Instance().SetShareService(nullptr);
+}
+
+TEST(StartMenu, LivesAtTheTopOfTheIntRangeStayThereOnARefillAndAShare) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    TestApp app(At("2025-03-10T12:00:00Z"));
+    SaveLoad::LoadSavedGame(10, 5);
+    GameInfo& stored = *SaveLoad::savedGame;
+    stored.normalLives = kTop;
+    stored.levelLives = kTop - 1;
+    stored.bonusNormalLives = kTop;
+    stored.bonusLevelLives = kTop - 3;
+    SaveLoad::SaveGame();
+    // The lives period ended long ago, so the menu refills on its start.
+    SaveLoad::SaveLimitedLivesDate(*Clock::ParseIso8601("2025-01-01T12:00:00Z"));
+    ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
+    app.Frames(2);
+    EXPECT_EQ(SaveLoad::savedGame->normalLives, kTop);
+    EXPECT_EQ(SaveLoad::savedGame->levelLives, kTop);
+
+    auto* gui = FindFirst<GUIManager>();
+    ASSERT_NE(gui, nullptr);
+    gui->OpenShareUIForLives();
+    app.Frames(2);
+    const GameInfo& shared = *SaveLoad::savedGame;
+    for (const int counter : {shared.normalLives, shared.levelLives, shared.bonusNormalLives})
+        EXPECT_EQ(counter, kTop);
+    EXPECT_EQ(shared.bonusLevelLives, kTop - 2);
+}
+
+TEST(StartMenu, ADamagedSaveFileKeepsTheUnlocksThePreferencesHoldAndEveryBrokenCopy) {
+    TestApp app;
+    ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
+    app.Frames(2);
+    SaveLoad::UnlockCharacter("4");
+    SaveLoad::UnlockLevel("Challenge", 2);
+    SaveLoad::UnlockLevel("Cave", 7);
+    SaveLoad::SaveCurrentLevel("Challenge", 1);
+    const auto savePath = app.dataDir() / "Orbshift.sav";
+    auto damage = [&](const char* bytes) {
+        app.Restart();
+        std::ofstream(savePath, std::ios::binary | std::ios::trunc) << bytes;
+        ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
+        app.Frames(2);
+    };
+    damage("not a save");
+    damage("still not a save");
+
+    EXPECT_TRUE(SaveLoad::CheckIsCharacterUnlocked("4"));
+    const GameInfo& record = *SaveLoad::savedGame;
+    EXPECT_TRUE((*record.charInfos)[3].isUnlocked);
+    EXPECT_FALSE((*record.charInfos)[4].isUnlocked);
+    EXPECT_FALSE((*record.challengeLevels)[1].IsLocked());
+    EXPECT_TRUE((*record.challengeLevels)[2].IsLocked());
+    EXPECT_FALSE((*record.caveLevels)[6].IsLocked());
+    EXPECT_EQ(SaveLoad::GetCurrentLevel("Challenge"), 1);
+    EXPECT_TRUE(app.log().Contains("SaveLoad: characters taken over from the preferences"));
+
+    // The fresh record is on disk, and both damaged files are kept under names of their own.
+    app.Restart();
+    SaveLoad::LoadSavedGame(10, 5);
+    EXPECT_FALSE((*SaveLoad::savedGame->caveLevels)[6].IsLocked());
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(app.dataDir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Orbshift.sav.broken-", 0) == 0) {
+            std::ifstream in(entry.path());
+            kept.emplace_back((std::stringstream() << in.rdbuf()).str());
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"not a save", "still not a save"}));
 }
 
 TEST(StartMenu, TheWayHomeDestroysThePoolAndTheServiceManagerAndLoadsTheHub) {
