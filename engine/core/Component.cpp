@@ -11,7 +11,6 @@ Component::~Component() {
     CallScheduler::CancelAll(this);
 }
 
-Transform* Component::transform() const { return sceneObject_ ? sceneObject_->transform() : nullptr; }
 const std::string& Component::name() const { return sceneObject_->name; }
 const std::string& Component::tag() const { return sceneObject_->tag; }
 bool Component::CompareTag(std::string_view other) const { return sceneObject_->tag == other; }

@@ -65,10 +65,12 @@ public:
 
     // Contact hooks, delivered after each physics step.
     virtual void OnContactBegin2D(const Collision2D& /*collision*/) {}
-    virtual void OnContactStay2D(const Collision2D& /*collision*/) {}
+    // The empty stay hooks remember that they ran, so the physics step stops building stay events
+    // for a component that does not listen to them.
+    virtual void OnContactStay2D(const Collision2D& /*collision*/) { ignoresContactStay2D_ = true; }
     virtual void OnContactEnd2D(const Collision2D& /*collision*/) {}
     virtual void OnOverlapBegin2D(Collider2D* /*other*/) {}
-    virtual void OnOverlapStay2D(Collider2D* /*other*/) {}
+    virtual void OnOverlapStay2D(Collider2D* /*other*/) { ignoresOverlapStay2D_ = true; }
     virtual void OnOverlapEnd2D(Collider2D* /*other*/) {}
     virtual void OnContactBegin(const Collision& /*collision*/) {}
     virtual void OnContactStay(const Collision& /*collision*/) {}
@@ -108,6 +110,10 @@ public:
     void SendNamed(std::string_view method, const std::any& argument = {},
                      MessageOptions options = MessageOptions::RequireReceiver) const;
 
+    // False once this component's stay hook proved to be the empty one.
+    bool listensToContactStay2D() const { return !ignoresContactStay2D_; }
+    bool listensToOverlapStay2D() const { return !ignoresOverlapStay2D_; }
+
     // Whether OnCreate and OnStart have run (used by the world and by tests).
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
@@ -129,6 +135,8 @@ private:
     bool started_ = false;
     // OnEnabled ran and OnDisabled has not yet.
     bool enabledCalled_ = false;
+    bool ignoresContactStay2D_ = false;
+    bool ignoresOverlapStay2D_ = false;
     // Queued to get OnStart before its first update.
     bool startQueued_ = false;
     std::unordered_map<std::string, MethodEntry> methods_;
@@ -155,6 +163,10 @@ void Component::RegisterMethod(std::string name, std::function<void(Arg)> method
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+
+inline Transform* Component::transform() const {
+    return sceneObject_ ? sceneObject_->transform() : nullptr;
+}
 
 template <class T>
 T* Component::GetComponent() const {

@@ -47,8 +47,17 @@ float ToPlaneRadians(float degrees) {
 }
 
 void SetTransformAngle(Transform* t, float planeRadians) {
+    const float degrees = ToTransformDegrees(planeRadians);
+    const Quaternion current = t->rotation();
+    if (current.x == 0.0f && current.y == 0.0f) {
+        // A turn about z alone (every 2D object): the same quaternion the Euler form gives, without
+        // reading the angles back first.
+        const float half = math::Deg2Rad * 0.5f;
+        t->SetRotation(Quaternion{0.0f, 0.0f, math::Sin(degrees * half), math::Cos(degrees * half)});
+        return;
+    }
     const Vector3 e = t->eulerAngles();
-    t->SetRotation(Quaternion::Euler(e.x, e.y, ToTransformDegrees(planeRadians)));
+    t->SetRotation(Quaternion::Euler(e.x, e.y, degrees));
 }
 
 }  // namespace

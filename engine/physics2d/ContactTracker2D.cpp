@@ -34,6 +34,16 @@ bool Receives(const SceneObject* object, const std::unordered_set<std::int64_t>&
 
 enum class Phase { Enter, Stay, Exit };
 
+// Whether any component on the collider's object has a stay hook of its own (or has not yet shown that
+// it has none). Resting contacts that nobody listens to then cost no stay event.
+bool ListensToStay(const Collider2D* collider, bool trigger) {
+    const SceneObject* object = collider->sceneObject();
+    if (object == nullptr) return false;
+    for (const auto& component : object->components())
+        if (trigger ? component->listensToOverlapStay2D() : component->listensToContactStay2D()) return true;
+    return false;
+}
+
 }  // namespace
 
 struct ContactTracker2D::Event {
@@ -45,6 +55,9 @@ struct ContactTracker2D::Event {
     Collision2D forA;
     Collision2D forB;
 };
+
+ContactTracker2D::ContactTracker2D() = default;
+ContactTracker2D::~ContactTracker2D() = default;
 
 std::pair<std::int64_t, std::int64_t> ContactTracker2D::KeyOf(const Collider2D* x, const Collider2D* y) {
     const std::int64_t a = x->GetInstanceID();
@@ -127,8 +140,10 @@ Collision2D ContactTracker2D::Describe(Collider2D* own, Collider2D* other,
 }
 
 void ContactTracker2D::Dispatch() {
+    // The event list keeps its storage from step to step.
     std::vector<Event> events;
-    events.reserve(pairs_.size());
+    events.swap(events_);
+    events.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& pair = it->second;
         Collider2D* a = pair.a.get();
@@ -153,7 +168,8 @@ void ContactTracker2D::Dispatch() {
             events.push_back(std::move(event));
         };
         if (pair.wasTouching && !continues) add(Phase::Exit, pair.wasTrigger);
-        if (now) add(continues ? Phase::Stay : Phase::Enter, trigger);
+        if (now && (!continues || ListensToStay(a, trigger) || ListensToStay(b, trigger)))
+            add(continues ? Phase::Stay : Phase::Enter, trigger);
         pair.wasTouching = now;
         pair.wasTrigger = trigger;
         if (now)
@@ -166,6 +182,8 @@ void ContactTracker2D::Dispatch() {
     for (const Event& event : events) Deliver(event);
     dispatching_ = false;
     blocked_.clear();
+    events.clear();
+    events_.swap(events);
 }
 
 void ContactTracker2D::Deliver(const Event& event) {

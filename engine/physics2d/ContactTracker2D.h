@@ -34,6 +34,11 @@ struct Collision2D;
 
 class ContactTracker2D : public b2ContactListener {
   public:
+    ContactTracker2D();
+    ~ContactTracker2D() override;
+    ContactTracker2D(const ContactTracker2D&) = delete;
+    ContactTracker2D& operator=(const ContactTracker2D&) = delete;
+
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
@@ -66,6 +71,8 @@ class ContactTracker2D : public b2ContactListener {
     bool dispatching_ = false;
     // Objects that left the world or were destroyed during the current dispatch.
     std::unordered_set<std::int64_t> blocked_;
+    // Events of the current dispatch, kept between steps to spare allocations.
+    std::vector<Event> events_;
     // Components being delivered to, kept between calls to spare allocations.
     std::vector<Ref<Component>> targets_;
 };

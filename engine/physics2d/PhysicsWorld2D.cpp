@@ -134,26 +134,31 @@ void PhysicsWorld2D::Step(float step) {
 }
 
 void PhysicsWorld2D::WriteBack() {
-    std::vector<std::pair<int, Body2D*>> order;
-    order.reserve(bodies_.size());
-    bool nested = false;
+    // Bodies at the top of the hierarchy are written and stamped at once; bodies under a parent wait
+    // and go parents first, since a child's world pose is only right once its parent has moved.
+    auto& nested = writeOrder_;
+    nested.clear();
     for (Body2D* body : bodies_) {
         if (body->body_ == nullptr || body->type_ == BodyType2D::Static) continue;
         const int depth = Depth(body->transform());
-        nested = nested || depth > 0;
-        order.emplace_back(depth, body);
+        if (depth > 0) {
+            nested.emplace_back(depth, body);
+            continue;
+        }
+        if (body->WriteToTransform()) StampWritten(body);
     }
-    // Parents first: a child's world pose is only right once its parent has moved.
-    if (nested)
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Body2D*> written;
-    for (const auto& [depth, body] : order)
+    if (nested.empty()) return;
+    std::stable_sort(nested.begin(), nested.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto& written = written_;
+    written.clear();
+    for (const auto& [depth, body] : nested)
         if (body->WriteToTransform()) written.push_back(body);
-    for (Body2D* body : written) {
-        body->CaptureStamp();
-        for (Collider2D* collider : body->colliders_) collider->RefreshStamp();
-    }
+    for (Body2D* body : written) StampWritten(body);
+}
+
+void PhysicsWorld2D::StampWritten(Body2D* body) {
+    body->CaptureStamp();
+    for (Collider2D* collider : body->colliders_) collider->RefreshStamp();
 }
 
 void PhysicsWorld2D::WakeAround(b2Body* body) {

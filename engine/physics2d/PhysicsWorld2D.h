@@ -64,6 +64,8 @@ class PhysicsWorld2D : public b2ContactFilter {
     bool queriesStartInColliders = false;
 
   private:
+    // Takes the new poses of a body written back and of its colliders as the ones they were built in.
+    static void StampWritten(Body2D* body);
     PhysicsWorld2D();
     void WriteBack();
 
@@ -71,6 +73,9 @@ class PhysicsWorld2D : public b2ContactFilter {
     ContactTracker2D contacts_;
     Vector2 gravity_{0.0f, -9.81f};
     std::vector<Body2D*> bodies_;
+    // Write-back buffers, kept between steps to spare allocations.
+    std::vector<std::pair<int, Body2D*>> writeOrder_;
+    std::vector<Body2D*> written_;
     std::vector<Collider2D*> colliders_;
     bool attachmentsDirty_ = false;
     // Pairs of collider ids (lower first) that never collide.

@@ -5,9 +5,14 @@
 namespace engine {
 
 void TransformStamp::Capture(const Transform* from, const Transform* upTo) {
-    versions_.clear();
+    count_ = 0;
+    deeper_.clear();
     for (const Transform* t = from; t != nullptr; t = t->parent()) {
-        versions_.push_back(t->version());
+        if (count_ < kInline)
+            near_[count_] = t->version();
+        else
+            deeper_.push_back(t->version());
+        ++count_;
         if (t == upTo) break;
     }
 }
@@ -15,11 +20,13 @@ void TransformStamp::Capture(const Transform* from, const Transform* upTo) {
 bool TransformStamp::Matches(const Transform* from, const Transform* upTo) const {
     std::size_t i = 0;
     for (const Transform* t = from; t != nullptr; t = t->parent()) {
-        if (i >= versions_.size() || versions_[i] != t->version()) return false;
+        if (i >= count_) return false;
+        const std::uint64_t seen = i < kInline ? near_[i] : deeper_[i - kInline];
+        if (seen != t->version()) return false;
         ++i;
         if (t == upTo) break;
     }
-    return i == versions_.size() && i > 0;
+    return i == count_ && i > 0;
 }
 
 }  // namespace engine

@@ -100,6 +100,30 @@ TEST_F(PhysicsTest, RotationIsInTheTransformsZSense) {
     EXPECT_NEAR(body->transform()->eulerAngles().z, 10.0f, 1e-3f);
 }
 
+// The write-back of a turn about z gives exactly the quaternion of the Euler form, and an object tilted
+// out of the plane keeps its tilt.
+TEST_F(PhysicsTest, WrittenBackTurnsMatchTheEulerFormAndKeepATilt) {
+    Physics2D::SetGravity(Vector2::zero);
+    Body2D* flat = BodyBox("flat", {0.0f, 0.0f}, {1.0f, 1.0f});
+    Body2D* tilted = BodyBox("tilted", {5.0f, 0.0f}, {1.0f, 1.0f});
+    tilted->transform()->SetRotation(engine::Quaternion::Euler(30.0f, 0.0f, 0.0f));
+    for (Body2D* body : {flat, tilted}) {
+        body->SetAngularDrag(0.0f);
+        body->SetAngularVelocity(77.0f);
+    }
+    Frames(23);
+    const float z = flat->transform()->eulerAngles().z;
+    const engine::Quaternion euler = engine::Quaternion::Euler(0.0f, 0.0f, z);
+    const engine::Quaternion written = flat->transform()->rotation();
+    EXPECT_NEAR(written.z, euler.z, 1e-6f);
+    EXPECT_NEAR(written.w, euler.w, 1e-6f);
+    EXPECT_EQ(written.x, 0.0f);
+    EXPECT_EQ(written.y, 0.0f);
+    const engine::Vector3 e = tilted->transform()->eulerAngles();
+    EXPECT_NEAR(e.x, 30.0f, 1e-3f);
+    EXPECT_NEAR(e.z, z, 1e-2f);
+}
+
 TEST_F(PhysicsTest, ATransformWriteTeleportsTheBodyAndKeepsItsVelocity) {
     Physics2D::SetGravity(Vector2::zero);
     Body2D* body = BodyBox("hero", {0.0f, 0.0f}, {1.0f, 1.0f});

@@ -206,5 +206,35 @@ TEST_F(PhysicsTest, HandlersMayChangeBodiesTriggersAndGravity) {
     EXPECT_EQ(Physics2D::gravity(), Vector2(0.0f, -30.0f));
 }
 
+// Resting contacts cost no stay events while nobody listens; a listener that arrives later, on either
+// side, hears them from its first step, and enter and exit still reach everyone.
+TEST_F(PhysicsTest, StaysReachEveryListenerHoweverLateItArrives) {
+    struct EnterOnly : engine::Component {
+        int enters = 0;
+        void OnContactBegin2D(const engine::Collision2D&) override { ++enters; }
+    };
+    SceneObject* ground = StaticBox("ground", {0.0f, 0.0f}, {10.0f, 1.0f});
+    Body2D* box = BodyBox("box", {0.0f, 1.0f}, {1.0f, 1.0f});
+    auto* quiet = box->sceneObject()->AddComponent<EnterOnly>();
+    Frames(30);
+    EXPECT_EQ(quiet->enters, 1);
+    EXPECT_TRUE(Journal().empty());
+
+    box->sceneObject()->AddComponent<ContactLog>("box");
+    Frames(2);
+    EXPECT_GE(JournalCount("box:CollisionStay:ground"), 1);
+
+    Journal().clear();
+    ground->AddComponent<ContactLog>("ground");
+    Frames(2);
+    EXPECT_GE(JournalCount("ground:CollisionStay:box"), 1);
+    EXPECT_EQ(JournalCount("ground:CollisionStay:box"), JournalCount("box:CollisionStay:ground"));
+
+    box->transform()->SetPosition(Vector3(0.0f, 5.0f, 0.0f));
+    Frames(2);
+    EXPECT_EQ(JournalCount("box:CollisionExit:ground"), 1);
+    EXPECT_EQ(JournalCount("ground:CollisionExit:box"), 1);
+}
+
 }  // namespace
 }  // namespace test_physics2d
