@@ -4,6 +4,7 @@
 #include "engine/anim/Install.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scenes.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
@@ -15,6 +16,7 @@ namespace gamehub {
 void InstallApp(const engine::AppOptions& options) {
     engine::Renderer::Install(options);
     engine::Physics2D::Install();
+    engine::NavMesh::Install();
     engine::AudioSystem::Install(options);
     engine::anim::Install();
     engine::UiModule::Install();
