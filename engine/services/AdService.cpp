@@ -328,6 +328,15 @@ AdEvents& AdService::events() {
     return state.events;
 }
 
+std::string AdService::EngineVersion() {
+    Record("engineVersion");
+    return "gamehub-engine 1.0 (ad service stand-in)";
+}
+
+void AdService::Raise(std::function<void(AdEvents&)> raise) {
+    Queue([raise = std::move(raise)] { raise(state.events); });
+}
+
 AdKind AdService::showing() {
     return state.showing;
 }

@@ -10,6 +10,7 @@
 //   loaded ad. Timings run in real time, because the app stops game time while an ad shows.
 // - The app key lives only in memory and is never written to any log.
 // - Every call is recorded for tests.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ class AdService {
     static void LoadRewardedVideo();
 
     static AdEvents& events();
+    // The service's version text for the engine it runs in.
+    static std::string EngineVersion();
 
     // What is on screen (the overlay draws it).
     static AdKind showing();
@@ -81,6 +84,8 @@ class AdService {
     static void Dispatch();
 
     // Test API.
+    // Queues `raise` for the next dispatch, where it fires events of the test's choice.
+    static void Raise(std::function<void(AdEvents&)> raise);
     static void SetBehaviour(const AdBehaviour& behaviour);
     static const AdBehaviour& behaviour();
     static const std::vector<AdCall>& calls();
