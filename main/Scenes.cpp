@@ -11,6 +11,7 @@
 #include "games/arcade/wingtap/WingtapScene.h"
 #include "games/colourgate/course/PlayScenes.h"
 #include "games/colourgate/menus/StartMenuScene.h"
+#include "games/platformer/TandemtrekScene.h"
 #include "main/Setup.h"
 
 namespace gamehub {
@@ -29,6 +30,7 @@ void RegisterScenes() {
     Add(NumScene::WingtapScene, "WingtapScene", Wingtap::BuildWingtapScene);
     Add(NumScene::HoopglideScene, "HoopglideScene", Hoopglide::BuildHoopglideScene);
     Add(NumScene::PolewalkerScene, "PolewalkerScene", Polewalker::BuildPolewalkerScene);
+    Add(NumScene::TandemtrekMainScene, "TandemtrekMainScene", Tandemtrek::BuildTandemtrekMainScene);
     Add(NumScene::OB_StartMenu, "OB_StartMenu", Lumora::Modules::Orbshift::BuildStartMenuScene);
     engine::Scenes::Register(10, "OB_Game", Lumora::Modules::Orbshift::BuildGameScene);
     engine::Scenes::Register(14, "OB_GameChallenge", Lumora::Modules::Orbshift::BuildGameChallengeScene);
