@@ -45,6 +45,7 @@ void DeliverQueuedClicks() {
         SceneObject* target = ref.get();
         if (!target || !target->activeInHierarchy()) continue;
         PointerEventData data;
+        data.queued = true;
         data.eligibleForClick = true;
         data.pointerPress = target;
         data.rawPointerPress = target;

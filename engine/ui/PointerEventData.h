@@ -46,6 +46,8 @@ class PointerEventData {
     float clickTime = 0;
     // A handler marks the event used; it does not stop other handlers.
     bool used = false;
+    // A click queued by name (a scripted press), not made by a pointer.
+    bool queued = false;
 
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
     void Use() { used = true; }

@@ -9,6 +9,8 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Time.h"
 #include "engine/runner/Script.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenQuad.h"
 #include "main/Setup.h"
 
 namespace testing_support {
@@ -94,6 +96,15 @@ bool TestApp::Press(std::string_view objectName) {
     const bool pressed = engine::ScriptHandlers::Press(objectName);
     engine::App::Step();
     return pressed;
+}
+
+bool TestApp::TapOn(std::string_view objectName) {
+    engine::SceneObject* target = engine::SceneObject::Find(objectName);
+    const auto* rect = target ? dynamic_cast<const engine::RectTransform*>(target->transform()) : nullptr;
+    if (rect == nullptr) return false;
+    const engine::Vector2 centre = engine::ScreenQuad::Of(*rect).center();
+    Tap(centre.x, static_cast<float>(engine::Screen::height()) - centre.y);
+    return true;
 }
 
 void TestApp::Key(engine::KeyCode key, bool down) { engine::Input::FeedKey(key, down); }

@@ -65,6 +65,9 @@ public:
     void Tap(float x, float y);
     // Clicks the UI button on the object of that name.
     bool Press(std::string_view objectName);
+    // A finger's tap at the middle of the named UI object as it stands on screen (it goes through the
+    // pointer events, unlike Press); false when no active UI object has that name.
+    bool TapOn(std::string_view objectName);
     void Key(engine::KeyCode key, bool down);
 
     engine::SceneObject* Find(std::string_view name) const;

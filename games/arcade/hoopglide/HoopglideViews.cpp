@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/services/AdOverlay.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/TemplateResources.h"
@@ -123,6 +124,8 @@ Text* ScoreLine(Transform* card, const char* name, const char* caption, float y)
 SceneObject* GameOverView() {
     RectTransform* root = ViewRoot("Panel_GameOverDunk");
     auto* view = root->sceneObject()->AddComponent<Panel_GameOverDunk>();
+    // A flap that lands as the view appears must not press its buttons.
+    root->sceneObject()->AddComponent<PressGuard>();
     Dim(root);
     Transform* card = Card(root, Vector2(0, 20), Vector2(300, 360))->transform();
     Title(card, "Game Over", -24, 32, Palette::kTitle);

@@ -1,6 +1,7 @@
 // The column game's screens: the playing panel (score, pause, restart, home, tap to start), the
 // pause panel and the lose panel, on a portrait canvas; then the score keeper, which must wake
 // after the UI root has read the carried score.
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/UiFactory.h"
 #include "games/arcade/nightpilfer/NLGameManager.h"
 #include "games/arcade/nightpilfer/NLPanel.h"
@@ -103,6 +104,8 @@ NLLosePanel* LosePanel(Transform* root, NLGameManager* manager, SceneObject* pla
                        LoseLabels& labels) {
     RectTransform* panel = Panel("LosePanel", root, true);
     auto* lose = panel->sceneObject()->AddComponent<NLLosePanel>();
+    // A jump tap that lands as the panel appears must not press its buttons.
+    panel->sceneObject()->AddComponent<PressGuard>();
     Image* card = Card(panel, Vector2(300, 360));
     Transform* c = card->transform();
     Title(c, "Caught!");

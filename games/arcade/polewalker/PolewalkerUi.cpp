@@ -1,6 +1,7 @@
 #include "games/arcade/polewalker/PolewalkerUi.h"
 
 #include "engine/services/AdOverlay.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/UiFactory.h"
 #include "games/arcade/polewalker/GameManager.h"
 #include "games/arcade/polewalker/PWPlayingPanel.h"
@@ -64,6 +65,8 @@ SceneObject* ScorePanel(Transform* canvas, Panels& panels) {
 
 SceneObject* EndPanel(Transform* canvas, Panels& panels) {
     SceneObject* panel = UiFactory::MakeFill("endPanel", canvas)->sceneObject();
+    // A hold that ends as the panel appears must not press its buttons.
+    panel->AddComponent<PressGuard>();
     panel->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.05f, 0.45f);
     Image* card = UiFactory::MakeImage("Card", panel->transform(), kCentre, Vector2(0, 0), Vector2(280, 420),
                                        Color(0.12f, 0.12f, 0.22f, 0.96f), Image::Shape::RoundedRectangle);

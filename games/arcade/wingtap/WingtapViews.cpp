@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/services/AdOverlay.h"
+#include "engine/ui/PressGuard.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UiFactory.h"
 #include "framework/TemplateResources.h"
@@ -133,6 +134,8 @@ std::shared_ptr<AnimatorController> GameOverAnimator() {
 SceneObject* GameOverView() {
     Panel_GameOverBird* view = nullptr;
     SceneObject* root = ViewRoot("Panel_GameOverBird", view);
+    // A flap that lands as the view appears must not press its buttons.
+    root->AddComponent<PressGuard>();
     Transform* t = root->transform();
     UiFactory::MakeImage("Dim", t, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(360, 640), Palette::kDim);
     Outline(Title("Title", t, Vector2(0, 178), "GAME OVER", 44, Palette::kPlay));

@@ -134,6 +134,27 @@ TEST(NightpilferScenario, ASkippedContinueLeavesTheLosePanelUp) {
     EXPECT_EQ(Prefs::GetInt("CurrentScore", -1), score);
 }
 
+TEST(NightpilferScenario, AJumpTapJustAfterTheFallNeverClicksPlayAgain) {
+    TestApp app(At(kBeforeUnlock));
+    ScriptedAds();
+    OpenGame(app);
+    ASSERT_TRUE(StartRun(app));
+    Thief thief;
+    ASSERT_TRUE(thief.PlayUntilDead(app, 120.0f));
+    ASSERT_TRUE(app.Until([] { return Shown("LosePanel"); }, 3));
+    Ref<Nightpilfer::NLGameManager> before = Manager();
+    ASSERT_TRUE(app.TapOn("RestartButton"));
+    app.Seconds(0.1f);
+    ASSERT_TRUE(app.TapOn("RestartButton"));
+    app.Frames(3);
+    EXPECT_TRUE(before) << "taps in the panel's first quarter second restart nothing";
+    EXPECT_TRUE(Shown("LosePanel"));
+
+    app.Seconds(0.1f);
+    ASSERT_TRUE(app.TapOn("RestartButton"));
+    EXPECT_TRUE(Reloaded(app, before)) << "a later tap plays again";
+}
+
 TEST(NightpilferScenario, AContinueCarriesTheScoreButARestartOrTheWayHomeDoesNot) {
     struct Case {
         const char* button;

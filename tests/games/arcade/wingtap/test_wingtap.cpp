@@ -8,6 +8,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/services/AdService.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/ScreenQuad.h"
 #include "engine/ui/Ui.h"
 #include "framework/KVXWindow.h"
 #include "games/arcade/wingtap/GameOverBird.h"
@@ -251,6 +252,49 @@ TEST(Wingtap, TapsDuringTheContinueCountFlyTheBird) {
     if (Showing<Panel_GameOverBird>()) {
         EXPECT_TRUE(view->banner->activeSelf());
     }
+}
+
+TEST(Wingtap, AFlapJustAfterACrashNeverClicksTheContinue) {
+    TestApp app(AtScene(3));
+    ScriptedAds();
+    StartRun(app);
+    // A finger goes down for a flap, and the bird crashes before it lifts.
+    const Vector2 held(180, 640 - 420);
+    Input::FeedPointerMove(0, held);
+    Input::FeedPointerDown(0, held);
+    Bird()->SetIsJumping(true);
+    KillerOnBird("Killer");
+    ASSERT_TRUE(app.Until([] { return !Manager()->isPlay; }, 1));
+    ASSERT_TRUE(app.Until([] { return AdService::IsRewardedVideoAvailable(); }, 1));
+    ASSERT_TRUE(Showing<Panel_GameOverBird>());
+    app.Seconds(0.4f);
+    // It lifts over CONTINUE: the press began before the view was there.
+    const Vector2 centre =
+        ScreenQuad::Of(*dynamic_cast<RectTransform*>(GameOver()->replayButton->transform())).center();
+    Input::FeedPointerMove(0, centre);
+    app.Frames(1);
+    Input::FeedPointerUp(0, centre);
+    app.Frames(2);
+    EXPECT_NE(AdService::showing(), AdKind::RewardedVideo) << "a press from before the view";
+
+    // The next crash, and the player's next flaps land on CONTINUE within a quarter second.
+    app.Restart(AtScene(3));
+    ScriptedAds();
+    StartRun(app);
+    Bird()->SetIsJumping(true);
+    KillerOnBird("Killer");
+    ASSERT_TRUE(app.Until([] { return !Manager()->isPlay; }, 1));
+    ASSERT_TRUE(app.TapOn("replayButton"));
+    app.Seconds(0.1f);
+    ASSERT_TRUE(app.TapOn("replayButton"));
+    app.Frames(2);
+    EXPECT_NE(AdService::showing(), AdKind::RewardedVideo) << "taps in the view's first quarter second";
+    EXPECT_TRUE(Showing<Panel_GameOverBird>());
+
+    app.Seconds(0.1f);
+    ASSERT_TRUE(app.TapOn("replayButton"));
+    app.Frames(1);
+    EXPECT_EQ(AdService::showing(), AdKind::RewardedVideo) << "a later tap works at once";
 }
 
 TEST(Wingtap, ASkippedAdLeavesTheGameOverView) {
