@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <iterator>
+#include <set>
 
 #include "engine/store/Prefs.h"
 #include "games/colourgate/save/Constants.h"
@@ -35,15 +37,12 @@ class SaveLoadTest : public SaveTest {
         return read.ok() ? *read : GameInfo();
     }
 
-    // The damaged files kept aside, oldest first ("Orbshift.sav.broken-<UTC stamp>[-n]").
-    std::vector<std::filesystem::path> AsideCopies() const {
-        std::vector<std::filesystem::path> copies;
+    // The damaged files kept aside ("Orbshift.sav.broken-<UTC stamp>[-n]").
+    std::set<std::filesystem::path> AsideCopies() const {
+        std::set<std::filesystem::path> copies;
         for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
             if (entry.path().filename().string().rfind("Orbshift.sav.broken-", 0) == 0)
-                copies.push_back(entry.path());
-        std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
-            return a.string().size() != b.string().size() ? a.string().size() < b.string().size() : a < b;
-        });
+                copies.insert(entry.path());
         return copies;
     }
 
@@ -207,7 +206,7 @@ TEST_F(SaveLoadTest, KeepsAnUnreadableFileAsideBeforeAFreshRecordReplacesIt) {
         {"dictionary record", Bytes("42 04 01")},
         {"larger than 1 MiB", hugeBytes},
     };
-    std::size_t kept = 0;
+    std::set<std::filesystem::path> kept;
     for (const auto& c : cases) {
         engine::Statics::ResetAll();
         engine::DataFolder::Set(folder_.path());
@@ -217,15 +216,18 @@ TEST_F(SaveLoadTest, KeepsAnUnreadableFileAsideBeforeAFreshRecordReplacesIt) {
         SaveLoad::LoadSavedGame(10, 5);
 
         const auto aside = AsideCopies();
-        ASSERT_FALSE(aside.empty()) << c.what;
-        EXPECT_EQ(ReadFile(aside.back()), c.bytes) << c.what;
+        std::vector<std::filesystem::path> added;
+        std::set_difference(aside.begin(), aside.end(), kept.begin(), kept.end(), std::back_inserter(added));
+        ASSERT_EQ(added.size(), 1u) << c.what;
+        EXPECT_TRUE(std::includes(aside.begin(), aside.end(), kept.begin(), kept.end()))
+            << "earlier copies are not overwritten";
+        EXPECT_EQ(ReadFile(added[0]), c.bytes) << c.what;
         EXPECT_EQ(ReadFile(SaveFile()), fresh) << c.what;
         EXPECT_TRUE(*SaveLoad::savedGame == FreshRecord()) << c.what;
         EXPECT_TRUE(log_.Contains("SaveLoad: Orbshift.sav cannot be read; kept aside as " +
-                                  aside.back().filename().string()))
+                                  added[0].filename().string()))
             << c.what;
-        EXPECT_EQ(aside.size(), kept + 1) << "earlier copies are not overwritten";
-        kept = aside.size();
+        kept = aside;
     }
 }
 
