@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/UiModule.h"
@@ -16,6 +17,7 @@ namespace gamehub {
 void InstallApp(const engine::AppOptions& options) {
     engine::Renderer::Install(options);
     engine::Physics2D::Install();
+    engine::Physics3D::Install();
     engine::NavMesh::Install();
     engine::AudioSystem::Install(options);
     engine::anim::Install();

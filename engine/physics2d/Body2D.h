@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
-#include "engine/physics2d/TransformStamp.h"
+#include "engine/core/TransformStamp.h"
 
 class b2Body;
 

@@ -11,7 +11,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics2d/PhysicsMaterial2D.h"
 #include "engine/physics2d/ShapePiece2D.h"
-#include "engine/physics2d/TransformStamp.h"
+#include "engine/core/TransformStamp.h"
 
 class b2Body;
 class b2Fixture;

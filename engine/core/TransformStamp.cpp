@@ -1,4 +1,4 @@
-#include "engine/physics2d/TransformStamp.h"
+#include "engine/core/TransformStamp.h"
 
 #include "engine/core/Transform.h"
 
