@@ -10,7 +10,10 @@
 #include "games/arcade/polewalker/PolewalkerScene.h"
 #include "games/arcade/wingtap/WingtapScene.h"
 #include "games/colourgate/course/PlayScenes.h"
+#include "games/colourgate/menus/LevelSelectScene.h"
+#include "games/colourgate/menus/ShopScene.h"
 #include "games/colourgate/menus/StartMenuScene.h"
+#include "games/colourgate/menus/WheelScene.h"
 #include "games/platformer/TandemtrekScene.h"
 #include "main/Setup.h"
 
@@ -33,6 +36,9 @@ void RegisterScenes() {
     Add(NumScene::TandemtrekMainScene, "TandemtrekMainScene", Tandemtrek::BuildTandemtrekMainScene);
     Add(NumScene::OB_StartMenu, "OB_StartMenu", Lumora::Modules::Orbshift::BuildStartMenuScene);
     engine::Scenes::Register(10, "OB_Game", Lumora::Modules::Orbshift::BuildGameScene);
+    engine::Scenes::Register(11, "OB_SelectGameLevel", Lumora::Modules::Orbshift::BuildSelectGameLevelScene);
+    engine::Scenes::Register(12, "OB_SelectCharacter", Lumora::Modules::Orbshift::BuildSelectCharacterScene);
+    engine::Scenes::Register(13, "OB_WheelPrize", Lumora::Modules::Orbshift::BuildWheelPrizeScene);
     engine::Scenes::Register(14, "OB_GameChallenge", Lumora::Modules::Orbshift::BuildGameChallengeScene);
     engine::Scenes::Register(15, "OB_GameReserved", Lumora::Modules::Orbshift::BuildGameReservedScene);
     engine::Scenes::Register(16, "OB_GameCave", Lumora::Modules::Orbshift::BuildGameCaveScene);

@@ -9,6 +9,7 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
+#include "engine/services/SocialPlatform.h"
 #include "engine/ui/UiModule.h"
 #include "games/arcade/nightpilfer/NightpilferInstall.h"
 
@@ -23,6 +24,7 @@ void InstallApp(const engine::AppOptions& options) {
     engine::anim::Install();
     engine::UiModule::Install();
     engine::AdService::Install(options.ads.value_or(""));
+    engine::SocialPlatform::Install();
     Orvik::Ads::Install();
     Nightpilfer::Install();
     RegisterScenes();

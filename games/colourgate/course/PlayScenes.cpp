@@ -7,10 +7,10 @@
 
 #include "ads/AdsGameManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/Body2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +23,10 @@
 #include "games/colourgate/course/CourseArt.h"
 #include "games/colourgate/course/GameController.h"
 #include "games/colourgate/course/SectionTemplates.h"
+#include "games/colourgate/menus/CharacterArt.h"
+#include "games/colourgate/menus/CharacterManager.h"
 #include "games/colourgate/menus/GUIManager.h"
+#include "games/colourgate/menus/MenuKit.h"
 #include "games/colourgate/menus/PauseScript.h"
 #include "games/colourgate/menus/TextByPlatform.h"
 #include "games/colourgate/pool/TrashMan.h"
@@ -179,6 +182,7 @@ SceneObject* MakePauseCanvas(GameController* round, GUIManager* gui) {
                CourseArt::kGateColors[0], Call(round, &GameController::Unpause));
     MakeButton("buttonMenu", root, Vector2(0.5f, 0.5f), Vector2(0, -48), Vector2(200, 52), "MENU",
                CourseArt::kPanel, Call(gui, &GUIManager::GoToHomeScene));
+    MenuKit::MakeSoundButton(root, Vector2(0.5f, 0.5f), Vector2(0, -110));
     return canvas->sceneObject();
 }
 
@@ -268,6 +272,9 @@ void PlaceFirst(const ModeSetup& setup, GameController* round, Transform* parent
 void BuildPlayScene(const ModeSetup& setup) {
     const SectionTemplates& art = SectionTemplates::Get();
     SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
+    // Before the round controller, which dresses the ball when it wakes.
+    SceneObject::Create("CharacterManager")->AddComponent<CharacterManager>()->characterSprites =
+        CharacterArt::Designs();
     MakePool();
 
     SceneObject* ball = MakeBall("Ball", setup.ballStart, setup, false);
@@ -287,7 +294,7 @@ void BuildPlayScene(const ModeSetup& setup) {
 
     SceneObject* roundObject = SceneObject::Create("GameController");
     roundObject->tag = "GameController";
-    roundObject->AddComponent<AudioSource>()->playWhenEnabled = false;
+    MenuKit::PlayMusic(roundObject->AddComponent<AudioSource>());
     auto* guiObject = SceneObject::Create("GUIManager");
     auto* gui = guiObject->AddComponent<GUIManager>();
     gui->soundLoad = art.soundClick;

@@ -1,20 +1,15 @@
-// The start menu: the endless run, a way into each level mode (its next level, until the level
-// select exists), sharing for lives, the about screen and the way back to the hub.
+// The start menu: the endless run, the mode screen, the shop, the prize wheel, the platform's
+// leaderboard and achievements, sound, sharing for lives, the about screen and the way back to the hub.
 #include "games/colourgate/menus/StartMenuScene.h"
 
-#include <algorithm>
-
-#include "engine/audio/AudioSource.h"
-#include "engine/core/SafeMath.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiFactory.h"
 #include "games/colourgate/actors/RorateScript.h"
 #include "games/colourgate/course/CourseArt.h"
-#include "games/colourgate/course/GameController.h"
 #include "games/colourgate/course/SectionTemplates.h"
 #include "games/colourgate/menus/GUIManager.h"
+#include "games/colourgate/menus/MenuKit.h"
 #include "games/colourgate/menus/StartManager.h"
 #include "games/colourgate/save/Constants.h"
 #include "games/colourgate/save/SaveLoad.h"
@@ -26,36 +21,8 @@ namespace Lumora::Modules::Orbshift {
 
 namespace {
 
-struct ModeEntry {
-    GameMode mode;
-    const char* button;
-    std::string_view title;
-    std::string_view scene;
-};
-
-const ModeEntry kModes[] = {
-    {GameMode::ChallengeMode, "buttonChallenge", Constants::CHALLENGE_TITLE, Constants::CHALLENGE_SCENE_NAME},
-    {GameMode::ReservedMode, "buttonReserved", Constants::RESERVED_TITLE, Constants::RESERVED_SCENE_NAME},
-    {GameMode::CaveMode, "buttonCave", Constants::CAVE_TITLE, Constants::CAVE_SCENE_NAME},
-    {GameMode::FlyMode, "buttonFly", Constants::COLOR_FLY_TITLE, Constants::COLOR_FLY_SCENE_NAME},
-    {GameMode::SplitMode, "buttonSplit", Constants::SPLIT_TITLE, Constants::SPLIT_SCENE_NAME},
-};
-
-// Opens the mode's next level: the one after the highest finished, never past the table's end.
-void PlayNextLevel(const ModeEntry& entry, GUIManager* gui) {
-    const std::string name = GameController::ModeName(entry.mode);
-    int length = Constants::CHALLENGE_LEVEL_LENGTH;
-    if (SaveLoad::savedGame) {
-        if (const GameInfo::Levels* table = SaveLoad::savedGame->LevelTable(name); table && *table)
-            length = static_cast<int>((*table)->size());
-        SaveLoad::savedGame->lastGameMode = entry.mode;
-    }
-    SaveLoad::SaveActiveLevel(std::clamp(AddClamped(SaveLoad::GetCurrentLevel(name), 1), 1, std::max(1, length)));
-    if (gui && gui->soundSource && gui->soundLoad) {
-        if (auto* source = gui->soundSource->GetComponent<AudioSource>()) source->PlayOneShot(gui->soundLoad);
-    }
-    Scenes::LoadScene(entry.scene);
-}
+using MenuKit::Call;
+using MenuKit::Label;
 
 void Decoration(Transform* parent, Vector3 at, float scale, float speed) {
     SceneObject* ring = SceneObject::Create("MenuRing", parent);
@@ -69,39 +36,16 @@ void Decoration(Transform* parent, Vector3 at, float scale, float speed) {
     }
 }
 
-Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            const std::string& text, int fontSize, Color color, bool bold = false) {
-    Text* label = UiFactory::MakeText(name, parent, anchor, position, size, text, fontSize, color);
-    if (bold) label->fontStyle = FontStyle::Bold;
-    label->raycastTarget = false;
-    return label;
-}
-
-template <class T>
-std::function<void()> Call(T* target, void (T::*method)()) {
-    return [ref = Ref<T>(target), method] {
-        if (ref) (ref.get()->*method)();
-    };
-}
-
 }  // namespace
 
 void BuildStartMenuScene() {
     const SectionTemplates& art = SectionTemplates::Get();
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetPosition(Vector3(0, 0, -10));
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographicSize = 5;
-    camera->clearFlags = ClearMode::SolidColor;
-    camera->backgroundColor = CourseArt::kBackground;
+    MenuKit::MakeCamera();
     SceneObject* world = SceneObject::Create("MenuArt");
     Decoration(world->transform(), Vector3(0, 1.75f, 0), 0.85f, 60);
     Decoration(world->transform(), Vector3(0, 1.75f, 0), 0.62f, -90);
 
-    SceneObject* sound = SceneObject::Create("MenuSound");
-    sound->tag = "GameController";
-    sound->AddComponent<AudioSource>()->playWhenEnabled = false;
+    MenuKit::MakeSoundObject("MenuSound");
     auto* start = SceneObject::Create("StartManager")->AddComponent<StartManager>();
     start->livesInNMode = 10;
     start->livesInLMode = 5;
@@ -128,14 +72,29 @@ void BuildStartMenuScene() {
     Button* play = UiFactory::MakeButton("buttonPlay", root, Vector2(0.5f, 0.5f), Vector2(0, -36), Vector2(220, 60),
                                          "PLAY", CourseArt::kGateColors[1], CourseArt::kText, 26);
     play->onClick.AddPersistentListener(Call(gui, &GUIManager::LoadLevel));
-    for (int i = 0; i < 5; ++i) {
-        const ModeEntry& entry = kModes[i];
-        const float x = i < 3 ? -112.0f + 112.0f * static_cast<float>(i) : -56.0f + 112.0f * static_cast<float>(i - 3);
-        const float y = i < 3 ? -112.0f : -162.0f;
-        Button* button = UiFactory::MakeButton(entry.button, root, Vector2(0.5f, 0.5f), Vector2(x, y), Vector2(104, 42),
-                                               std::string(entry.title), CourseArt::kPanel, CourseArt::kText, 13);
-        button->onClick.AddPersistentListener([&entry, ref = Ref<GUIManager>(gui)] { PlayNextLevel(entry, ref.get()); });
+    struct Entry {
+        const char* name;
+        const char* label;
+        void (GUIManager::*handler)();
+    };
+    const Entry entries[] = {{"buttonModes", "MODES", &GUIManager::LoadGameModeScene},
+                             {"buttonShop", "SHOP", &GUIManager::GoToShopScene},
+                             {"buttonWheel", "WHEEL", &GUIManager::LoadWheelPrizeScene}};
+    for (int i = 0; i < 3; ++i) {
+        Button* button = UiFactory::MakeButton(entries[i].name, root, Vector2(0.5f, 0.5f),
+                                               Vector2(-112.0f + 112.0f * static_cast<float>(i), -112.0f),
+                                               Vector2(104, 42), entries[i].label, CourseArt::kPanel, CourseArt::kText,
+                                               14);
+        button->onClick.AddPersistentListener(Call(gui, entries[i].handler));
     }
+    Button* board = UiFactory::MakeButton("buttonLeaderboard", root, Vector2(0.5f, 0.5f), Vector2(-84, -162),
+                                          Vector2(160, 36), "LEADERBOARD", CourseArt::kPanel, CourseArt::kMuted, 12);
+    board->onClick.AddPersistentListener(Call(gui, &GUIManager::ShowLeaderBoard));
+    Button* achievements = UiFactory::MakeButton("buttonAchievements", root, Vector2(0.5f, 0.5f), Vector2(84, -162),
+                                                 Vector2(160, 36), "ACHIEVEMENTS", CourseArt::kPanel,
+                                                 CourseArt::kMuted, 12);
+    achievements->onClick.AddPersistentListener(Call(gui, &GUIManager::ShowAchievement));
+    MenuKit::MakeSoundButton(root, Vector2(1, 1), Vector2(-12, -14));
     Button* share = UiFactory::MakeButton("buttonShare", root, Vector2(0.5f, 0), Vector2(-80, 70), Vector2(140, 42),
                                           "SHARE +1 LIFE", CourseArt::kGateColors[3], CourseArt::kText, 13);
     share->onClick.AddPersistentListener(Call(gui, &GUIManager::OpenShareUIForLives));

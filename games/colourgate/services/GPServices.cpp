@@ -1,6 +1,8 @@
 #include "games/colourgate/services/GPServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SafeMath.h"
+#include "engine/services/SocialPlatform.h"
 
 namespace Lumora::Modules::Orbshift {
 
@@ -9,6 +11,8 @@ GPServices& GPServices::Instance() {
     [[maybe_unused]] static const bool registered = engine::Statics::Register(&sInstance, [] {
         sInstance.linkStore = " ";
         sInstance._share = std::make_shared<LogShareService>();
+        sInstance.mUnlockedAchievements.clear();
+        sInstance.mPendingIncrements.clear();
     });
     return sInstance;
 }
@@ -41,9 +45,50 @@ void GPServices::Share(int score, const std::string& path) {
     _share->share(intent);
 }
 
-void GPServices::GPGSSetup() { engine::Log::Info("GPServices: sign-in requested"); }
-void GPServices::ShowLeaderboard() { engine::Log::Info("GPServices: leaderboard requested"); }
-void GPServices::ShowAchievements() { engine::Log::Info("GPServices: achievements requested"); }
+void GPServices::GPGSSetup() {
+    LoginGooglePlay();
+}
+
+void GPServices::LoginGooglePlay() {
+    engine::SocialPlatform::Authenticate([](bool) {});
+}
+
+bool GPServices::Authenticated() const {
+    return engine::SocialPlatform::IsAuthenticated();
+}
+
+void GPServices::ShowLeaderboard() {
+    if (Authenticated())
+        engine::SocialPlatform::ShowLeaderboardUI();
+    else
+        LoginGooglePlay();
+}
+
+void GPServices::ShowAchievements() {
+    if (Authenticated())
+        engine::SocialPlatform::ShowAchievementsUI();
+    else
+        LoginGooglePlay();
+}
+
+void GPServices::UnlockAchievement(const std::string& id) {
+    if (!Authenticated() || mUnlockedAchievements[id]) return;
+    engine::SocialPlatform::ReportProgress(id, 100.0, [](bool) {});
+    mUnlockedAchievements[id] = true;
+}
+
+void GPServices::IncrementAchievement(const std::string& id, int steps) {
+    mPendingIncrements[id] = engine::AddClamped(mPendingIncrements[id], steps);
+}
+
+void GPServices::FlushAchievements() {
+    if (Authenticated()) mPendingIncrements.clear();
+}
+
+void GPServices::ReportScore(int score, int bestScore, std::string_view leaderboardId) {
+    if (score <= bestScore) return;
+    engine::SocialPlatform::ReportScore(static_cast<std::int64_t>(score), leaderboardId, [](bool) {});
+}
 
 void LogShareService::share(const ShareIntent& intent) {
     engine::Log::Info("Share " + intent.action + " type=" + intent.type + " subject=" + intent.subject +

@@ -10,6 +10,7 @@
 #include "engine/render/Painter.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/AdService.h"
+#include "tests/engine/services/TextPainter.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -273,23 +274,6 @@ TEST(AdServiceInstall, AnUnknownModeLogsAndFills) {
     EXPECT_TRUE(AdService::behaviour().interstitialFill);
 }
 
-// Draws nothing; remembers the texts.
-class TextPainter : public Painter {
-  public:
-    std::vector<std::string> texts;
-    void FillRect(const Rect&, const Color&) override {}
-    void FillRoundedRect(const Rect&, float, const Color&) override {}
-    void StrokeRect(const Rect&, float, const Color&) override {}
-    void FillCircle(Vector2, float, const Color&) override {}
-    void FillPolygon(const Vector2*, int, const Color&) override {}
-    void Line(Vector2, Vector2, float, const Color&) override {}
-    void DrawSprite(const Sprite&, const Rect&, const Color&, const FillSpec*) override {}
-    void DrawText(std::string_view text, const Rect&, const TextStyle&) override { texts.emplace_back(text); }
-    Vector2 MeasureText(std::string_view, const TextStyle&, float) override { return {}; }
-    void PushClip(const Rect&) override {}
-    void PopClip() override {}
-};
-
 void TapButton(testing_support::BareEngine& engine) {
     const Vector2 at = AdOverlay::ButtonRect().center();
     Input::FeedPointerDown(0, at);
@@ -305,7 +289,7 @@ TEST_F(AdServiceTest, TheOverlayShowsTheAdAndItsButtonClosesOrSkips) {
     AdService::LoadInterstitial();
     engine.Frames(1);
     AdService::ShowInterstitial();
-    TextPainter painter;
+    services_test::TextPainter painter;
     AdOverlay::Paint(painter);
     ASSERT_GE(painter.texts.size(), 2u);
     EXPECT_EQ(painter.texts[0], "Advertisement");
@@ -341,7 +325,7 @@ TEST_F(AdServiceTest, ADisplayedBannerIsAStripAtItsPosition) {
     AdService::LoadBanner(AdBannerSize::Smart, AdBannerPosition::Bottom);
     engine.Frames(1);
     AdService::DisplayBanner();
-    TextPainter painter;
+    services_test::TextPainter painter;
     AdOverlay::Paint(painter);
     EXPECT_EQ(painter.texts, (std::vector<std::string>{"Advertisement"}));
     EXPECT_EQ(AdOverlay::BannerRect().y, 0.0f);

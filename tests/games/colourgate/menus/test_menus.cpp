@@ -211,31 +211,6 @@ TEST(StartMenu, TheWayHomeDestroysThePoolAndTheServiceManagerAndLoadsTheHub) {
     EXPECT_EQ(FindFirst<TrashMan>(true), nullptr);
 }
 
-TEST(StartMenu, EachLevelModeOpensItsNextLevel) {
-    TestApp app;
-    SaveLoad::LoadSavedGame(10, 5);
-    SaveLoad::SaveCurrentLevel("Split", 3);
-    ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
-    app.Frames(2);
-    ASSERT_TRUE(app.Press("buttonSplit"));
-    ASSERT_TRUE(app.Until([] { return Scenes::GetActiveScene().name == "OB_GameSplit"; }, 1.0f));
-    EXPECT_EQ(SaveLoad::GetActiveLevel(), 4);
-    EXPECT_EQ(SaveLoad::savedGame->lastGameMode, GameMode::SplitMode);
-}
-
-TEST(StartMenu, ACurrentLevelStoredAtTheLimitOpensTheLastLevel) {
-    TestApp app;
-    SaveLoad::LoadSavedGame(10, 5);
-    SaveLoad::SaveCurrentLevel("Challenge", std::numeric_limits<int>::max());
-    ASSERT_TRUE(Scenes::LoadSceneNow("OB_StartMenu"));
-    app.Frames(2);
-    ASSERT_TRUE(app.Press("buttonChallenge"));
-    ASSERT_TRUE(app.Until([] { return Scenes::GetActiveScene().name == "OB_GameChallenge"; }, 1.0f));
-    const auto* table = SaveLoad::savedGame->LevelTable("Challenge");
-    ASSERT_TRUE(table && *table);
-    EXPECT_EQ(SaveLoad::GetActiveLevel(), static_cast<int>((*table)->size()));
-}
-
 TEST(PauseScript, ASecondPauseKeepsTheScaleToReturnTo) {
     testing_support::BareEngine engine;
     SceneObject* object = SceneObject::Create("Pause");
