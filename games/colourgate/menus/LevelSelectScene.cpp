@@ -103,9 +103,9 @@ void BuildSelectGameLevelScene() {
 
     Canvas* canvas = UiFactory::MakeCanvas("CanvasModes", 1);
     Transform* root = canvas->transform();
-    Label("ModesTitle", root, Vector2(0.5f, 1), Vector2(0, -40), Vector2(240, 40), "MODES", 30,
+    Label("ModesTitle", root, Vector2(0.5f, 1), Vector2(0, -54), Vector2(240, 34), "MODES", 26,
           CourseArt::kText, true);
-    MenuKit::MakeSoundButton(root, Vector2(1, 1), Vector2(-12, -14));
+    MenuKit::MakeSoundButton(root, Vector2(1, 0), Vector2(-10, 16));
     root->sceneObject()->AddComponent<GameModeScript>();
     for (std::size_t i = 0; i < kLevelModes.size(); ++i)
         ModeTab(kLevelModes[i], static_cast<int>(i), root, gui);

@@ -53,15 +53,15 @@ void BuildSelectCharacterScene() {
 
     Canvas* canvas = UiFactory::MakeCanvas("CanvasShop", 1);
     Transform* root = canvas->transform();
-    Label("ShopTitle", root, Vector2(0.5f, 1), Vector2(0, -40), Vector2(240, 40), "SHOP", 30,
+    Label("ShopTitle", root, Vector2(0.5f, 1), Vector2(0, -54), Vector2(240, 34), "SHOP", 26,
           CourseArt::kText, true);
-    Label("CoinLabel", root, Vector2(0.5f, 1), Vector2(0, -84), Vector2(200, 18), "COINS", 11,
+    Label("CoinLabel", root, Vector2(0.5f, 1), Vector2(0, -92), Vector2(200, 16), "COINS", 11,
           CourseArt::kMuted);
-    Label("CoinText", root, Vector2(0.5f, 1), Vector2(0, -102), Vector2(200, 28), "0", 22,
+    Label("CoinText", root, Vector2(0.5f, 1), Vector2(0, -108), Vector2(200, 26), "0", 20,
           CourseArt::kGateColors[2], true);
-    Label("ShopHint", root, Vector2(0.5f, 1), Vector2(0, -128), Vector2(320, 18),
+    Label("ShopHint", root, Vector2(0.5f, 1), Vector2(0, -136), Vector2(320, 18),
           "Buy a ball with coins, or tap one you own to wear it", 11, CourseArt::kMuted);
-    MenuKit::MakeSoundButton(root, Vector2(1, 1), Vector2(-12, -14));
+    MenuKit::MakeSoundButton(root, Vector2(1, 0), Vector2(-10, 46));
 
     const float width = kColumns * kCell.x + (kColumns - 1) * kSpacing;
     RectTransform* view = UiFactory::MakeRect("ShopScroll", root, Vector2(0.5f, 0.5f), Vector2(0, -32),

@@ -94,7 +94,7 @@ void BuildStartMenuScene() {
                                                  Vector2(160, 36), "ACHIEVEMENTS", CourseArt::kPanel,
                                                  CourseArt::kMuted, 12);
     achievements->onClick.AddPersistentListener(Call(gui, &GUIManager::ShowAchievement));
-    MenuKit::MakeSoundButton(root, Vector2(1, 1), Vector2(-12, -14));
+    MenuKit::MakeSoundButton(root, Vector2(0.5f, 0), Vector2(128, 23));
     Button* share = UiFactory::MakeButton("buttonShare", root, Vector2(0.5f, 0), Vector2(-80, 70), Vector2(140, 42),
                                           "SHARE +1 LIFE", CourseArt::kGateColors[3], CourseArt::kText, 13);
     share->onClick.AddPersistentListener(Call(gui, &GUIManager::OpenShareUIForLives));

@@ -87,15 +87,15 @@ void BuildWheelPrizeScene() {
 
     Canvas* canvas = UiFactory::MakeCanvas("CanvasWheel", 1);
     Transform* root = canvas->transform();
-    Label("WheelTitle", root, Vector2(0.5f, 1), Vector2(0, -34), Vector2(240, 36), "PRIZE WHEEL", 26,
+    Label("WheelTitle", root, Vector2(0.5f, 1), Vector2(0, -54), Vector2(240, 32), "PRIZE WHEEL", 24,
           CourseArt::kText, true);
-    manager->titleText = Label("TitleText", root, Vector2(0.5f, 1), Vector2(0, -72), Vector2(300, 36), "", 12,
+    manager->titleText = Label("TitleText", root, Vector2(0.5f, 1), Vector2(0, -88), Vector2(300, 34), "", 12,
                                CourseArt::kMuted);
-    Label("CoinLabel", root, Vector2(0.5f, 1), Vector2(0, -110), Vector2(200, 16), "COINS", 11,
+    Label("CoinLabel", root, Vector2(0.5f, 1), Vector2(0, -124), Vector2(200, 16), "COINS", 11,
           CourseArt::kMuted);
-    manager->coinText = Label("CoinText", root, Vector2(0.5f, 1), Vector2(0, -126), Vector2(200, 26), "0", 20,
+    manager->coinText = Label("CoinText", root, Vector2(0.5f, 1), Vector2(0, -140), Vector2(200, 26), "0", 20,
                               CourseArt::kGateColors[2], true);
-    MenuKit::MakeSoundButton(root, Vector2(1, 1), Vector2(-12, -14));
+    MenuKit::MakeSoundButton(root, Vector2(1, 0), Vector2(-10, 41));
 
     Button* spin =
         UiFactory::MakeButton("buttonSpin", root, Vector2(0.5f, 0), Vector2(0, 112), Vector2(200, 54), "SPIN",

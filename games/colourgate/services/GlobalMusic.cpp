@@ -5,7 +5,7 @@ using namespace engine;
 namespace Lumora::Modules::Orbshift {
 
 void GlobalMusic::OnCreate() {
-    const std::vector<SceneObject*> tagged = SceneObject::FindGameObjectsWithTag(musicTag);
+    const std::vector<SceneObject*> tagged = SceneObject::FindAllWithTag(musicTag);
     if (tagged.size() < 2) return;
     for (SceneObject* object : tagged) {
         auto* music = object->GetComponent<GlobalMusic>();

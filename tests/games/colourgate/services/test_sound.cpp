@@ -114,7 +114,7 @@ TEST(GlobalMusic, ASecondMusicObjectRemovesItself) {
     }
     app.Frames(1);
     EXPECT_FALSE(second);
-    EXPECT_EQ(SceneObject::FindGameObjectsWithTag("Music").size(), 1u);
+    EXPECT_EQ(SceneObject::FindAllWithTag("Music").size(), 1u);
 }
 
 TEST(SoundController, WaitsItsDelayThenPlaysItsClipOnce) {
