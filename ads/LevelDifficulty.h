@@ -6,3 +6,8 @@ enum class LevelDifficulty { Easy = 0, Normal = 1, Hard = 2 };
 
 // The older ad layer's twin, with the same values.
 enum class LevelDifficulty { Easy = 0, Normal = 1, Hard = 2 };
+
+// The older generation's SDK names the same enum.
+namespace Tools {
+using LevelDifficulty = Orvik::LevelDifficulty;
+}  // namespace Tools

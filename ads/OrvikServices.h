@@ -37,3 +37,8 @@ class OrvikServices {
 };
 
 }  // namespace Orvik
+
+// The older generation's twin.
+namespace Tools {
+using OrvikServices = Orvik::OrvikServices;
+}  // namespace Tools
