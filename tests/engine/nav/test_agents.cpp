@@ -15,9 +15,9 @@ using engine::Vector3;
 
 constexpr float kStep = 0.02f;
 
-class AgentTest : public NavTest {
+class NavAgentTest : public NavTest {
   protected:
-    AgentTest() { EXPECT_TRUE(NavMesh::Bake(Yard(Wall()))); }
+    NavAgentTest() { EXPECT_TRUE(NavMesh::Bake(Yard(Wall()))); }
 
     static NavAgent* Agent(const Vector3& at, float stopping = 0.0f) {
         SceneObject* go = SceneObject::Create("walker");
@@ -41,7 +41,7 @@ class AgentTest : public NavTest {
     }
 };
 
-TEST_F(AgentTest, WalksAroundTheWallWithinItsLimitsAndStopsAtTheStoppingDistance) {
+TEST_F(NavAgentTest, WalksAroundTheWallWithinItsLimitsAndStopsAtTheStoppingDistance) {
     NavAgent* agent = Agent({-8.0f, 0.0f, 0.0f}, 0.5f);
     const Vector3 goal(8.0f, 0.0f, 0.0f);
     EXPECT_FALSE(agent->hasPath());
@@ -87,7 +87,7 @@ TEST_F(AgentTest, WalksAroundTheWallWithinItsLimitsAndStopsAtTheStoppingDistance
     EXPECT_LT(agent->velocity().magnitude(), 0.05f) << "braked to a standstill";
 }
 
-TEST_F(AgentTest, StoppedAgentBrakesKeepsItsPathAndWalksOnWhenResumed) {
+TEST_F(NavAgentTest, StoppedAgentBrakesKeepsItsPathAndWalksOnWhenResumed) {
     NavAgent* agent = Agent({-8.0f, 0.0f, -8.0f});
     ASSERT_TRUE(agent->SetDestination({8.0f, 0.0f, -8.0f}));
     engine.Seconds(1.0f);
@@ -111,7 +111,7 @@ TEST_F(AgentTest, StoppedAgentBrakesKeepsItsPathAndWalksOnWhenResumed) {
     EXPECT_EQ(agent->pathStatus(), NavPathStatus::Invalid);
 }
 
-TEST_F(AgentTest, AreaMaskGivesAPartialPathThatEndsAtTheBorder) {
+TEST_F(NavAgentTest, AreaMaskGivesAPartialPathThatEndsAtTheBorder) {
     ASSERT_TRUE(NavMesh::Bake({Floor(), Quad(-1.0f, -15.0f, 1.0f, 15.0f, 0.05f, 2)}));
     NavAgent* agent = Agent({-8.0f, 0.0f, 0.0f});
     agent->areaMask = 1 << 0;
@@ -129,7 +129,7 @@ TEST_F(AgentTest, AreaMaskGivesAPartialPathThatEndsAtTheBorder) {
     EXPECT_GT(free->transform()->position().x, 7.5f);
 }
 
-TEST_F(AgentTest, OffTheMeshUntilWarpedAndReEnabledWhereItStands) {
+TEST_F(NavAgentTest, OffTheMeshUntilWarpedAndReEnabledWhereItStands) {
     engine::LogCapture log;
     NavAgent* agent = Agent({100.0f, 0.0f, 100.0f});
     EXPECT_FALSE(agent->isOnMesh());
@@ -164,7 +164,7 @@ TEST_F(AgentTest, OffTheMeshUntilWarpedAndReEnabledWhereItStands) {
     EXPECT_TRUE(agent->SetDestination({6.0f, 0.0f, 8.0f}));
 }
 
-TEST_F(AgentTest, DestinationAboveTheMeshIsTakenDownToIt) {
+TEST_F(NavAgentTest, DestinationAboveTheMeshIsTakenDownToIt) {
     NavAgent* agent = Agent({-8.0f, 0.0f, 0.0f});
     ASSERT_TRUE(agent->SetDestination({-3.0f, 3.0f, 2.0f}));
     EXPECT_NEAR(agent->destination().y, 0.0f, 0.06f);
@@ -173,7 +173,7 @@ TEST_F(AgentTest, DestinationAboveTheMeshIsTakenDownToIt) {
     EXPECT_NEAR(agent->destination().x, -3.0f, 1e-3f) << "a refused destination keeps the old one";
 }
 
-TEST_F(AgentTest, MovesOnlyInPhysicsStepsAndFollowsTransformMoves) {
+TEST_F(NavAgentTest, MovesOnlyInPhysicsStepsAndFollowsTransformMoves) {
     NavAgent* agent = Agent({-8.0f, 0.0f, -6.0f});
     ASSERT_TRUE(agent->SetDestination({8.0f, 0.0f, -6.0f}));
     engine::Time::SetTimeScale(0.0f);
@@ -193,7 +193,7 @@ TEST_F(AgentTest, MovesOnlyInPhysicsStepsAndFollowsTransformMoves) {
     EXPECT_NEAR(agent->nextPosition().z, -7.5f, 0.05f);
 }
 
-TEST_F(AgentTest, AgentsJoinAMeshBakedAfterThem) {
+TEST_F(NavAgentTest, AgentsJoinAMeshBakedAfterThem) {
     NavMesh::Clear();
     NavAgent* agent = Agent({-8.0f, 0.0f, 0.0f});
     EXPECT_FALSE(agent->isOnMesh());
