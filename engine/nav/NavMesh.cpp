@@ -1,20 +1,48 @@
 #include "engine/nav/NavMesh.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavBuilder.h"
 #include "engine/nav/NavWorld.h"
 
 namespace engine {
 
 namespace {
+
 // Before the physics engines' steps (order 0), so bodies see where the agents went.
 constexpr int kStepOrder = -10;
+
+struct SceneBake {
+    NavBakeSettings settings;
+    std::int32_t layerMask = LayerMask::kAllLayers;
+    std::vector<NavSource> extra;
+};
+
+std::optional<SceneBake>& Pending() {
+    static std::optional<SceneBake> pending;
+    return pending;
+}
+
+[[maybe_unused]] const bool registered = Statics::Register(&Pending(), [] { Pending().reset(); });
+
+void BakePending() {
+    if (!Pending()) return;
+    SceneBake bake = std::move(*Pending());
+    Pending().reset();
+    std::vector<NavSource> sources = NavSceneSources::Gather(bake.layerMask);
+    for (NavSource& source : bake.extra) sources.push_back(std::move(source));
+    NavMesh::Bake(sources, bake.settings);
+}
+
 }  // namespace
 
 void NavMesh::Install() {
@@ -25,6 +53,7 @@ void NavMesh::Install() {
         auto& world = NavWorld::Get();
         if (mode == LoadMode::Single && world.hasMesh() && world.sceneHandle() != scene.handle)
             world.ClearMesh();
+        BakePending();
     });
 }
 
@@ -38,6 +67,12 @@ bool NavMesh::Bake(const std::vector<NavSource>& sources, const NavBakeSettings&
     }
     NavWorld::Get().SetMesh(mesh, settings, Scenes::GetActiveScene().handle);
     return NavWorld::Get().hasMesh();
+}
+
+void NavMesh::BakeScene(const NavBakeSettings& settings, std::int32_t layerMask,
+                        std::vector<NavSource> extra) {
+    Pending() = SceneBake{settings, layerMask, std::move(extra)};
+    if (!World::InBuildScope()) BakePending();
 }
 
 void NavMesh::Clear() {
@@ -67,6 +102,8 @@ bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, std::i
 }
 
 void NavMesh::Simulate(float step) {
+    // A bake asked for inside a build scope that was no scene load (a template's factory).
+    BakePending();
     NavWorld::Get().Step(step);
 }
 

@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Vector3.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavArea.h"
 #include "engine/nav/NavBakeSettings.h"
 #include "engine/nav/NavHit.h"
 #include "engine/nav/NavPath.h"
+#include "engine/nav/NavSceneSources.h"
 #include "engine/nav/NavSource.h"
 
 namespace engine {
@@ -32,6 +35,11 @@ class NavMesh {
     // Builds the mesh from `sources`, replacing any earlier one; agents already placed join it where
     // they stand. False, with a log line, when nothing walkable came out of it.
     static bool Bake(const std::vector<NavSource>& sources, const NavBakeSettings& settings = {});
+    // Bakes from the scene's static colliders on the layers of `layerMask` (see NavSceneSources) and
+    // `extra`. Called by a scene builder, it bakes once the scene's objects woke (their bodies tell what
+    // is static), so the mesh is there when the load ends, before the scene's first frame.
+    static void BakeScene(const NavBakeSettings& settings = {},
+                          std::int32_t layerMask = LayerMask::kAllLayers, std::vector<NavSource> extra = {});
     static void Clear();
     static bool isBaked();
     static const NavBakeSettings& settings();

@@ -195,7 +195,12 @@ void NavWorld::Place(NavAgent* agent, const Vector3& position) {
     params.radius = agent->radius;
     params.height = agent->height;
     params.queryFilterType = static_cast<unsigned char>(FilterSlot(agent->areaMask));
-    const Point at(position);
+    // Placed on the mesh point nearest it within its height and two radii.
+    NavHit ground;
+    const float across = std::max(agent->radius * 2.0f, 0.5f);
+    const float along = std::max(agent->height, 1.0f);
+    const bool found = Sample(position, {across, along, across}, math::Infinity, agent->areaMask, ground);
+    const Point at(found ? ground.position : position);
     const int index = crowd_->addAgent(at.v, &params);
     if (index < 0) {
         Log::Error("NavAgent: the crowd is full (" + std::to_string(kMaxAgents) + " agents); \"" +

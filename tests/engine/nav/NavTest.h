@@ -61,16 +61,16 @@ inline bool Inside(const engine::Vector3& p, const Footprint& box) {
     return Crosses(p, p, box);
 }
 
+// A wall of three boxes across the straight line from (-8, 0, 0) to (8, 0, 0), 2 m tall.
+inline std::vector<Footprint> Wall() {
+    return {{{0.0f, 0.0f, -4.0f}, {1.0f, 2.0f, 4.0f}},
+            {{0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 4.0f}},
+            {{0.0f, 0.0f, 4.0f}, {1.0f, 2.0f, 4.0f}}};
+}
+
 class NavTest : public ::testing::Test {
   protected:
     NavTest() { engine::NavMesh::Install(); }
-
-    // A wall of three boxes across the straight line from (-8, 0, 0) to (8, 0, 0), 2 m tall.
-    static std::vector<Footprint> Wall() {
-        return {{{0.0f, 0.0f, -4.0f}, {1.0f, 2.0f, 4.0f}},
-                {{0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 4.0f}},
-                {{0.0f, 0.0f, 4.0f}, {1.0f, 2.0f, 4.0f}}};
-    }
 
     static std::vector<engine::NavSource> Yard(const std::vector<Footprint>& boxes) {
         std::vector<engine::NavSource> sources = {Floor()};
