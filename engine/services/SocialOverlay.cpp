@@ -77,7 +77,8 @@ void SocialOverlay::Paint(Painter& painter) {
     const SocialScreen screen = SocialPlatform::showing();
     if (screen == SocialScreen::None) return;
     painter.FillRect(Rect(0, 0, Width(), Height()), kPage);
-    const float top = Height() - 96.0f;
+    // Below the strip a banner may hold at the top.
+    const float top = Height() - 128.0f;
     painter.DrawText(screen == SocialScreen::Leaderboards ? "Leaderboards" : "Achievements",
                      Rect(0, top, Width(), 48), Centered(28, Color::white, FontStyle::Bold));
     const std::vector<std::string> lines = Lines(screen);

@@ -22,8 +22,12 @@ namespace Lumora::Modules::Orbshift {
 
 namespace {
 
+// The mode goes into the file as well: the start menu reads the file again when it wakes, and the
+// mode screen opens on the mode chosen last.
 void SetLastGameMode(GameMode mode) {
-    if (SaveLoad::savedGame) SaveLoad::savedGame->lastGameMode = mode;
+    if (!SaveLoad::savedGame) return;
+    SaveLoad::savedGame->lastGameMode = mode;
+    SaveLoad::SaveGameInfo(*SaveLoad::savedGame, Constants::SAVED_GAME_NAME);
 }
 
 int CoinCount() { return SaveLoad::savedGame ? SaveLoad::savedGame->coins : SaveLoad::GetCoin(); }

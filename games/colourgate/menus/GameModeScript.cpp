@@ -41,6 +41,10 @@ void GameModeScript::OnCreate() {
 }
 
 void GameModeScript::OnStart() {
+    ShowProgress();
+}
+
+void GameModeScript::ShowProgress() {
     challengeLevel = SaveLoad::GetCurrentLevel(Constants::CHALLENGE_TEXT);
     reservedLevel = SaveLoad::GetCurrentLevel(Constants::RESERVED_TEXT);
     caveLevel = SaveLoad::GetCurrentLevel(Constants::CAVE_TEXT);

@@ -20,6 +20,8 @@ class GameModeScript : public engine::Component {
 
     void OnCreate() override;
     void OnStart() override;
+    // Reads the current levels and shows them.
+    void ShowProgress();
     std::string TypeName() const override { return "GameModeScript"; }
 
     // "37%" for 37 of 100; a mode without levels shows "0%".

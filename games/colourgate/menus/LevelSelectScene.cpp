@@ -106,7 +106,7 @@ void BuildSelectGameLevelScene() {
     Label("ModesTitle", root, Vector2(0.5f, 1), Vector2(0, -54), Vector2(240, 34), "MODES", 26,
           CourseArt::kText, true);
     MenuKit::MakeSoundButton(root, Vector2(1, 0), Vector2(-10, 16));
-    root->sceneObject()->AddComponent<GameModeScript>();
+    auto* progress = root->sceneObject()->AddComponent<GameModeScript>();
     for (std::size_t i = 0; i < kLevelModes.size(); ++i)
         ModeTab(kLevelModes[i], static_cast<int>(i), root, gui);
     Label("StatText", root, Vector2(0.5f, 1), Vector2(0, -194), Vector2(300, 18), "", 12, CourseArt::kMuted);
@@ -131,12 +131,16 @@ void BuildSelectGameLevelScene() {
     Button* unlock =
         UiFactory::MakeButton("buttonUnlockLevel", root, Vector2(0.5f, 0), Vector2(80, 62), Vector2(150, 44),
                               "UNLOCK LEVEL", CourseArt::kGateColors[3], CourseArt::kText, 14);
-    unlock->onClick.AddPersistentListener([ref = Ref<LevelManager>(levels)] {
-        auto* ads = Orvik::Ads::AdsManager::Instance();
-        if (!ref || !ads) return;
-        auto reward = Orvik::Ads::OwnedAction<LevelManager>(ref.get(), [ref] { ref->UnlockByVideoAds(); });
-        ads->ShowRewardedAd(reward, nullptr, 0, Orvik::LevelDifficulty::Normal, "");
-    });
+    unlock->onClick.AddPersistentListener(
+        [ref = Ref<LevelManager>(levels), tabs = Ref<GameModeScript>(progress)] {
+            auto* ads = Orvik::Ads::AdsManager::Instance();
+            if (!ref || !ads) return;
+            auto reward = Orvik::Ads::OwnedAction<LevelManager>(ref.get(), [ref, tabs] {
+                ref->UnlockByVideoAds();
+                if (tabs) tabs->ShowProgress();
+            });
+            ads->ShowRewardedAd(reward, nullptr, 0, Orvik::LevelDifficulty::Normal, "");
+        });
     Button* back = UiFactory::MakeButton("buttonBack", root, Vector2(0.5f, 0), Vector2(0, 12),
                                          Vector2(140, 40), "BACK", CourseArt::kPanel, CourseArt::kText, 15);
     back->onClick.AddPersistentListener(Call(gui, &GUIManager::GoToHomeScene));

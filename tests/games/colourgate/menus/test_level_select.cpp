@@ -86,6 +86,14 @@ TEST(LevelSelect, BeforeAModeIsChosenTheTitleAsksForOneAndTheGridIsEmpty) {
         [] { return LevelManager::Instance() && !LevelManager::Instance()->buttons().empty(); }, 2.0f));
     EXPECT_EQ(TextOf("LevelTitle"), "RESERVED");
     EXPECT_EQ(SaveLoad::GetLastScene(), "OB_SelectGameLevel");
+    // The start menu reads the file again; the mode chosen is in it.
+    ASSERT_TRUE(app.Press("buttonBack"));
+    ASSERT_TRUE(app.Until([] { return InScene("OB_StartMenu"); }, 1.0f));
+    app.Frames(2);
+    ASSERT_TRUE(app.Press("buttonModes"));
+    ASSERT_TRUE(app.Until([] { return InScene("OB_SelectGameLevel"); }, 2.0f));
+    app.Frames(2);
+    EXPECT_EQ(TextOf("LevelTitle"), "RESERVED");
 }
 
 TEST_P(VideoUnlock, StoresTheHigherLevelAndOpensItOnlyWithinTheTable) {
@@ -134,6 +142,7 @@ TEST(LevelSelect, TheUnlockButtonOpensTheLevelOnlyOnceTheRewardedVideoIsWatched)
     AdService::CloseAd();
     ASSERT_TRUE(app.Until([] { return SaveLoad::GetCurrentLevel("Cave") == 3; }, 3.0f));
     EXPECT_FALSE(PrefArrayCodec::GetBoolArray("CaveLevelLocked").at(2));
+    EXPECT_EQ(TextOf("CaveLevelText"), "3/100") << "the mode's tab follows";
 }
 
 TEST(LevelSelect, ContinuePlaysTheModesNextLevelAndNeverOnePastTheTable) {
