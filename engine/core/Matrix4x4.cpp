@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Scalar.h"
+
 namespace engine {
 namespace {
 
@@ -74,6 +76,75 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& rot, const Vector
     r(2, 3) = pos.z;
     r(3, 3) = 1.0f;
     return r;
+}
+
+Matrix4x4 Matrix4x4::Perspective(float fieldOfView, float aspect, float zNear, float zFar) {
+    const float half = fieldOfView * 0.5f * math::Deg2Rad;
+    if (!(half > 0.0f) || !(half < math::PI * 0.5f) || !(aspect > 0.0f) || !(zNear > 0.0f) || !(zFar > zNear))
+        return zero;
+    const float f = 1.0f / std::tan(half);
+    Matrix4x4 r;
+    r(0, 0) = f / aspect;
+    r(1, 1) = f;
+    r(2, 2) = zFar / (zFar - zNear);
+    r(2, 3) = -zNear * zFar / (zFar - zNear);
+    r(3, 2) = 1.0f;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
+    if (right == left || top == bottom || zFar == zNear) return zero;
+    Matrix4x4 r;
+    r(0, 0) = 2.0f / (right - left);
+    r(0, 3) = -(right + left) / (right - left);
+    r(1, 1) = 2.0f / (top - bottom);
+    r(1, 3) = -(top + bottom) / (top - bottom);
+    r(2, 2) = 1.0f / (zFar - zNear);
+    r(2, 3) = -zNear / (zFar - zNear);
+    r(3, 3) = 1.0f;
+    return r;
+}
+
+Matrix4x4 Matrix4x4::LookAt(const Vector3& from, const Vector3& to, const Vector3& up) {
+    const Vector3 forward = (to - from).normalized();
+    if (forward == Vector3::zero) return Translate(-from);
+    Vector3 right = Vector3::Cross(up, forward).normalized();
+    // An up along the view: any right-angled right will do.
+    if (right == Vector3::zero)
+        right =
+            Vector3::Cross(std::fabs(forward.y) < 0.9f ? Vector3::up : Vector3::right, forward).normalized();
+    const Vector3 trueUp = Vector3::Cross(forward, right);
+    Matrix4x4 r;
+    const Vector3 rows[3] = {right, trueUp, forward};
+    for (int i = 0; i < 3; ++i) {
+        r(i, 0) = rows[i].x;
+        r(i, 1) = rows[i].y;
+        r(i, 2) = rows[i].z;
+        r(i, 3) = -Vector3::Dot(rows[i], from);
+    }
+    r(3, 3) = 1.0f;
+    return r;
+}
+
+std::array<Plane, 6> Matrix4x4::frustumPlanes() const {
+    const Matrix4x4& a = *this;
+    auto row = [&](int i) { return std::array<float, 4>{a(i, 0), a(i, 1), a(i, 2), a(i, 3)}; };
+    const auto r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    auto make = [](const std::array<float, 4>& p) {
+        const Vector3 n(p[0], p[1], p[2]);
+        const float length = n.magnitude();
+        if (!(length > 0.0f)) return Plane(Vector3::zero, 0.0f);
+        return Plane(n / length, p[3] / length);
+    };
+    auto add = [](const std::array<float, 4>& x, const std::array<float, 4>& y, float s) {
+        return std::array<float, 4>{x[0] + s * y[0], x[1] + s * y[1], x[2] + s * y[2], x[3] + s * y[3]};
+    };
+    return {make(add(r3, r0, 1.0f)),
+            make(add(r3, r0, -1.0f)),
+            make(add(r3, r1, 1.0f)),
+            make(add(r3, r1, -1.0f)),
+            make(r2),
+            make(add(r3, r2, -1.0f))};
 }
 
 Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {

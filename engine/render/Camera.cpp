@@ -37,6 +37,20 @@ std::vector<Camera*> Camera::allCameras() {
     return cameras;
 }
 
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Transform* t = transform();
+    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one).inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix(float viewAspect) const {
+    if (orthographic) {
+        const float halfHeight = orthographicSize;
+        const float halfWidth = halfHeight * viewAspect;
+        return Matrix4x4::Ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClipPlane, farClipPlane);
+    }
+    return Matrix4x4::Perspective(fieldOfView, viewAspect, nearClipPlane, farClipPlane);
+}
+
 Rect Camera::pixelRect() const {
     const float w = static_cast<float>(Screen::width());
     const float h = static_cast<float>(Screen::height());

@@ -7,18 +7,28 @@
 namespace engine {
 
 Bounds MeshRenderer::bounds() const {
+    if (mesh) return WorldBounds(transform()->localToWorldMatrix(), mesh->bounds());
     return TransformBounds(transform()->localToWorldMatrix(), Bounds(Vector3::zero, Vector3(1, 1, 0)));
 }
 
 void MeshRenderer::Draw(const DrawContext& context) {
+    if (mesh) return;
     const Affine2 quad = context.LocalToPixel(*transform()) * Affine2{1, 0, 0, 1, -0.5f, -0.5f};
+    const Color tint = material.color * color;
     if (!material.mainTexture) {
-        const Vector2 corners[4] = {quad.Apply({0, 0}), quad.Apply({1, 0}), quad.Apply({1, 1}), quad.Apply({0, 1})};
-        raster::FillPolygon(context.target, context.clip, corners, 4, Color32(material.color));
+        const Vector2 corners[4] = {quad.Apply({0, 0}), quad.Apply({1, 0}), quad.Apply({1, 1}),
+                                    quad.Apply({0, 1})};
+        raster::FillPolygon(context.target, context.clip, corners, 4, Color32(tint));
         return;
     }
-    raster::FillTexturedQuad(context.target, context.clip, *material.mainTexture, quad, material.mainTextureOffset,
-                             material.mainTextureScale, material.color);
+    raster::FillTexturedQuad(context.target, context.clip, *material.mainTexture, quad,
+                             material.mainTextureOffset, material.mainTextureScale, tint);
+}
+
+bool MeshRenderer::AddToDrawList(DrawList& list, const DrawView&) {
+    if (!mesh) return false;
+    list.Add({mesh, transform()->localToWorldMatrix(), color, &material, castShadows, receiveShadows});
+    return true;
 }
 
 }  // namespace engine

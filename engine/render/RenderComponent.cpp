@@ -9,6 +9,8 @@ std::string RenderComponent::sortingLayerName() const { return SortingLayer::IDT
 
 void RenderComponent::SetSortingLayerName(std::string_view name) { sortingLayerID = SortingLayer::NameToID(name); }
 
+bool RenderComponent::AddToDrawList(DrawList&, const DrawView&) { return false; }
+
 Bounds RenderComponent::bounds() const { return Bounds(transform()->position(), Vector3::zero); }
 
 }  // namespace engine

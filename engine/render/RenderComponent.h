@@ -1,14 +1,29 @@
 #pragma once
 // Base of every component that draws in world space (sprites, quads, lines, world text, particles):
-// its sorting layer and order, and its bounds. Cameras draw them sorted by layer, order, then depth.
+// its sorting layer and order, and its bounds. Cameras first draw the 3D draw list (what renderers
+// add to it, z-buffered), then the other renderers sorted by layer, order, then depth.
 #include <string>
 #include <string_view>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
+
+class Camera;
+
+// The camera a draw list is made for.
+struct DrawView {
+    const Camera& camera;
+    bool perspective = false;
+    Vector3 position;
+    Quaternion rotation;
+    // World to camera space.
+    Matrix4x4 view;
+};
 
 class RenderComponent : public Component {
 public:
@@ -22,6 +37,8 @@ public:
     // World-space bounds of what this renderer shows.
     virtual Bounds bounds() const;
     virtual void Draw(const DrawContext& context) = 0;
+    // Adds this renderer's geometry to a camera's 3D draw list; false leaves it to Draw.
+    virtual bool AddToDrawList(DrawList& list, const DrawView& view);
 };
 
 }  // namespace engine

@@ -1,20 +1,28 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Frame.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scalar.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DepthBuffer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRasterizer.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderComponent.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/runner/Script.h"
@@ -34,6 +42,8 @@ struct RunState {
     std::vector<std::string> pendingShots;
     std::string shotFolder = ".";
     long framesDrawn = 0;
+    std::uint64_t drawListSignature = 0;
+    RasterStats lastStats;
 };
 
 // The window's target outlives app runs (it belongs to the process, not to the game).
@@ -44,6 +54,8 @@ struct LiveTarget {
 
 RunState run;
 LiveTarget live;
+// One depth buffer for whichever frame is being drawn (frames are drawn one at a time).
+DepthBuffer depthBuffer;
 // Tokens keep counting across runs, so a stale token never removes a newer layer.
 [[maybe_unused]] const bool registered = Statics::Register(&run, [] {
     const int nextToken = run.nextToken;
@@ -82,29 +94,80 @@ PixelRect ViewportPixels(const Camera& camera, const Framebuffer& target) {
     return {px(x0), px(y0), px(x1), px(y1)};
 }
 
-void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const std::vector<Queued>& renderers) {
-    const PixelRect viewport = ViewportPixels(camera, target);
+RasterLighting SceneLight() {
+    RasterLighting lighting;
+    lighting.ambient = SceneLighting::ambientLight();
+    lighting.fog = SceneLighting::fog();
+    if (const Light* sun = Light::Sun()) {
+        lighting.hasSun = true;
+        lighting.sunDirection = sun->transform()->forward();
+        lighting.sunColor = sun->color * std::max(sun->intensity, 0.0f);
+        lighting.softShadows = sun->shadows == LightShadows::Soft;
+        lighting.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
+    }
+    return lighting;
+}
+
+std::uint64_t Mix(std::uint64_t seed, std::uint64_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2)); }
+
+std::uint64_t ViewSignature(const Matrix4x4& view, const Matrix4x4& projection, const PixelRect& viewport) {
+    std::uint64_t h = 0;
+    for (const float f : view.m) h = Mix(h, std::bit_cast<std::uint32_t>(f));
+    for (const float f : projection.m) h = Mix(h, std::bit_cast<std::uint32_t>(f));
+    for (const int v : {viewport.x0, viewport.y0, viewport.x1, viewport.y1})
+        h = Mix(h, static_cast<std::uint32_t>(v));
+    return h;
+}
+
+void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const PixelRect& viewport,
+                const std::vector<Queued>& renderers) {
     if (viewport.empty()) return;
+    if (depthBuffer.width() != target.width() || depthBuffer.height() != target.height()) {
+        depthBuffer.Resize(target.width(), target.height());
+    }
     if (camera.clearFlags == ClearMode::SolidColor || camera.clearFlags == ClearMode::Skybox) {
         Color background = camera.backgroundColor;
         background.a = 1.0f;
         target.Fill(viewport, Color32(background));
+        depthBuffer.Clear(viewport);
+    } else if (camera.clearFlags == ClearMode::Depth) {
+        depthBuffer.Clear(viewport);
     }
-    if (!camera.orthographic) {
-        static bool reported = false;
-        if (!reported) Log::Warning("Perspective cameras are drawn as orthographic ones");
-        reported = true;
-    }
-    const float halfHeight = camera.orthographicSize;
-    if (!(halfHeight > 0) || !std::isfinite(halfHeight)) return;
+    const bool perspective = !camera.orthographic;
     const float vw = static_cast<float>(viewport.x1 - viewport.x0);
     const float vh = static_cast<float>(viewport.y1 - viewport.y0);
+    const float halfHeight =
+        perspective ? std::tan(std::clamp(camera.fieldOfView, 0.01f, 179.0f) * 0.5f * math::Deg2Rad)
+                    : camera.orthographicSize;
+    if (!(halfHeight > 0) || !std::isfinite(halfHeight)) return;
     const float halfWidth = halfHeight * vw / vh;
     const Transform* t = camera.transform();
-    const Matrix4x4 view = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one).inverse();
-    const Affine2 viewToPixel = Affine2::RectToRect(-halfWidth, -halfHeight, halfWidth, halfHeight,
-                                                    static_cast<float>(viewport.x0), static_cast<float>(viewport.y1),
-                                                    static_cast<float>(viewport.x1), static_cast<float>(viewport.y0));
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    const Matrix4x4 projection = camera.projectionMatrix(vw / vh);
+
+    // The 3D pass: what renderers put in the draw list, z-buffered.
+    DrawList list;
+    const DrawView drawView{camera, perspective, t->position(), t->rotation(), view};
+    std::vector<bool> inList(renderers.size(), false);
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        RenderComponent* r = renderers[i].renderer;
+        if ((camera.cullingMask & (1 << (r->sceneObject()->layer & 31))) == 0) continue;
+        inList[i] = r->AddToDrawList(list, drawView);
+    }
+    run.drawListSignature = Mix(run.drawListSignature, list.signature());
+    run.drawListSignature = Mix(run.drawListSignature, ViewSignature(view, projection, viewport));
+    if (!list.empty()) {
+        const RasterStats stats =
+            MeshRasterizer::Draw(list, {view, projection, viewport}, SceneLight(), target, depthBuffer);
+        run.lastStats.itemsDrawn += stats.itemsDrawn;
+        run.lastStats.itemsCulled += stats.itemsCulled;
+        run.lastStats.trianglesDrawn += stats.trianglesDrawn;
+    }
+
+    // The flat pass: the other renderers, sorted.
+    const Affine2 viewToPixel = Affine2::RectToRect(
+        -halfWidth, -halfHeight, halfWidth, halfHeight, static_cast<float>(viewport.x0),
+        static_cast<float>(viewport.y1), static_cast<float>(viewport.x1), static_cast<float>(viewport.y0));
     struct Item {
         RenderComponent* renderer;
         int layerValue;
@@ -113,9 +176,13 @@ void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const st
         std::size_t index;
     };
     std::vector<Item> items;
-    for (const Queued& q : renderers) {
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        const Queued& q = renderers[i];
+        if (inList[i]) continue;
         if ((camera.cullingMask & (1 << (q.renderer->sceneObject()->layer & 31))) == 0) continue;
         const float depth = view.MultiplyPoint3x4(q.renderer->transform()->position()).z;
+        // Through a perspective camera, what is behind the near plane is not seen.
+        if (perspective && !(depth >= camera.nearClipPlane)) continue;
         items.push_back({q.renderer, q.layerValue, q.renderer->sortingOrder, depth, q.index});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -125,8 +192,16 @@ void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const st
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.index < b.index;
     });
-    const DrawContext context{target, viewport, view, viewToPixel, scale};
+    const DrawContext context{target, viewport, view, viewToPixel, scale, perspective};
     for (const Item& item : items) item.renderer->Draw(context);
+
+    if (camera.tint.a > 0.0f) {
+        const Color32 tint(camera.tint);
+        for (int y = viewport.y0; y < viewport.y1; ++y) {
+            Color32* row = target.row(y);
+            for (int x = viewport.x0; x < viewport.x1; ++x) BlendPixel(row[x], tint, 255);
+        }
+    }
 }
 
 void PaintOverlays(Framebuffer& target, float scale) {
@@ -193,7 +268,12 @@ void Renderer::RenderFrame(Framebuffer& target, float scale) {
     if (target.width() != width || target.height() != height) target.Resize(width, height);
     target.Clear({0, 0, 0, 255});
     const std::vector<Queued> renderers = CollectRenderers();
-    for (const Camera* camera : Camera::allCameras()) DrawCamera(target, scale, *camera, renderers);
+    run.drawListSignature = 0;
+    run.lastStats = {};
+    for (const Camera* camera : Camera::allCameras()) {
+        if (camera->drawsIntoUi) continue;
+        DrawCamera(target, scale, *camera, ViewportPixels(*camera, target), renderers);
+    }
     PaintOverlays(target, scale);
     ++run.framesDrawn;
 }
@@ -225,5 +305,15 @@ void Renderer::SetLiveTarget(Framebuffer* target, float scale) {
 }
 
 long Renderer::framesDrawn() { return run.framesDrawn; }
+
+std::uint64_t Renderer::drawListSignature() { return run.drawListSignature; }
+
+RasterStats Renderer::lastFrameStats() { return run.lastStats; }
+
+void Renderer::DrawCameraInto(Framebuffer& target, const PixelRect& area, float scale, const Camera& camera) {
+    const PixelRect viewport = area.Intersect(target.bounds());
+    if (viewport.empty()) return;
+    DrawCamera(target, scale, camera, viewport, CollectRenderers());
+}
 
 }  // namespace engine

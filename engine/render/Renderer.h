@@ -1,17 +1,22 @@
 #pragma once
-// The drawing of a frame: every camera in depth order (each clears its viewport and draws its world
-// renderers sorted by sorting layer, order in the layer, then depth), then the screen-space overlays
-// (UI canvases, the ad overlay) in ascending order. The same software framebuffer serves the window
+// The drawing of a frame: every camera in depth order (each clears its viewport, draws its 3D draw
+// list z-buffered, then its other world renderers sorted by sorting layer, order in the layer, then
+// depth, then lays its tint over its viewport), then the screen-space overlays (UI canvases, the ad
+// overlay) in ascending order. The same software framebuffer serves the window
 // and headless screenshots. Frames are drawn only when something looks: an open window, or a
 // screenshot request.
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/render/Framebuffer.h"
+#include "engine/render/MeshRasterizer.h"
 #include "engine/render/Painter.h"
 #include "engine/runner/Options.h"
 
 namespace engine {
+
+class Camera;
 
 class Renderer {
 public:
@@ -40,6 +45,14 @@ public:
     static void SetLiveTarget(Framebuffer* target, float scale);
     // Frames drawn since the app run started (tests check that headless runs draw nothing).
     static long framesDrawn();
+    // A hash of the last drawn frame's 3D draw lists and the views they were drawn through: equal
+    // from one frame to the next when none of them changed.
+    static std::uint64_t drawListSignature();
+    // What the 3D passes of the last drawn frame drew and culled.
+    static RasterStats lastFrameStats();
+
+    // Draws one camera into `area` of `target` (a camera shown in a UI rectangle).
+    static void DrawCameraInto(Framebuffer& target, const PixelRect& area, float scale, const Camera& camera);
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ float WorldText::worldFontHeight() const {
 
 void WorldText::Draw(const DrawContext& context) {
     if (text.empty() || color.a <= 0.0f) return;
-    const float pixels = worldFontHeight() * context.pixelsPerUnit();
+    const float pixels = worldFontHeight() * context.pixelsPerUnitAt(transform()->position());
     if (!(pixels >= 1.0f) || pixels > 2048.0f) return;
     const int pixelSize = static_cast<int>(std::lround(pixels));
     auto& renderer = TextRenderer::Instance();

@@ -1,0 +1,357 @@
+// The 3D world as drawn: a lit scene under a UI overlay, depth order, the thread count, clipping and
+// the fill rule, cameras that clear only depth, tints, fog, culling, translucency, and screen-point
+// rays that meet what the pixels show.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderWorkers.h"
+#include "engine/render/SceneLighting.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace engine;
+using namespace render_test;
+
+namespace {
+
+class Scene3DTest : public ::testing::Test {
+  protected:
+    Scene3DTest() {
+        options_.headless = true;
+        options_.screenshotDir = folder_.path().string();
+        Renderer::Install(options_);
+        Screen::SetSize(640, 360);
+    }
+    ~Scene3DTest() override { RenderWorkers::SetThreadCount(RenderWorkers::DefaultThreadCount()); }
+
+    // A perspective main camera at `position` looking at `target`.
+    static Camera* MakePerspectiveCamera(Vector3 position, Vector3 target, Color background = Color::black) {
+        Camera* camera = MakeCamera(5.0f, background);
+        camera->orthographic = false;
+        camera->fieldOfView = 60.0f;
+        camera->nearClipPlane = 0.3f;
+        camera->farClipPlane = 100.0f;
+        camera->transform()->SetPosition(position);
+        camera->transform()->SetRotation(Quaternion::LookRotation(target - position));
+        return camera;
+    }
+
+    static MeshRenderer* MakeMesh(const std::string& name, std::shared_ptr<Mesh> mesh, Vector3 position,
+                                  Color color, Shading shading = Shading::Smooth) {
+        SceneObject* go = SceneObject::Create(name);
+        go->transform()->SetPosition(position);
+        Material material;
+        material.color = color;
+        material.shading = shading;
+        return go->AddComponent<MeshRenderer>(std::move(mesh), material);
+    }
+
+    static Light* MakeSun(Vector3 euler, LightShadows shadows = LightShadows::None) {
+        SceneObject* go = SceneObject::Create("Sun");
+        go->transform()->SetEulerAngles(euler);
+        auto* light = go->AddComponent<Light>();
+        light->shadows = shadows;
+        return light;
+    }
+
+    // The pixel (x, y from the top) of a screen point (y up).
+    static Color32 PixelAt(const Framebuffer& frame, Vector3 screen) {
+        const int x = static_cast<int>(std::floor(screen.x));
+        const int y = frame.height() - 1 - static_cast<int>(std::floor(screen.y));
+        return frame.At(x, y);
+    }
+
+    static std::uint64_t Hash(const Framebuffer& frame) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const Color32& c : frame.pixels()) {
+            for (const std::uint8_t v : {c.r, c.g, c.b, c.a}) {
+                h ^= v;
+                h *= 1099511628211ull;
+            }
+        }
+        return h;
+    }
+
+    // The lit scene: a ground that takes shadows, a red box in front of a blue sphere, a capsule and
+    // a cylinder, the sun with soft shadows, and a UI bar painted over it all.
+    void BuildLitScene() {
+        MakePerspectiveCamera({0, 3, -8}, {0, 0.5f, 0}, Color(0.4f, 0.6f, 0.9f));
+        MeshRenderer* ground = MakeMesh("Ground", Mesh::Plane(30, 30, 8), {0, 0, 0}, Color(0.3f, 0.7f, 0.3f));
+        ground->receiveShadows = true;
+        ground->castShadows = false;
+        MakeMesh("Sphere", Mesh::Sphere(1.0f), {0.5f, 1.0f, 2.0f}, Color::blue);
+        MakeMesh("Box", Mesh::Box({1.2f, 1.2f, 1.2f}), {0.0f, 0.6f, -1.0f}, Color::red, Shading::Flat);
+        MakeMesh("Capsule", Mesh::Capsule(0.4f, 2.0f), {-2.5f, 1.0f, 0.5f}, Color::white);
+        MakeMesh("Cylinder", Mesh::Cylinder(0.5f, 1.0f), {2.8f, 0.5f, 0.0f}, Color::yellow);
+        MakeSun({50, -30, 0}, LightShadows::Soft);
+        Renderer::AddOverlay(0, [](Painter& p) { p.FillRect({0, 320, 640, 40}, Color::white); });
+    }
+
+    testing_support::BareEngine engine_;
+    testing_support::TempFolder folder_;
+    AppOptions options_;
+};
+
+TEST_F(Scene3DTest, LitSceneWithAUiOverlayIsAPngWithTheRightThingsInFront) {
+    BuildLitScene();
+    const std::string path = (folder_.path() / "lit.png").string();
+    ASSERT_TRUE(Renderer::Screenshot(path));
+    const Image image = LoadPng(path);
+    ASSERT_EQ(image.width, 640);
+    ASSERT_EQ(image.height, 360);
+
+    std::set<std::uint32_t> colours;
+    for (const Color32& c : image.pixels) colours.insert(c.r << 16 | c.g << 8 | c.b);
+    EXPECT_GT(colours.size(), 50u) << "a lit scene shades its surfaces";
+
+    const Camera* camera = Camera::main();
+    auto at = [&](Vector3 world) {
+        const Vector3 s = camera->WorldToScreenPoint(world);
+        return image.At(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
+    };
+    // The box stands in front of the sphere: where both project, the box shows.
+    const Color32 front = at({0.1f, 0.8f, -1.0f});
+    EXPECT_GT(front.r, 100);
+    EXPECT_LT(front.b, 60);
+    const Color32 sphere = at({1.2f, 1.5f, 2.0f});
+    EXPECT_GT(sphere.b, 100);
+    EXPECT_LT(sphere.r, 60);
+    // The UI paints over the 3D world.
+    EXPECT_EQ(image.At(320, 10), Color32(255, 255, 255, 255));
+    // The sky is the background; the ground is green.
+    EXPECT_TRUE(Near(image.At(320, 50), Color32(Color(0.4f, 0.6f, 0.9f)), 2));
+    const Color32 ground = at({-6.0f, 0.0f, 4.0f});
+    EXPECT_GT(ground.g, ground.r);
+    EXPECT_GT(ground.g, ground.b);
+    // The sun shines from behind the camera's left: the box's shadow falls on the ground behind it
+    // to the right, darker than open ground at the same distance.
+    const Light* sun = Light::Sun();
+    const Vector3 along = sun->transform()->forward();
+    const Vector3 boxTop(0.0f, 1.2f, -1.0f);
+    const Vector3 shadowPoint = boxTop + along * (boxTop.y / -along.y) * 0.8f;
+    const Color32 shaded = at({shadowPoint.x, 0.0f, shadowPoint.z});
+    const Color32 open = at({shadowPoint.x - 4.0f, 0.0f, shadowPoint.z});
+    EXPECT_LT(shaded.g + 20, open.g) << "shadow at " << shadowPoint.x << ", " << shadowPoint.z;
+}
+
+TEST_F(Scene3DTest, OneAndEightRenderThreadsDrawTheSamePicture) {
+    BuildLitScene();
+    SceneLighting::SetFog({true, Color(0.8f, 0.8f, 0.85f), FogMode::Linear, 0.0f, 5.0f, 40.0f});
+    RenderWorkers::SetThreadCount(1);
+    const std::string one = (folder_.path() / "one.png").string();
+    ASSERT_TRUE(Renderer::Screenshot(one));
+    const std::uint64_t hashOne = Hash(Draw());
+    RenderWorkers::SetThreadCount(8);
+    EXPECT_EQ(RenderWorkers::threadCount(), 8);
+    const std::string eight = (folder_.path() / "eight.png").string();
+    ASSERT_TRUE(Renderer::Screenshot(eight));
+    EXPECT_EQ(Hash(Draw()), hashOne);
+    std::ifstream a(one, std::ios::binary);
+    std::ifstream b(eight, std::ios::binary);
+    const std::string bytesA((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+    const std::string bytesB((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(bytesA.empty());
+    EXPECT_EQ(bytesA, bytesB);
+}
+
+TEST_F(Scene3DTest, NearerSurfacesWinWhateverTheOrderTheyWereMadeIn) {
+    MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    for (const bool nearFirst : {true, false}) {
+        MeshRenderer* a = nullptr;
+        MeshRenderer* b = nullptr;
+        if (nearFirst) {
+            a = MakeMesh("Near", Mesh::Box(), {0, 0, 0}, Color::red, Shading::Unlit);
+            b = MakeMesh("Far", Mesh::Box({6, 6, 1}), {0, 0, 3}, Color::blue, Shading::Unlit);
+        } else {
+            b = MakeMesh("Far", Mesh::Box({6, 6, 1}), {0, 0, 3}, Color::blue, Shading::Unlit);
+            a = MakeMesh("Near", Mesh::Box(), {0, 0, 0}, Color::red, Shading::Unlit);
+        }
+        const Framebuffer frame = Draw();
+        EXPECT_EQ(frame.At(320, 180), Color32(255, 0, 0, 255)) << nearFirst;
+        EXPECT_EQ(frame.At(320 + 70, 180), Color32(0, 0, 255, 255)) << nearFirst;
+        engine::DestroyImmediate(a->sceneObject());
+        engine::DestroyImmediate(b->sceneObject());
+    }
+}
+
+TEST_F(Scene3DTest, ScreenPointRaysMeetTheMeshWhereItsPixelsAre) {
+    Camera* camera = MakePerspectiveCamera({1, 4, -7}, {0, 0.5f, 0});
+    camera->fieldOfView = 50.0f;
+    const Vector3 centre(0.3f, 0.5f, 0.2f);
+    const Vector3 half(0.75f, 0.5f, 1.0f);
+    MakeMesh("Box", Mesh::Box(half * 2.0f), centre, Color::red, Shading::Unlit);
+    const Framebuffer frame = Draw();
+    // A ray against the box, slab by slab.
+    auto hits = [&](const Ray& ray) {
+        float t0 = 0.0f;
+        float t1 = 1e9f;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float o = ray.origin[axis];
+            const float d = ray.direction[axis];
+            const float lo = centre[axis] - half[axis];
+            const float hi = centre[axis] + half[axis];
+            if (std::fabs(d) < 1e-9f) {
+                if (o < lo || o > hi) return false;
+                continue;
+            }
+            float a = (lo - o) / d;
+            float b = (hi - o) / d;
+            if (a > b) std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+        }
+        return t0 <= t1;
+    };
+    int agreed = 0;
+    int onBox = 0;
+    for (int y = 2; y < 360; y += 7) {
+        for (int x = 2; x < 640; x += 7) {
+            const Vector3 screen(x + 0.5f, y + 0.5f, 0.0f);
+            const bool drawn = PixelAt(frame, screen) == Color32(255, 0, 0, 255);
+            const bool hit = hits(camera->ScreenPointToRay(screen));
+            // Edge pixels may go either way by a hair; the test counts only clear disagreements.
+            if (drawn != hit) {
+                const bool nearEdge = [&] {
+                    for (const Vector3 d : {Vector3(1, 0), Vector3(-1, 0), Vector3(0, 1), Vector3(0, -1)})
+                        if ((PixelAt(frame, screen + d) == Color32(255, 0, 0, 255)) != drawn) return true;
+                    return false;
+                }();
+                EXPECT_TRUE(nearEdge)
+                    << "pixel " << x << ", " << y << " drawn " << drawn << " ray hit " << hit;
+                continue;
+            }
+            ++agreed;
+            onBox += drawn ? 1 : 0;
+        }
+    }
+    EXPECT_GT(onBox, 100);
+    EXPECT_GT(agreed, 4000);
+    // World to screen and back: the box's centre projects onto a box pixel, and the ray through that
+    // point passes through the centre.
+    const Vector3 s = camera->WorldToScreenPoint(centre);
+    EXPECT_EQ(PixelAt(frame, s), Color32(255, 0, 0, 255));
+    const Ray ray = camera->ScreenPointToRay(s);
+    const Vector3 toCentre = centre - ray.origin;
+    const Vector3 closest = ray.GetPoint(Vector3::Dot(toCentre, ray.direction));
+    EXPECT_LT(Vector3::Distance(closest, centre), 1e-3f);
+}
+
+TEST_F(Scene3DTest, AQuadOfTwoTrianglesCoversEachPixelOnce) {
+    // Translucent, so a pixel covered twice along the shared diagonal would come out darker.
+    MakePerspectiveCamera({0.13f, 0.07f, -3}, {0.13f, 0.07f, 0});
+    auto quad = Mesh::Quad({2.1f, 1.7f});
+    MeshRenderer* r = MakeMesh("Quad", quad, {0, 0, 0}, Color(1, 1, 1, 0.5f), Shading::Unlit);
+    r->transform()->SetEulerAngles({0, 0, 17});
+    const Framebuffer frame = Draw();
+    std::set<int> shades;
+    int covered = 0;
+    for (const Color32& c : frame.pixels()) {
+        if (c.r == 0) continue;
+        ++covered;
+        shades.insert(c.r);
+    }
+    EXPECT_GT(covered, 1000);
+    EXPECT_EQ(shades, std::set<int>{128});
+}
+
+TEST_F(Scene3DTest, GeometryCrossingTheNearPlaneIsClippedNotLost) {
+    // A long floor that starts behind the camera: the part in front still fills the lower screen.
+    MakePerspectiveCamera({0, 1, 0}, {0, 1, 1});
+    MakeMesh("Floor", Mesh::Plane(1, 200, 1), {0, 0, 0}, Color::green, Shading::Unlit);
+    const Framebuffer frame = Draw();
+    EXPECT_EQ(frame.At(320, 355), Color32(0, 255, 0, 255));
+    EXPECT_EQ(frame.At(320, 200), Color32(0, 255, 0, 255));
+    EXPECT_EQ(frame.At(320, 150), Color32(0, 0, 0, 255));
+    EXPECT_EQ(frame.At(5, 355), Color32(0, 0, 0, 255));
+}
+
+TEST_F(Scene3DTest, ASecondCameraThatClearsOnlyDepthDrawsOverTheWorld) {
+    Camera* world = MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    world->cullingMask = 1 << 0;
+    MakeMesh("Wall", Mesh::Box({10, 10, 1}), {0, 0, 0}, Color::blue, Shading::Unlit);
+    Camera* weapon = MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    weapon->sceneObject()->tag = "Untagged";
+    weapon->clearFlags = ClearMode::Depth;
+    weapon->depth = 1;
+    weapon->cullingMask = 1 << 8;
+    // Farther than the wall, yet the weapon camera draws it on top.
+    MeshRenderer* gun = MakeMesh("Gun", Mesh::Box({1, 1, 1}), {0, 0, 3}, Color::red, Shading::Unlit);
+    gun->sceneObject()->layer = 8;
+    Framebuffer frame = Draw();
+    EXPECT_EQ(frame.At(320, 180), Color32(255, 0, 0, 255));
+    EXPECT_EQ(frame.At(100, 180), Color32(0, 0, 255, 255));
+    // With its depth kept, the wall hides it.
+    weapon->clearFlags = ClearMode::Nothing;
+    frame = Draw();
+    EXPECT_EQ(frame.At(320, 180), Color32(0, 0, 255, 255));
+}
+
+TEST_F(Scene3DTest, TintFogAndCulling) {
+    Camera* camera = MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    MakeMesh("Near", Mesh::Box(), {-1.2f, 0, 0}, Color::white, Shading::Unlit);
+    MakeMesh("Far", Mesh::Box({4, 4, 1}), {3.0f, 0, 25}, Color::white, Shading::Unlit);
+    MakeMesh("Behind", Mesh::Box(), {0, 0, -20}, Color::white, Shading::Unlit);
+    const Vector3 nearPoint = camera->WorldToScreenPoint({-1.2f, 0, 0});
+    const Vector3 farPoint = camera->WorldToScreenPoint({3.0f, 0, 25});
+
+    Framebuffer frame = Draw();
+    EXPECT_EQ(PixelAt(frame, nearPoint), Color32(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(frame, farPoint), Color32(255, 255, 255, 255));
+    EXPECT_EQ(Renderer::lastFrameStats().itemsCulled, 1);
+    EXPECT_EQ(Renderer::lastFrameStats().itemsDrawn, 2);
+
+    SceneLighting::SetFog({true, Color(1, 0, 0), FogMode::Linear, 0.0f, 2.0f, 40.0f});
+    frame = Draw();
+    const Color32 nearFogged = PixelAt(frame, nearPoint);
+    const Color32 farFogged = PixelAt(frame, farPoint);
+    EXPECT_EQ(nearFogged.r, 255);
+    EXPECT_LT(farFogged.g, nearFogged.g) << "farther is foggier";
+    EXPECT_GT(farFogged.g, 40);
+    // The background is not fogged.
+    EXPECT_EQ(frame.At(5, 5), Color32(0, 0, 0, 255));
+
+    SceneLighting::SetFogEnabled(false);
+    camera->tint = Color(0, 0, 1, 0.5f);
+    frame = Draw();
+    EXPECT_EQ(PixelAt(frame, nearPoint), Color32(127, 127, 255, 255));
+    EXPECT_EQ(frame.At(5, 5), Color32(0, 0, 128, 255));
+}
+
+TEST_F(Scene3DTest, TranslucentSurfacesBlendFarToNearOverOpaqueOnes) {
+    MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    MakeMesh("Wall", Mesh::Box({10, 10, 1}), {0, 0, 6}, Color::black, Shading::Unlit);
+    // Made near first: drawn far first anyway, so the near (red) glass is on top.
+    MakeMesh("NearGlass", Mesh::Quad({2, 2}), {0, 0, 0}, Color(1, 0, 0, 0.5f), Shading::Unlit);
+    MakeMesh("FarGlass", Mesh::Quad({2, 2}), {0, 0, 2}, Color(0, 0, 1, 0.5f), Shading::Unlit);
+    // An opaque box between the two glasses, off the centre, hides the far one there.
+    MakeMesh("Pillar", Mesh::Box({0.5f, 4, 0.2f}), {0.6f, 0, 1}, Color::green, Shading::Unlit);
+    const Framebuffer frame = Draw();
+    EXPECT_EQ(frame.At(320, 180), Color32(128, 0, 64, 255));
+    const Vector3 pillar = Camera::main()->WorldToScreenPoint({0.6f, 0, 1});
+    EXPECT_EQ(PixelAt(frame, pillar), Color32(128, 127, 0, 255));
+}
+
+TEST_F(Scene3DTest, TheDrawListSignatureChangesOnlyWithWhatIsDrawn) {
+    MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    MeshRenderer* box = MakeMesh("Box", Mesh::Box(), {0, 0, 0}, Color::red);
+    Draw();
+    const std::uint64_t first = Renderer::drawListSignature();
+    Draw();
+    EXPECT_EQ(Renderer::drawListSignature(), first);
+    box->transform()->SetPosition({0.1f, 0, 0});
+    Draw();
+    const std::uint64_t moved = Renderer::drawListSignature();
+    EXPECT_NE(moved, first);
+    box->color = Color::blue;
+    Draw();
+    EXPECT_NE(Renderer::drawListSignature(), moved);
+}
+
+}  // namespace
