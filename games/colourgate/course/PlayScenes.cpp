@@ -40,6 +40,9 @@ namespace Lumora::Modules::Orbshift {
 
 namespace {
 
+using MenuKit::Call;
+using MenuKit::Label;
+
 struct ModeSetup {
     GameMode mode;
     std::string title;
@@ -62,13 +65,6 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, V
         UiFactory::MakeButton(name, parent, anchor, position, size, label, color, CourseArt::kText, fontSize);
     button->onClick.AddPersistentListener(std::move(onClick));
     return button;
-}
-
-template <class T>
-std::function<void()> Call(T* target, void (T::*method)()) {
-    return [ref = Ref<T>(target), method] {
-        if (ref) (ref.get()->*method)();
-    };
 }
 
 SceneObject* MakeCamera(const ModeSetup& setup, SceneObject* ball) {
@@ -132,14 +128,6 @@ void MakePool() {
         bin.persistBetweenScenes = true;
         pool->recycleBinCollection.push_back(std::move(bin));
     }
-}
-
-Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
-            const std::string& text, int fontSize, Color color, bool bold = false) {
-    Text* label = UiFactory::MakeText(name, parent, anchor, position, size, text, fontSize, color);
-    if (bold) label->fontStyle = FontStyle::Bold;
-    label->raycastTarget = false;
-    return label;
 }
 
 // Gates pass under the play labels; a rim in the backdrop colour keeps the labels readable on them.

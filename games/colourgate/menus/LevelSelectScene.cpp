@@ -68,26 +68,9 @@ void ModeTab(const LevelMode& mode, int index, Transform* root, GUIManager* gui)
 }
 
 LevelManager* MakeGrid(Transform* root) {
-    const float width = kColumns * kCell + (kColumns - 1) * kSpacing;
-    RectTransform* view = UiFactory::MakeRect("LevelScroll", root, Vector2(0.5f, 0.5f), Vector2(0, -72),
-                                              Vector2(width + 12, 258));
-    view->sceneObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.18f);
-    auto* scroll = view->sceneObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    RectTransform* viewport = UiFactory::MakeFill("Viewport", view);
-    viewport->sceneObject()->AddComponent<ClipRect>();
-    // Tall enough for a hundred levels; the first row at the top.
-    const int rows = 20;
-    RectTransform* content = UiFactory::MakeRect("LevelGrid", viewport, Vector2(0.5f, 1), Vector2(0, -6),
-                                                 Vector2(width, rows * (kCell + kSpacing)));
-    auto* grid = content->sceneObject()->AddComponent<GridLayout>();
-    grid->cellSize = Vector2(kCell, kCell);
-    grid->spacing = Vector2(kSpacing, kSpacing);
-    grid->constraint = GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = kColumns;
-    scroll->viewport = viewport;
-    scroll->content = content;
+    // Rows enough for a hundred levels.
+    RectTransform* content = MenuKit::MakeScrollGrid("LevelGrid", root, Vector2(0, -72), 258,
+                                                     Vector2(kCell, kCell), kSpacing, kColumns, 20);
     return content->sceneObject()->AddComponent<LevelManager>();
 }
 

@@ -130,6 +130,31 @@ Button* MakeSoundButton(Transform* parent, Vector2 anchor, Vector2 position) {
     return button;
 }
 
+RectTransform* MakeScrollGrid(const std::string& name, Transform* parent, Vector2 position, float height,
+                              Vector2 cell, float spacing, int columns, int rows) {
+    const float width = static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * spacing;
+    RectTransform* view = UiFactory::MakeRect(name + "Scroll", parent, Vector2(0.5f, 0.5f), position,
+                                              Vector2(width + 12, height));
+    view->sceneObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.18f);
+    auto* scroll = view->sceneObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    RectTransform* viewport = UiFactory::MakeFill("Viewport", view);
+    viewport->sceneObject()->AddComponent<ClipRect>();
+    // The first row at the top.
+    RectTransform* content =
+        UiFactory::MakeRect(name, viewport, Vector2(0.5f, 1), Vector2(0, -6),
+                            Vector2(width, static_cast<float>(rows) * (cell.y + spacing)));
+    auto* grid = content->sceneObject()->AddComponent<GridLayout>();
+    grid->cellSize = cell;
+    grid->spacing = Vector2(spacing, spacing);
+    grid->constraint = GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    scroll->viewport = viewport;
+    scroll->content = content;
+    return content;
+}
+
 Text* Label(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
             const std::string& text, int fontSize, Color color, bool bold) {
     Text* label = UiFactory::MakeText(name, parent, anchor, position, size, text, fontSize, color);

@@ -35,6 +35,12 @@ std::shared_ptr<engine::Sprite> TileSprite(engine::Color fill, bool padlock = fa
 // A check mark.
 std::shared_ptr<engine::Sprite> CheckSprite();
 
+// A scrolling grid of `columns` columns of `rows` rows of cells: a tinted scroll view of `height`
+// centred at `position`, and the content rectangle the cells go in, whose object is named `name`.
+engine::RectTransform* MakeScrollGrid(const std::string& name, engine::Transform* parent,
+                                      engine::Vector2 position, float height, engine::Vector2 cell,
+                                      float spacing, int columns, int rows);
+
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                     engine::Vector2 position, engine::Vector2 size, const std::string& text, int fontSize,
                     engine::Color color, bool bold = false);

@@ -63,24 +63,8 @@ void BuildSelectCharacterScene() {
           "Buy a ball with coins, or tap one you own to wear it", 11, CourseArt::kMuted);
     MenuKit::MakeSoundButton(root, Vector2(1, 0), Vector2(-10, 46));
 
-    const float width = kColumns * kCell.x + (kColumns - 1) * kSpacing;
-    RectTransform* view = UiFactory::MakeRect("ShopScroll", root, Vector2(0.5f, 0.5f), Vector2(0, -32),
-                                              Vector2(width + 12, 372));
-    view->sceneObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.18f);
-    auto* scroll = view->sceneObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->movementType = ScrollRect::MovementType::Clamped;
-    RectTransform* viewport = UiFactory::MakeFill("Viewport", view);
-    viewport->sceneObject()->AddComponent<ClipRect>();
-    RectTransform* content = UiFactory::MakeRect("ShopGrid", viewport, Vector2(0.5f, 1), Vector2(0, -6),
-                                                 Vector2(width, 6 * (kCell.y + kSpacing)));
-    auto* grid = content->sceneObject()->AddComponent<GridLayout>();
-    grid->cellSize = kCell;
-    grid->spacing = Vector2(kSpacing, kSpacing);
-    grid->constraint = GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = kColumns;
-    scroll->viewport = viewport;
-    scroll->content = content;
+    RectTransform* content =
+        MenuKit::MakeScrollGrid("ShopGrid", root, Vector2(0, -32), 372, kCell, kSpacing, kColumns, 6);
     auto* shop = content->sceneObject()->AddComponent<LevelManager>();
     shop->levelType = LevelType::Character;
     shop->uiButton = ShopButtonTemplate();
