@@ -5,6 +5,7 @@
 
 #include "engine/store/Prefs.h"
 #include "games/colourgate/menus/CharacterArt.h"
+#include "games/colourgate/menus/CharacterManager.h"
 #include "games/colourgate/menus/WheelManager.h"
 #include "games/colourgate/save/DateText.h"
 #include "tests/games/colourgate/menus/MenuTest.h"
@@ -80,6 +81,19 @@ TEST(Wheel, TheCharacterSectorWithEveryCharacterBoughtGivesNothing) {
     wheel->wheelGO->transform()->SetRotation(Quaternion::Euler(0, 0, 10));
     wheel->FinishSpin();
     EXPECT_EQ(SaveLoad::savedGame->coins, 0);
+    EXPECT_FALSE(Shown("CharacterImage"));
+}
+
+TEST(Wheel, ACharacterWithoutAPictureIsUnlockedWithNoneShown) {
+    TestApp app(At("2026-03-01T10:00:00Z"));
+    SaveLoad::LoadSavedGame(10, 5);
+    ASSERT_TRUE(Scenes::LoadSceneNow("OB_WheelPrize"));
+    CharacterManager::Instance()->characterSprites.resize(1);
+    app.Frames(2);
+    WheelManager* wheel = WheelManager::Instance();
+    wheel->wheelGO->transform()->SetRotation(Quaternion::Euler(0, 0, 10));
+    wheel->FinishSpin();
+    EXPECT_TRUE(SaveLoad::CheckIsCharacterUnlocked("2"));
     EXPECT_FALSE(Shown("CharacterImage"));
 }
 
