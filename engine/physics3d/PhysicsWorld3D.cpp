@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Body3D.h"
 #include "engine/physics3d/BulletMath.h"
+#include "engine/physics3d/CharacterCapsule.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/ContactTracker3D.h"
 
@@ -101,6 +102,7 @@ void PhysicsWorld3D::Reset() {
         collider->registered_ = false;
     }
     for (Body3D* body : instance->bodies_) body->DestroyBody();
+    instance->capsules_.clear();
     instance->contacts_->Clear();
     instance.reset();
 }
@@ -123,6 +125,15 @@ void PhysicsWorld3D::AddCollider(Collider* collider) {
     colliders_.push_back(collider);
     collider->registered_ = true;
     collider->attachmentDirty_ = true;
+}
+
+void PhysicsWorld3D::AddCapsule(CharacterCapsule* capsule) {
+    if (std::find(capsules_.begin(), capsules_.end(), capsule) == capsules_.end())
+        capsules_.push_back(capsule);
+}
+
+void PhysicsWorld3D::RemoveCapsule(CharacterCapsule* capsule) {
+    std::erase(capsules_, capsule);
 }
 
 void PhysicsWorld3D::RemoveCollider(Collider* collider) {
@@ -160,6 +171,7 @@ void PhysicsWorld3D::Step(float step) {
     world_->stepSimulation(step, 0, step);
     for (Body3D* body : bodies_) body->FinishStep();
     WriteBack();
+    for (CharacterCapsule* capsule : capsules_) capsule->Carry();
 }
 
 void PhysicsWorld3D::WriteBack() {

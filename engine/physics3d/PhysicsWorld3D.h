@@ -28,6 +28,7 @@
 namespace engine {
 
 class Body3D;
+class CharacterCapsule;
 class Collider;
 class ContactTracker3D;
 class Component;
@@ -49,6 +50,8 @@ class PhysicsWorld3D {
     void AddBody(Body3D* body);
     void RemoveBody(Body3D* body);
     void AddCollider(Collider* collider);
+    void AddCapsule(CharacterCapsule* capsule);
+    void RemoveCapsule(CharacterCapsule* capsule);
     void RemoveCollider(Collider* collider);
     void MarkAttachmentsDirty() { attachmentsDirty_ = true; }
     const std::vector<Collider*>& colliders() const { return colliders_; }
@@ -96,6 +99,8 @@ class PhysicsWorld3D {
     // Bodies created since the last sync, waiting to enter the world.
     std::vector<Body3D*> pending_;
     std::vector<Collider*> colliders_;
+    // Character capsules, carried by what they stand on after each step.
+    std::vector<CharacterCapsule*> capsules_;
     bool attachmentsDirty_ = false;
     // Pairs of collider ids (lower first) that never collide.
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs_;
