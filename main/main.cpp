@@ -11,6 +11,7 @@
 #include "engine/render/Window.h"
 #include "engine/runner/App.h"
 #include "engine/runner/Options.h"
+#include "engine/runner/Script.h"
 #include "main/Setup.h"
 
 namespace {
@@ -41,9 +42,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     const engine::AppOptions& options = parsed.options;
+    // A script is checked whole before the run: a line that does not parse is a usage error.
+    if (options.script) {
+        const auto script = engine::LoadScriptFile(*options.script);
+        if (!script.errors.empty()) {
+            for (const auto& error : script.errors)
+                std::cerr << program << ": script " << *options.script << " " << error << "\n";
+            return 2;
+        }
+    }
 
     // The log file holds the system's own texts exactly, one per line; stderr gets warnings and
-    // errors with their level, and a window run also echoes every line to stdout.
+    // errors with their level, and a window run also echoes every line to stdout, flushed per line
+    // so a terminal or a pipe sees each one as it happens.
     std::unique_ptr<std::ofstream> logFile;
     if (options.logFile) {
         logFile = std::make_unique<std::ofstream>(*options.logFile, std::ios::trunc);
@@ -57,7 +68,7 @@ int main(int argc, char** argv) {
         if (line.level != engine::LogLevel::Info)
             std::cerr << LevelPrefix(line.level) << line.text << '\n';
         else if (!headless)
-            std::cout << line.text << '\n';
+            std::cout << line.text << std::endl;
     });
 
     if (options.headless) return engine::App::RunHeadless(options, gamehub::InstallApp);

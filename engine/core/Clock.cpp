@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 
 #include <cctype>
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -87,6 +88,11 @@ std::optional<Clock::TimePoint> Clock::ParseIso8601(std::string_view text) {
     if (!ReadInt(text, pos, 2, month) || pos >= text.size() || text[pos++] != '-') return std::nullopt;
     if (!ReadInt(text, pos, 2, day)) return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    // A day the month does not have (2027-02-30) is refused rather than rolled into the next month.
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok()) return std::nullopt;
     // The clock counts nanoseconds in 64 bits, about 1677 to 2262; the years at those ends are refused so
     // that a run's time added to the moment never overflows.
     if (year < kEarliestYear || year > kLatestYear) return std::nullopt;

@@ -1,8 +1,6 @@
 #include "engine/runner/App.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -43,6 +41,15 @@ bool App::Start(const AppOptions& options, const Installer& install) {
     if (run.running) Shutdown();
     Frame::ResetWorld();
     run.script.reset();
+    if (options.script) {
+        // A script with a line that does not parse is refused whole, so a broken test cannot pass.
+        ParsedScript parsed = LoadScriptFile(*options.script);
+        if (!parsed.errors.empty()) {
+            for (const auto& error : parsed.errors) Log::Error("Script " + *options.script + " " + error);
+            return false;
+        }
+        run.script.emplace(std::move(parsed.actions));
+    }
 
     Application::SetHeadless(options.headless);
     // Headless runs only record the links they are asked to open.
@@ -51,7 +58,15 @@ bool App::Start(const AppOptions& options, const Installer& install) {
     if (options.now) {
         if (auto moment = Clock::ParseIso8601(*options.now)) Clock::FixAt(*moment);
     }
-    if (options.dataDir) DataFolder::Set(*options.dataDir);
+    if (options.dataDir) {
+        // A folder the player named is used or refused, never silently replaced.
+        DataFolder::Set(*options.dataDir);
+        std::string why;
+        if (!DataFolder::CheckChosen(why)) {
+            Log::Error("Cannot use the data folder " + *options.dataDir + ": " + why);
+            return false;
+        }
+    }
     const auto folder = DataFolder::Path();
     Application::SetPersistentDataPath(folder.string());
     Prefs::Open(folder);
@@ -71,19 +86,6 @@ bool App::Start(const AppOptions& options, const Installer& install) {
     });
 
     if (install) install(options);
-
-    if (options.script) {
-        std::ifstream in(*options.script);
-        if (!in) {
-            Log::Error("Cannot read script file " + *options.script);
-            return false;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        ParsedScript parsed = ParseScript(text.str());
-        for (const auto& error : parsed.errors) Log::Error("Script " + *options.script + " " + error);
-        run.script.emplace(std::move(parsed.actions));
-    }
 
     run.running = true;
     Scenes::RunStartupHooks();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/Clock.h"
 
@@ -16,14 +18,14 @@ bool ParseNumber(const std::string& text, T& out) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
-bool ParseDouble(const std::string& text, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size() && out >= 0;
-    } catch (...) {
-        return false;
-    }
+// A run of at most this many seconds: its frame count at 60 per second fits the frame counter.
+constexpr double kLongestRunSeconds = static_cast<double>(std::numeric_limits<long>::max() / 60 - 1);
+
+// A plain non-negative decimal number of seconds that the frame counter can hold ("inf", "nan" and
+// "1e308" are refused).
+bool ParseSeconds(const std::string& text, double& out) {
+    if (!ParseNumber(text, out)) return false;
+    return std::isfinite(out) && out >= 0 && out <= kLongestRunSeconds;
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.script = value;
         } else if (arg == "--seconds") {
             double s = 0;
-            if (!ParseDouble(value, s)) return fail("--seconds needs a non-negative number");
+            if (!ParseSeconds(value, s)) return fail("--seconds needs a non-negative number of seconds");
             o.seconds = s;
         } else if (arg == "--frames") {
             long n = 0;

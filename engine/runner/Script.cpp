@@ -1,7 +1,9 @@
 #include "engine/runner/Script.h"
 
 #include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,8 +17,48 @@ struct Handlers {
     std::function<bool(const std::string&)> shot;
 };
 
+// Pointer ids a script may use (fingers of one hand and then some).
+constexpr int kMaxPointerId = 9;
+
 Handlers handlers;
 [[maybe_unused]] const bool registered = Statics::Register(&handlers, [] { ScriptHandlers::Reset(); });
+
+// "down" is optional, but when given it must be true or false ("yes" is an error, not a release).
+bool ReadDown(const nlohmann::json& j, ScriptAction& a, std::string& error) {
+    a.move = !j.contains("down");
+    if (a.move) return true;
+    if (!j["down"].is_boolean()) {
+        error = "\"down\" needs true or false";
+        return false;
+    }
+    a.down = j["down"].get<bool>();
+    return true;
+}
+
+bool ReadTouch(const nlohmann::json& j, ScriptAction& a, std::string& error) {
+    const auto& t = j["touch"];
+    if (!t.is_array() || t.size() != 2 || !t[0].is_number() || !t[1].is_number()) {
+        error = "\"touch\" needs [x, y]";
+        return false;
+    }
+    a.kind = ScriptAction::Kind::Touch;
+    a.position = Vector2(t[0].get<float>(), t[1].get<float>());
+    if (!ReadDown(j, a, error)) return false;
+    if (j.contains("id")) {
+        if (!j["id"].is_number_integer() || j["id"].get<long long>() < 0 ||
+            j["id"].get<long long>() > kMaxPointerId) {
+            error = "\"id\" needs a pointer number from 0 to " + std::to_string(kMaxPointerId);
+            return false;
+        }
+        a.pointer = j["id"].get<int>();
+    }
+    // The app reads the primary button only; other buttons would be silently ignored, so they are refused.
+    if (j.contains("button") && !(j["button"].is_string() && j["button"].get<std::string>() == "left")) {
+        error = "\"button\" takes \"left\", the one button the app reads";
+        return false;
+    }
+    return true;
+}
 
 std::optional<ScriptAction> ParseLine(const nlohmann::json& j, std::string& error) {
     if (!j.is_object()) {
@@ -56,7 +98,10 @@ std::optional<ScriptAction> ParseLine(const nlohmann::json& j, std::string& erro
         }
         a.kind = ScriptAction::Kind::Key;
         a.key = *key;
-        a.down = !j.contains("down") || (j["down"].is_boolean() && j["down"].get<bool>());
+        if (!ReadDown(j, a, error)) return std::nullopt;
+        a.move = false;
+    } else if (j.contains("touch")) {
+        if (!ReadTouch(j, a, error)) return std::nullopt;
     } else if (j.contains("shot")) {
         if (!j["shot"].is_string()) {
             error = "\"shot\" needs a file name";
@@ -67,7 +112,7 @@ std::optional<ScriptAction> ParseLine(const nlohmann::json& j, std::string& erro
     } else if (j.contains("quit")) {
         a.kind = ScriptAction::Kind::Quit;
     } else {
-        error = "no action (tap, press, key, shot or quit)";
+        error = "no action (tap, press, key, touch, shot or quit)";
         return std::nullopt;
     }
     return a;
@@ -103,6 +148,18 @@ ParsedScript ParseScript(std::string_view text) {
     std::stable_sort(parsed.actions.begin(), parsed.actions.end(),
                      [](const ScriptAction& a, const ScriptAction& b) { return a.at < b.at; });
     return parsed;
+}
+
+ParsedScript LoadScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ParsedScript failed;
+        failed.errors.push_back("cannot be read");
+        return failed;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str());
 }
 
 void ScriptHandlers::SetPress(std::function<bool(std::string_view)> press) { handlers.press = std::move(press); }
@@ -149,6 +206,16 @@ void ScriptPlayer::Feed(double appTime) {
             case ScriptAction::Kind::Key:
                 Input::FeedKey(a.key, a.down);
                 break;
+            case ScriptAction::Kind::Touch: {
+                const Vector2 p(a.position.x, static_cast<float>(Screen::height()) - a.position.y);
+                Input::FeedPointerMove(a.pointer, p);
+                if (a.move) break;
+                if (a.down)
+                    Input::FeedPointerDown(a.pointer, p);
+                else
+                    Input::FeedPointerUp(a.pointer, p);
+                break;
+            }
             case ScriptAction::Kind::Shot:
                 ScriptHandlers::Shot(a.text);
                 break;

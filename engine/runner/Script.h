@@ -4,6 +4,9 @@
 //   {"at":1.5,"tap":[x,y]}            tap at logical screen pixels (origin top left, as in a screenshot)
 //   {"at":2,"press":"buttonPlay"}      click the UI button on the object of that name
 //   {"at":2,"key":"Space","down":true} key down (or up with "down":false)
+//   {"at":2,"touch":[x,y],"down":true,"id":0,"button":"left"}
+//                                      pointer `id` (default 0) goes down at [x, y] ("down":false: up
+//                                      there; without "down": moves there while held); holds and drags
 //   {"at":3,"shot":"name"}             PNG into the screenshot folder
 //   {"at":9,"quit":true}               stop the run
 // "at" counts seconds of unscaled app time from the start of the run.
@@ -19,12 +22,15 @@
 namespace engine {
 
 struct ScriptAction {
-    enum class Kind { Tap, Press, Key, Shot, Quit } kind;
+    enum class Kind { Tap, Press, Key, Shot, Quit, Touch } kind;
     double at = 0;
     Vector2 position;
     std::string text;
     KeyCode key = KeyCode::None;
     bool down = true;
+    // A touch line without "down" moves the pointer.
+    bool move = false;
+    int pointer = 0;
 };
 
 struct ParsedScript {
@@ -34,6 +40,8 @@ struct ParsedScript {
 };
 
 ParsedScript ParseScript(std::string_view text);
+// Reads and parses a script file; a file that cannot be read is one error.
+ParsedScript LoadScriptFile(const std::string& path);
 
 // What the runner's environment offers the script: pressing a named UI button and taking a shot.
 // Modules fill these in when they install; without them the action logs and is skipped.

@@ -1,6 +1,12 @@
 #include "engine/store/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -53,23 +59,54 @@ bool EnsureFolder(const std::filesystem::path& folder, std::string& why) {
     return true;
 }
 
-std::filesystem::path TempFallback() {
+// A file can be made and removed in the folder.
+bool Writable(const std::filesystem::path& folder, std::string& why) {
+    const auto probe = folder / (".write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
+// A folder under the system temp dir that only this user can reach: "gamehub-<uid>" when it is
+// ours (or can be made), else a fresh private one. Never a folder another user could have made.
+std::filesystem::path UserFallback() {
     std::error_code ec;
     auto temp = std::filesystem::temp_directory_path(ec);
     if (ec) temp = "/tmp";
-    auto folder = temp / kAppFolder;
-    std::filesystem::create_directories(folder, ec);
-    return folder;
+    const uid_t uid = ::getuid();
+    const auto folder = temp / (std::string(kAppFolder) + "-" + std::to_string(uid));
+    if (::mkdir(folder.c_str(), 0700) == 0) return folder;
+    struct stat info {};
+    if (errno == EEXIST && ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == uid && (info.st_mode & 077) == 0)
+        return folder;
+    std::string pattern = (temp / (std::string(kAppFolder) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) != nullptr) return pattern;
+    return {};
 }
 
 std::filesystem::path Resolve() {
-    const auto wanted = S().chosen.empty() ? DefaultFolder() : S().chosen;
+    const bool chosen = !S().chosen.empty();
+    const auto wanted = chosen ? S().chosen : DefaultFolder();
     std::string why = "no home folder";
     if (!wanted.empty() && EnsureFolder(wanted, why)) return wanted;
-    const auto fallback = TempFallback();
-    Log::Error("DataFolder: cannot use " + wanted.string() + " (" + why + "); using " +
-               fallback.string());
-    return fallback;
+    const auto fallback = UserFallback();
+    const std::string line = "DataFolder: cannot use " +
+                             (wanted.empty() ? std::string("a home folder") : wanted.string()) + " (" + why +
+                             "); using " + fallback.string();
+    // The app refuses an explicit folder it cannot use before it gets here; other callers get the
+    // private fallback all the same.
+    if (chosen)
+        Log::Error(line);
+    else
+        Log::Warning(line);
+    return fallback.empty() ? wanted : fallback;
 }
 
 bool IsSafeName(std::string_view name) {
@@ -85,8 +122,23 @@ bool IsSafeName(std::string_view name) {
 }  // namespace
 
 void DataFolder::Set(std::filesystem::path folder) {
+    // Made absolute at once, so the folder stays the same if the working folder changes and its
+    // file names can become file:// addresses.
+    std::error_code ec;
+    if (!folder.empty()) {
+        auto absolute = std::filesystem::absolute(folder, ec);
+        if (!ec) folder = absolute.lexically_normal();
+    }
     S().chosen = std::move(folder);
     S().resolved.clear();
+}
+
+bool DataFolder::CheckChosen(std::string& why) {
+    if (S().chosen.empty()) return true;
+    if (!EnsureFolder(S().chosen, why)) return false;
+    if (!Writable(S().chosen, why)) return false;
+    S().resolved = S().chosen;
+    return true;
 }
 
 std::filesystem::path DataFolder::Path() {

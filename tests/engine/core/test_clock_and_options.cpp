@@ -24,6 +24,11 @@ TEST(ClockParse, Iso8601Forms) {
         {"2027-02-01T10:00:00+02:00", 1801468800},
         {"2038-01-19T03:14:08Z", 2147483648LL},
         {"2027-13-01", std::nullopt},
+        // Days the month does not have are refused, not rolled into the next month.
+        {"2027-02-30", std::nullopt},
+        {"2027-02-29", std::nullopt},
+        {"2027-04-31T08:00:00Z", std::nullopt},
+        {"2028-02-29", 1835395200},
         {"yesterday", std::nullopt},
         {"2027-02-01T08:00:00Q", std::nullopt},
         // Only years the nanosecond clock holds with room to spare.
@@ -73,6 +78,11 @@ TEST(CommandLine, ParsesEveryOptionAndRefusesBadOnes) {
                                                                  {"--now", "soon"},
                                                                  {"--now", "9999-12-31T23:59:59Z"},
                                                                  {"--seconds", "1", "--frames", "2"},
+                                                                 {"--seconds", "inf"},
+                                                                 {"--seconds", "nan"},
+                                                                 {"--seconds", "1e308"},
+                                                                 {"--seconds", " 5"},
+                                                                 {"--now", "2027-02-30"},
                                                                  {"stray"}}) {
         EXPECT_EQ(ParseCommandLine(bad).outcome, ParsedCommandLine::Outcome::Error) << bad[0];
     }
@@ -94,6 +104,34 @@ TEST(ScriptLines, ParsesActionsAndReportsBadLines) {
     EXPECT_FALSE(parsed.actions[2].down);
     EXPECT_EQ(parsed.actions[3].kind, ScriptAction::Kind::Quit);
     EXPECT_EQ(parsed.errors, (std::vector<std::string>{"line 5: not valid JSON", "line 6: unknown key NoSuchKey"}));
+}
+
+TEST(ScriptLines, PointerLinesPressMoveAndLiftAndRefuseWhatTheyCannotDo) {
+    const auto parsed = ParseScript(
+        "{\"at\":1,\"touch\":[10,20],\"down\":true,\"id\":1,\"button\":\"left\"}\n"
+        "{\"at\":1.2,\"touch\":[40,20],\"id\":1}\n"
+        "{\"at\":1.4,\"touch\":[40,20],\"down\":false,\"id\":1}\n"
+        "{\"at\":2,\"touch\":[5,5]}\n"
+        "{\"at\":3,\"key\":\"Space\",\"down\":\"yes\"}\n"
+        "{\"at\":3,\"touch\":[1,1],\"down\":1}\n"
+        "{\"at\":3,\"touch\":[1,1],\"button\":\"right\"}\n"
+        "{\"at\":3,\"touch\":[1,1],\"id\":-1}\n"
+        "{\"at\":3,\"touch\":[1]}\n");
+    ASSERT_EQ(parsed.actions.size(), 4u);
+    const ScriptAction& press = parsed.actions[0];
+    EXPECT_EQ(press.kind, ScriptAction::Kind::Touch);
+    EXPECT_EQ(press.pointer, 1);
+    EXPECT_TRUE(press.down);
+    EXPECT_FALSE(press.move);
+    EXPECT_TRUE(parsed.actions[1].move) << "without \"down\" the pointer moves";
+    EXPECT_FALSE(parsed.actions[2].down);
+    EXPECT_EQ(parsed.actions[3].pointer, 0);
+    ASSERT_EQ(parsed.errors.size(), 5u);
+    EXPECT_EQ(parsed.errors[0], "line 5: \"down\" needs true or false");
+    EXPECT_EQ(parsed.errors[1], "line 6: \"down\" needs true or false");
+    EXPECT_EQ(parsed.errors[2].rfind("line 7: \"button\"", 0), 0u) << parsed.errors[2];
+    EXPECT_EQ(parsed.errors[3].rfind("line 8: \"id\"", 0), 0u) << parsed.errors[3];
+    EXPECT_EQ(parsed.errors[4], "line 9: \"touch\" needs [x, y]");
 }
 
 TEST(SafeSums, AddClampedStopsAtTheEndsOfTheRange) {
