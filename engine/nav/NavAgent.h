@@ -28,6 +28,8 @@ class NavAgent : public Component {
     float height = 2.0f;
     std::int32_t areaMask = -1;
     // Whether the agent writes its position and its heading (towards its velocity) to the transform.
+    // With updatePosition off something else moves the object (a character body fed the desired
+    // velocity): the agent then starts every step from where the transform is.
     bool updatePosition = true;
     bool updateRotation = true;
 

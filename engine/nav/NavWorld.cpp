@@ -260,7 +260,7 @@ void NavWorld::PushParameters(NavAgent* agent) {
 }
 
 void NavWorld::Follow(NavAgent* agent) {
-    if (!agent->updatePosition || !agent->onMesh_) return;
+    if (!agent->onMesh_) return;
     const Vector3 now = agent->transform()->position();
     const float moved = Vector3::Distance(now, agent->position_);
     if (!(moved > 1e-4f)) return;

@@ -193,6 +193,31 @@ TEST_F(NavAgentTest, MovesOnlyInPhysicsStepsAndFollowsTransformMoves) {
     EXPECT_NEAR(agent->nextPosition().z, -7.5f, 0.05f);
 }
 
+TEST_F(NavAgentTest, WithoutPositionUpdatesItSteersWhatMovesTheObject) {
+    // A character body moved by the agent's desired velocity, as a controller does in its physics step.
+    class Driver : public engine::Component {
+      public:
+        void OnPhysicsStep() override {
+            const Vector3 v = GetComponent<NavAgent>()->desiredVelocity();
+            transform()->SetPosition(transform()->position() + Vector3(v.x, 0.0f, v.z) * kStep);
+        }
+    };
+    NavAgent* agent = Agent({-8.0f, 0.0f, 0.0f}, 0.3f);
+    agent->updatePosition = false;
+    agent->updateRotation = false;
+    agent->sceneObject()->AddComponent<Driver>();
+    ASSERT_TRUE(agent->SetDestination({8.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(Walk([&] { return !agent->hasPath(); }, 20.0f,
+                     [&] {
+                         const Vector3 at = agent->transform()->position();
+                         for (const Footprint& box : Wall()) EXPECT_FALSE(Inside(at, box));
+                         EXPECT_LT(Vector3::Distance(at, agent->nextPosition()), 0.2f)
+                             << "the agent keeps to the body";
+                     }));
+    EXPECT_LT(Vector3::Distance(agent->transform()->position(), {8.0f, 0.0f, 0.0f}), 0.4f);
+    EXPECT_EQ(agent->transform()->rotation(), engine::Quaternion::identity);
+}
+
 TEST_F(NavAgentTest, AgentsJoinAMeshBakedAfterThem) {
     NavMesh::Clear();
     NavAgent* agent = Agent({-8.0f, 0.0f, 0.0f});
