@@ -1,8 +1,9 @@
 #pragma once
-// NavSceneSources: the input geometry of a scene's static world for a navigation bake: every enabled,
-// solid 3D collider on an active object that physics never moves (no body, or a static one), on a layer
-// of the mask, as world-space triangles with the area type of the NavArea on its object. Triggers and
-// the colliders of navigation agents take no part.
+// NavSceneSources: the input geometry of a scene's static world for a navigation bake, on the layers of
+// the mask: every enabled, solid 3D collider on an active object that physics never moves (no body, or a
+// static one), as world-space triangles, and the mesh of every enabled mesh renderer under a NavArea,
+// each with the area type of the nearest NavArea above it. Triggers, objects on moving bodies and
+// navigation agents take no part.
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace engine {
 
 class NavSceneSources {
   public:
-    // In scene then creation order, one source per collider.
+    // Colliders, then meshes, each in scene then creation order.
     static std::vector<NavSource> Gather(std::int32_t layerMask = LayerMask::kAllLayers);
 };
 

@@ -1,6 +1,7 @@
 // A scene bake from the scene's own colliders: static boxes and meshes count, with their objects' area
 // types; bodies that move, triggers, agents, switched-off colliders and masked layers do not.
 #include "engine/physics3d/Physics3D.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/engine/nav/NavTest.h"
 
 namespace test_nav {
@@ -46,6 +47,21 @@ void BuildGround() {
     SceneObject* walker = Box("walker", {-9.0f, 1.0f, 6.0f}, {1.0f, 2.0f, 1.0f});
     walker->AddComponent<engine::NavAgent>();
 
+    // Drawn ground: a level root marked for navigation holds a terrace east of the ground (drawn only) and
+    // a cart on a moving body; an unmarked drawn terrace lies west of the ground.
+    SceneObject* level = SceneObject::Create("level");
+    level->AddComponent<engine::NavArea>(0);
+    SceneObject* terrace = SceneObject::Create("terrace", level->transform());
+    terrace->transform()->SetPosition({20.0f, 0.0f, 0.0f});
+    terrace->AddComponent<engine::MeshRenderer>(engine::Mesh::Plane(10.0f, 10.0f), engine::Material{});
+    SceneObject* cart = SceneObject::Create("cart", level->transform());
+    cart->transform()->SetPosition({20.0f, 1.0f, 3.0f});
+    cart->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({2.0f, 2.0f, 2.0f}), engine::Material{});
+    cart->AddComponent<engine::Body3D>()->SetIsKinematic(true);
+    SceneObject* unmarked = SceneObject::Create("unmarked");
+    unmarked->transform()->SetPosition({-20.0f, 0.0f, 0.0f});
+    unmarked->AddComponent<engine::MeshRenderer>(engine::Mesh::Plane(10.0f, 10.0f), engine::Material{});
+
     NavMesh::BakeScene({}, ~(1 << 8));
 }
 
@@ -85,6 +101,11 @@ TEST(NavScene, BakedAtSceneBuildFromTheStaticColliders) {
         ASSERT_TRUE(NavMesh::SamplePosition(spot.at, hit, 1.0f)) << spot.what;
         EXPECT_LT(hit.distance, 0.1f) << "the ground under " << spot.what << " stays walkable";
     }
+    ASSERT_TRUE(NavMesh::SamplePosition({22.0f, 0.0f, -2.0f}, hit, 0.2f)) << "the marked drawn terrace";
+    EXPECT_TRUE(NavMesh::SamplePosition({20.0f, 0.0f, 3.0f}, hit, 0.2f)) << "the cart moves: no obstacle";
+    EXPECT_TRUE(NavMesh::CalculatePath({-8.0f, 0.0f, -8.0f}, {22.0f, 0.0f, -2.0f}, NavMesh::kAllAreas, path));
+    EXPECT_EQ(path.status, engine::NavPathStatus::Complete);
+    EXPECT_FALSE(NavMesh::SamplePosition({-22.0f, 0.0f, 0.0f}, hit, 0.5f)) << "drawn but not marked";
     EXPECT_TRUE(app.Find("walker")->GetComponent<engine::NavAgent>()->isOnMesh());
     EXPECT_NEAR(app.Find("walker")->transform()->position().y, 0.0f, 0.06f);
 }
