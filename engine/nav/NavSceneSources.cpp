@@ -6,6 +6,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavArea.h"
 #include "engine/physics3d/Body3D.h"
+#include "engine/physics3d/CharacterCapsule.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -22,9 +23,11 @@ int AreaOf(const Component* component) {
     return area != nullptr ? area->area : 0;
 }
 
-// Under a body that is not static, or an agent: it moves.
+// A character capsule, or under a body that is not static or an agent: it moves.
 bool Moves(const Component* component) {
-    if (component->GetComponentInParent<NavAgent>() != nullptr) return true;
+    if (component->GetComponentInParent<NavAgent>() != nullptr ||
+        component->GetComponentInParent<CharacterCapsule>() != nullptr)
+        return true;
     for (const Transform* t = component->transform(); t != nullptr; t = t->parent())
         if (const auto* body = t->sceneObject()->GetComponent<Body3D>();
             body != nullptr && body->bodyType() != BodyType::Static)

@@ -2,8 +2,8 @@
 // NavSceneSources: the input geometry of a scene's static world for a navigation bake, on the layers of
 // the mask: every enabled, solid 3D collider on an active object that physics never moves (no body, or a
 // static one), as world-space triangles, and the mesh of every enabled mesh renderer under a NavArea,
-// each with the area type of the nearest NavArea above it. Triggers, objects on moving bodies and
-// navigation agents take no part.
+// each with the area type of the nearest NavArea above it. Triggers, objects on moving bodies,
+// character capsules and navigation agents (with what hangs under them) take no part.
 #include <cstdint>
 #include <vector>
 

@@ -46,6 +46,9 @@ void BuildGround() {
     // Its pivot is half its height above the ground.
     SceneObject* walker = Box("walker", {-9.0f, 1.0f, 6.0f}, {1.0f, 2.0f, 1.0f});
     walker->AddComponent<engine::NavAgent>();
+    SceneObject* player = SceneObject::Create("player");
+    player->transform()->SetPosition({9.0f, 1.0f, 9.0f});
+    player->AddComponent<engine::CharacterCapsule>(0.5f, 2.0f);
 
     // Drawn ground: a level root marked for navigation holds a terrace east of the ground (drawn only) and
     // a cart on a moving body; an unmarked drawn terrace lies west of the ground.
@@ -97,7 +100,7 @@ TEST(NavScene, BakedAtSceneBuildFromTheStaticColliders) {
          {Spot{"a dynamic body", {-6.0f, 0.0f, -6.0f}}, Spot{"a kinematic body", {-3.0f, 0.0f, -6.0f}},
           Spot{"a trigger", {-6.0f, 0.0f, -3.0f}}, Spot{"a switched-off collider", {-3.0f, 0.0f, -3.0f}},
           Spot{"an inactive object", {-9.0f, 0.0f, -3.0f}}, Spot{"a masked layer", {-9.0f, 0.0f, -9.0f}},
-          Spot{"an agent", {-9.0f, 0.0f, 6.0f}}}) {
+          Spot{"an agent", {-9.0f, 0.0f, 6.0f}}, Spot{"a character capsule", {9.0f, 0.0f, 9.0f}}}) {
         ASSERT_TRUE(NavMesh::SamplePosition(spot.at, hit, 1.0f)) << spot.what;
         EXPECT_LT(hit.distance, 0.1f) << "the ground under " << spot.what << " stays walkable";
     }
