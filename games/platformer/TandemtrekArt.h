@@ -21,7 +21,7 @@ inline const engine::Color kGold{1.0f, 0.80f, 0.15f, 1};
 inline const engine::Color kSteel{0.78f, 0.80f, 0.86f, 1};
 inline const engine::Color kHeart{0.92f, 0.20f, 0.30f, 1};
 inline const engine::Color kPanel{0.12f, 0.12f, 0.20f, 0.88f};
-inline const engine::Color kButton{0.10f, 0.10f, 0.16f, 0.45f};
+inline const engine::Color kButton{0.10f, 0.10f, 0.16f, 0.35f};
 inline const engine::Color kText{1, 1, 1, 1};
 
 // A block of w x h tiles: grass on top, earth below with tile seams.

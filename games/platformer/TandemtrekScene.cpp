@@ -61,8 +61,8 @@ const PhysicsMaterial2D& NoFriction() {
     return material;
 }
 
-SceneObject* Art(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
-                 Vector3 local, int order) {
+SceneObject* Piece(const char* name, Transform* parent, std::shared_ptr<Sprite> sprite, Color color,
+                   Vector3 local, int order) {
     SceneObject* go = SceneObject::Create(name, parent);
     go->transform()->SetLocalPosition(local);
     go->AddComponent<SpriteRenderer>(std::move(sprite), color)->sortingOrder = order;
@@ -132,17 +132,19 @@ SceneObject* BuildCharacter(int index) {
 
     // The round creature's face and feet, mirrored to face left.
     SceneObject* art = SceneObject::Create("Bird", t);
-    Art("Belly", art->transform(), Sprite::Circle({0.56f, 0.4f}), Color(1, 1, 1, 0.28f),
-        Vector3(0, -0.17f, 0), 40);
+    Piece("Belly", art->transform(), Sprite::Circle({0.56f, 0.4f}), Color(1, 1, 1, 0.28f),
+          Vector3(0, -0.17f, 0), 40);
     SceneObject* eyes = SceneObject::Create("Eyes", art->transform());
     eyes->transform()->SetLocalPosition(Vector3(0.1f, 0.12f, 0));
     for (const float x : {-0.13f, 0.13f}) {
-        SceneObject* eye =
-            Art("Eye", eyes->transform(), Sprite::Circle({0.17f, 0.21f}), Color::white, Vector3(x, 0, 0), 41);
-        Art("Pupil", eye->transform(), Sprite::Circle(0.09f), Art::kInk, Vector3(0.03f, 0, 0), 42);
+        SceneObject* eye = Piece("Eye", eyes->transform(), Sprite::Circle({0.17f, 0.21f}), Color::white,
+                                 Vector3(x, 0, 0), 41);
+        Piece("Pupil", eye->transform(), Sprite::Circle(0.09f), Art::kInk, Vector3(0.03f, 0, 0), 42);
     }
-    Art("FootL", art->transform(), Sprite::Circle({0.24f, 0.12f}), Art::kInk, Vector3(-0.18f, -0.42f, 0), 10);
-    Art("FootR", art->transform(), Sprite::Circle({0.24f, 0.12f}), Art::kInk, Vector3(0.18f, -0.42f, 0), 10);
+    Piece("FootL", art->transform(), Sprite::Circle({0.24f, 0.12f}), Art::kInk, Vector3(-0.18f, -0.42f, 0),
+          10);
+    Piece("FootR", art->transform(), Sprite::Circle({0.24f, 0.12f}), Art::kInk, Vector3(0.18f, -0.42f, 0),
+          10);
     art->AddComponent<Skeleton>(CreatureSkeleton());
     art->AddComponent<PlayerBirdTandem>();
     auto* animation = art->AddComponent<TTPlayerAnimation>();
@@ -151,7 +153,7 @@ SceneObject* BuildCharacter(int index) {
     animation->die = "die";
     animation->jump = "jump";
 
-    SceneObject* arrow = Art("Arrow", t, Art::Marker(), Art::kArrow, Vector3(0, 0.95f, 0), 60);
+    SceneObject* arrow = Piece("Arrow", t, Art::Marker(), Art::kArrow, Vector3(0, 0.95f, 0), 60);
     arrow->SetActive(false);
     SceneObject* keyPos = SceneObject::Create("KeyPos", t);
     keyPos->transform()->SetLocalPosition(Vector3(-0.42f, 0.3f, 0));
@@ -159,8 +161,8 @@ SceneObject* BuildCharacter(int index) {
     // The shield: seen only by rays, meets nothing.
     SceneObject* shield = SceneObject::Create("ShieldRig", t);
     shield->layer = kShieldLayer;
-    SceneObject* plate = Art("Plate", shield->transform(), Sprite::Capsule({0.95f, 0.14f}),
-                             Color(0.6f, 0.95f, 1.0f, 0.9f), Vector3(0, 0.58f, 0), 45);
+    SceneObject* plate = Piece("Plate", shield->transform(), Sprite::Capsule({0.95f, 0.14f}),
+                               Color(0.6f, 0.95f, 1.0f, 0.9f), Vector3(0, 0.58f, 0), 45);
     plate->layer = kShieldLayer;
     plate->AddComponent<BoxCollider2D>(Vector2(0.95f, 0.14f))->SetIsTrigger(true);
 
@@ -241,36 +243,15 @@ std::shared_ptr<AnimatorController> DoorAnimator() {
     return controller;
 }
 
-void BuildDoor(Transform* stage, Vector3 position) {
-    SceneObject* door = Art("Door", stage, Art::DoorFrame(), Color::white, Vector3::zero, 2);
-    door->transform()->SetPosition(position);
-    Art("Leaf", door->transform(), Art::DoorLeaf(), Color::white, Vector3(0, 1.9f, 0), 3);
-    auto* trigger = door->AddComponent<BoxCollider2D>(Vector2(1.2f, 2.0f));
-    trigger->SetOffset(Vector2(0, 0.8f));
-    trigger->SetIsTrigger(true);
-    door->AddComponent<Animator>(DoorAnimator());
-    door->AddComponent<DoorController>();
-}
-
-void BuildKey(Transform* stage, Vector3 position) {
-    SceneObject* key = Art("Key", stage, Art::Key(), Color::white, Vector3::zero, 30);
-    key->transform()->SetPosition(position);
-    key->AddComponent<BoxCollider2D>(Vector2(0.7f, 0.5f))->SetIsTrigger(true);
-    auto* floating = key->AddComponent<FloatingMovement>();
-    floating->moveRange = 0.15f;
-    floating->moveTime = 0.8f;
-    key->AddComponent<KeyController>()->movementEffect = floating;
-}
-
 void BuildPracticeStage() {
     SceneObject* stage = SceneObject::Create("PracticeStage");
     stage->tag = "Stage";
     Transform* t = stage->transform();
 
-    Art("Hills", t, Art::Hills(44.0f), Color::white, Vector3(-2, 1.5f, 0), -20);
+    Piece("Hills", t, Art::Hills(44.0f), Color::white, Vector3(-2, 1.5f, 0), -20);
     for (const Vector3 cloud :
          {Vector3(3, 8.4f, 0), Vector3(11, 9.6f, 0), Vector3(19, 8.2f, 0), Vector3(28, 9.2f, 0)})
-        Art("Cloud", t, Art::Cloud(), Color::white, cloud, -30);
+        Piece("Cloud", t, Art::Cloud(), Color::white, cloud, -30);
 
     Block("WallLeft", t, -3, 0, -1, 14);
     Block("GroundStart", t, 0, 0, 19, 2);
@@ -286,14 +267,14 @@ void BuildPracticeStage() {
 
     BuildKey(t, Vector3(14.0f, 6.35f, 0));
 
-    SceneObject* flag = Art("CheckPoint", t, Art::Flag(), Color::white, Vector3::zero, 2);
+    SceneObject* flag = Piece("CheckPoint", t, Art::Flag(), Color::white, Vector3::zero, 2);
     flag->tag = "CheckPoint";
     flag->transform()->SetPosition(Vector3(17.5f, 2.5f, 0));
     auto* flagTrigger = flag->AddComponent<BoxCollider2D>(Vector2(0.6f, 2.0f));
     flagTrigger->SetOffset(Vector2(0, 1.0f));
     flagTrigger->SetIsTrigger(true);
 
-    SceneObject* spikes = Art("SpikePit", t, Art::Spikes(6), Color::white, Vector3::zero, 4);
+    SceneObject* spikes = Piece("SpikePit", t, Art::Spikes(6), Color::white, Vector3::zero, 4);
     spikes->transform()->SetPosition(Vector3(21.0f, 1.5f, 0));
     auto* spikeTrigger = spikes->AddComponent<BoxCollider2D>(Vector2(3.0f, 0.45f));
     spikeTrigger->SetOffset(Vector2(0, 0.225f));
@@ -420,10 +401,10 @@ void BuildInterface(StageManager* stages, PlayerHeart* hearts) {
         hearts->hearts.emplace_back(heart->sceneObject());
     }
 
-    ControlButton("ButtonLeft", ui, Vector2(0, 0), Vector2(16, 16), 68, GameKey::Left, Art::ArrowLeft());
-    ControlButton("ButtonRight", ui, Vector2(0, 0), Vector2(96, 16), 68, GameKey::Right, Art::ArrowRight());
-    ControlButton("ButtonJump", ui, Vector2(1, 0), Vector2(-16, 16), 68, GameKey::Jump, Art::ArrowUp());
-    ControlButton("ButtonSwap", ui, Vector2(1, 0), Vector2(-96, 16), 68, GameKey::Swap, Art::Swap());
+    ControlButton("ButtonLeft", ui, Vector2(0, 0), Vector2(14, 14), 58, GameKey::Left, Art::ArrowLeft());
+    ControlButton("ButtonRight", ui, Vector2(0, 0), Vector2(84, 14), 58, GameKey::Right, Art::ArrowRight());
+    ControlButton("ButtonJump", ui, Vector2(1, 0), Vector2(-14, 14), 58, GameKey::Jump, Art::ArrowUp());
+    ControlButton("ButtonSwap", ui, Vector2(1, 0), Vector2(-84, 14), 58, GameKey::Swap, Art::Swap());
     ControlButton("homeMainButton", ui, Vector2(1, 1), Vector2(-12, top), 44, GameKey::BackMenu,
                   Art::House());
     ControlButton("pauseButton", ui, Vector2(1, 1), Vector2(-64, top), 44, GameKey::Pause, Art::PauseBars());
@@ -495,6 +476,34 @@ void DefineLayers() {
 
 }  // namespace
 
+SceneObject* BuildDoor(Transform* stage, Vector3 position) {
+    SceneObject* door = Piece("Door", stage, Art::DoorFrame(), Color::white, Vector3::zero, 2);
+    door->transform()->SetPosition(position);
+    Piece("Leaf", door->transform(), Art::DoorLeaf(), Color::white, Vector3(0, 1.9f, 0), 3);
+    auto* trigger = door->AddComponent<BoxCollider2D>(Vector2(1.2f, 2.0f));
+    trigger->SetOffset(Vector2(0, 0.8f));
+    trigger->SetIsTrigger(true);
+    door->AddComponent<Animator>(DoorAnimator());
+    door->AddComponent<DoorController>();
+    return door;
+}
+
+SceneObject* BuildKey(Transform* stage, Vector3 position) {
+    SceneObject* key = Piece("Key", stage, Art::Key(), Color::white, Vector3::zero, 30);
+    key->transform()->SetPosition(position);
+    key->AddComponent<BoxCollider2D>(Vector2(0.7f, 0.5f))->SetIsTrigger(true);
+    auto* floating = key->AddComponent<FloatingMovement>();
+    floating->moveRange = 0.15f;
+    floating->moveTime = 0.8f;
+    key->AddComponent<KeyController>()->movementEffect = floating;
+    return key;
+}
+
+engine::Template CharacterTemplate(int index) {
+    return Template::Define("TandemtrekPlayer" + std::to_string(index),
+                            [index] { return BuildCharacter(index); });
+}
+
 void BuildTandemtrekMainScene() {
     DefineLayers();
     BuildCamera();
@@ -508,9 +517,7 @@ void BuildTandemtrekMainScene() {
     hearts->life = PlayerHeart::kMaxLife;
     auto* stages = SceneObject::Create("StageManager")->AddComponent<StageManager>();
     auto* prefabs = SceneObject::Create("PlayerPrefab")->AddComponent<PlayerPrefab>();
-    for (int i = 0; i < kCharacterCount; ++i)
-        prefabs->playerPrefab.push_back(
-            Template::Define("TandemtrekPlayer" + std::to_string(i), [i] { return BuildCharacter(i); }));
+    for (int i = 0; i < kCharacterCount; ++i) prefabs->playerPrefab.push_back(CharacterTemplate(i));
     BuildInterface(stages, hearts);
     BuildPracticeStage();
 }

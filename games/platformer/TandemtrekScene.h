@@ -1,11 +1,26 @@
 #pragma once
 // The co-op platformer's scene: camera, managers, the character templates, the practice stage and
 // the stage's on-screen controls, hearts and popup.
+#include "engine/core/Template.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
 namespace Tandemtrek {
 
 // Layers of the scene.
 inline constexpr int kPlayerLayer = 8;
 inline constexpr int kShieldLayer = 9;
+
+// The template of character `index` (its colour comes from its index when it is spawned).
+engine::Template CharacterTemplate(int index);
+
+// The exit door (its bottom middle at `position`) and the stage key, as the stages place them.
+engine::SceneObject* BuildDoor(engine::Transform* stage, engine::Vector3 position);
+engine::SceneObject* BuildKey(engine::Transform* stage, engine::Vector3 position);
 
 void BuildTandemtrekMainScene();
 

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "games/platformer/characters/Player.h"
 
 namespace Tandemtrek {
-
-class Player;
 
 class PlayerCameraController : public engine::Component {
   public:

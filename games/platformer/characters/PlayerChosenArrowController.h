@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "games/platformer/characters/Player.h"
 
 namespace Tandemtrek {
-
-class Player;
 
 class PlayerChosenArrowController : public engine::Component {
   public:

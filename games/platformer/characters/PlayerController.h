@@ -5,11 +5,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "games/platformer/characters/Player.h"
 #include "games/platformer/physics/GravityController.h"
 
 namespace Tandemtrek {
-
-class Player;
 class TTPlayerAnimation;
 
 class PlayerController : public GravityController {

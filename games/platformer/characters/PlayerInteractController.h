@@ -2,11 +2,10 @@
 // A character as a key holder, which also knows whether it went through the exit door.
 #include <string>
 
+#include "games/platformer/characters/Player.h"
 #include "games/platformer/stage/InteractController.h"
 
 namespace Tandemtrek {
-
-class Player;
 
 class PlayerInteractController : public InteractController {
   public:

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "games/platformer/characters/Player.h"
 #include "games/platformer/characters/SO_ColorList.h"
 
 namespace Tandemtrek {
-
-class Player;
 
 class PlayerRendererController : public engine::Component {
   public:

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "games/platformer/characters/Player.h"
 #include "games/platformer/physics/Direction.h"
 
 namespace Tandemtrek {
-
-class Player;
 
 class PlayerShieldController : public engine::Component {
   public:

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "games/platformer/characters/Player.h"
 #include "games/platformer/physics/Direction.h"
 
 namespace Tandemtrek {
-
-class Player;
 
 class PlayersManager : public engine::Component {
   public:

@@ -26,20 +26,20 @@ void GameButton::OnPointerUp(engine::PointerEventData& eventData) {
 
 void GameButton::OnDisabled() {
     Interactable::OnDisabled();
-    LetGo();
+    LetGo(false);
 }
 
 void GameButton::OnLateFrame() {
     Interactable::OnLateFrame();
-    if (isHeld && !IsInteractable()) LetGo();
+    if (isHeld && !IsInteractable()) LetGo(true);
 }
 
-void GameButton::LetGo() {
+void GameButton::LetGo(bool afterReaders) {
     if (!isHeld) return;
     isHeld = false;
     // The button's own end-of-frame steps must not bring the key back; the manager finishes the release.
     StopAllRoutines();
-    if (InputManager* input = InputManager::Instance()) input->ReleaseKey(thisKey);
+    if (InputManager* input = InputManager::Instance()) input->ReleaseKey(thisKey, afterReaders);
 }
 
 engine::Routine GameButton::SetKeyStateEndFrame(KeyState state) {

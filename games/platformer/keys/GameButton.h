@@ -22,7 +22,7 @@ class GameButton : public engine::Interactable {
 
   private:
     engine::Routine SetKeyStateEndFrame(KeyState state);
-    void LetGo();
+    void LetGo(bool afterReaders);
 
     // A pointer went down on this button and has not lifted yet.
     bool isHeld = false;

@@ -65,9 +65,15 @@ engine::Routine InputManager::SetKeyNoneEndFrame(GameKey key) {
     UpdateGameKeyState(key, KeyState::None);
 }
 
-void InputManager::ReleaseKey(GameKey key) {
+engine::Routine InputManager::SetKeyNoneNextFrameEnd(GameKey key) {
+    co_await engine::Wait::NextFrame{};
+    co_await engine::Wait::FrameEnd{};
+    UpdateGameKeyState(key, KeyState::None);
+}
+
+void InputManager::ReleaseKey(GameKey key, bool afterReaders) {
     UpdateGameKeyState(key, KeyState::Release);
-    StartRoutine(SetKeyNoneEndFrame(key));
+    StartRoutine(afterReaders ? SetKeyNoneNextFrameEnd(key) : SetKeyNoneEndFrame(key));
 }
 
 void InputManager::KeyboardStep() {

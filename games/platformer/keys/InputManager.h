@@ -33,8 +33,9 @@ class InputManager : public MonoSingleton<InputManager> {
     bool IsButton(GameKey key, std::initializer_list<KeyState> checkingStates) const;
     // Sets the key to None at the end of this frame.
     engine::Routine SetKeyNoneEndFrame(GameKey key);
-    // Release now and None at the end of the frame: a control that held the key went away.
-    void ReleaseKey(GameKey key);
+    // Release now and None at the end of the frame: a control that held the key went away. After
+    // the frame's readers ran, Release lasts through the next frame instead, so they still see it.
+    void ReleaseKey(GameKey key, bool afterReaders = false);
 
     void OnCreate() override;
     void OnStart() override;
@@ -44,6 +45,7 @@ class InputManager : public MonoSingleton<InputManager> {
 
   private:
     void KeyboardStep();
+    engine::Routine SetKeyNoneNextFrameEnd(GameKey key);
 
     bool isWindows = true;
     // Keys whose Press or Hold came from the keyboard: they are released when the key is no longer
