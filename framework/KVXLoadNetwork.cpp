@@ -37,7 +37,11 @@ engine::Routine Download(std::string url, std::function<void(const engine::HttpR
     engine::Log::Info("Downloading: " + url);
     auto exchange = std::make_shared<Exchange>();
     RequestScope scope(url, exchange);
-    co_await engine::Wait::Until([exchange] { return exchange->done; });
+    // The wait is built outside the co_await expression and refers to the exchange by plain pointer
+    // (kept alive by the locals above), so no shared owner lives in a temporary of the suspension.
+    const Exchange* state = exchange.get();
+    engine::Wait::Until answered([state] { return state->done; });
+    co_await std::move(answered);
     answer(exchange->result);
 }
 
