@@ -68,13 +68,7 @@ Button* MakeButton(const std::string& name, Transform* parent, Vector2 anchor, V
 }
 
 SceneObject* MakeCamera(const ModeSetup& setup, SceneObject* ball) {
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform()->SetPosition(Vector3(0, 0, -10));
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographicSize = 5;
-    camera->clearFlags = ClearMode::SolidColor;
-    camera->backgroundColor = CourseArt::kBackground;
+    SceneObject* cameraObject = MenuKit::MakeCamera();
     auto* mover = cameraObject->AddComponent<MoveCamera>();
     mover->playerObject = ball;
     mover->smoothTime = setup.mode == GameMode::FlyMode ? 2.0f : 0.35f;
