@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderWorkers.h"
@@ -181,66 +183,54 @@ TEST_F(Scene3DTest, NearerSurfacesWinWhateverTheOrderTheyWereMadeIn) {
     }
 }
 
-TEST_F(Scene3DTest, ScreenPointRaysMeetTheMeshWhereItsPixelsAre) {
+TEST_F(Scene3DTest, ScreenPointRaysHitWhatThePixelsShow) {
+    Physics3D::Install();
     Camera* camera = MakePerspectiveCamera({1, 4, -7}, {0, 0.5f, 0});
     camera->fieldOfView = 50.0f;
-    const Vector3 centre(0.3f, 0.5f, 0.2f);
-    const Vector3 half(0.75f, 0.5f, 1.0f);
-    MakeMesh("Box", Mesh::Box(half * 2.0f), centre, Color::red, Shading::Unlit);
+    // A box and a ball, each drawn and given a collider of the same shape, the ball partly behind.
+    const Vector3 boxCentre(0.3f, 0.5f, 0.2f);
+    const Vector3 boxSize(1.5f, 1.0f, 2.0f);
+    MeshRenderer* box = MakeMesh("Box", Mesh::Box(boxSize), boxCentre, Color::red, Shading::Unlit);
+    box->sceneObject()->AddComponent<BoxCollider>(boxSize);
+    MeshRenderer* ball =
+        MakeMesh("Ball", Mesh::Sphere(1.0f, 48, 32), {-1.2f, 1.0f, 2.0f}, Color::blue, Shading::Unlit);
+    ball->sceneObject()->AddComponent<SphereCollider>(1.0f);
     const Framebuffer frame = Draw();
-    // A ray against the box, slab by slab.
-    auto hits = [&](const Ray& ray) {
-        float t0 = 0.0f;
-        float t1 = 1e9f;
-        for (int axis = 0; axis < 3; ++axis) {
-            const float o = ray.origin[axis];
-            const float d = ray.direction[axis];
-            const float lo = centre[axis] - half[axis];
-            const float hi = centre[axis] + half[axis];
-            if (std::fabs(d) < 1e-9f) {
-                if (o < lo || o > hi) return false;
-                continue;
-            }
-            float a = (lo - o) / d;
-            float b = (hi - o) / d;
-            if (a > b) std::swap(a, b);
-            t0 = std::max(t0, a);
-            t1 = std::min(t1, b);
-        }
-        return t0 <= t1;
+    const Color32 red(255, 0, 0, 255);
+    const Color32 blue(0, 0, 255, 255);
+    auto shown = [&](Vector3 screen) -> std::string {
+        const Color32 c = PixelAt(frame, screen);
+        return c == red ? "Box" : c == blue ? "Ball" : "";
     };
-    int agreed = 0;
-    int onBox = 0;
-    for (int y = 2; y < 360; y += 7) {
-        for (int x = 2; x < 640; x += 7) {
+    std::map<std::string, int> agreed;
+    for (int y = 2; y < 360; y += 5) {
+        for (int x = 2; x < 640; x += 5) {
             const Vector3 screen(x + 0.5f, y + 0.5f, 0.0f);
-            const bool drawn = PixelAt(frame, screen) == Color32(255, 0, 0, 255);
-            const bool hit = hits(camera->ScreenPointToRay(screen));
-            // Edge pixels may go either way by a hair; the test counts only clear disagreements.
-            if (drawn != hit) {
-                const bool nearEdge = [&] {
-                    for (const Vector3 d : {Vector3(1, 0), Vector3(-1, 0), Vector3(0, 1), Vector3(0, -1)})
-                        if ((PixelAt(frame, screen + d) == Color32(255, 0, 0, 255)) != drawn) return true;
-                    return false;
-                }();
-                EXPECT_TRUE(nearEdge)
-                    << "pixel " << x << ", " << y << " drawn " << drawn << " ray hit " << hit;
+            const Ray ray = camera->ScreenPointToRay(screen);
+            const RayHit hit = Physics3D::Raycast(ray.origin, ray.direction);
+            const std::string hitName = hit ? hit.collider->sceneObject()->name : "";
+            const std::string drawn = shown(screen);
+            if (drawn != hitName) {
+                // The sphere's facets and the exact ball differ at its rim by a pixel or so.
+                bool nearEdge = false;
+                for (const Vector3 d : {Vector3(2, 0), Vector3(-2, 0), Vector3(0, 2), Vector3(0, -2)})
+                    nearEdge = nearEdge || shown(screen + d) != drawn;
+                EXPECT_TRUE(nearEdge) << "pixel " << x << ", " << y << " shows '" << drawn
+                                      << "', the ray hits '" << hitName << "'";
                 continue;
             }
-            ++agreed;
-            onBox += drawn ? 1 : 0;
+            ++agreed[drawn];
+            // Where the ray hits, the point projects back onto the same screen point.
+            if (hit) {
+                const Vector3 back = camera->WorldToScreenPoint(hit.point);
+                EXPECT_NEAR(back.x, screen.x, 0.01f);
+                EXPECT_NEAR(back.y, screen.y, 0.01f);
+            }
         }
     }
-    EXPECT_GT(onBox, 100);
-    EXPECT_GT(agreed, 4000);
-    // World to screen and back: the box's centre projects onto a box pixel, and the ray through that
-    // point passes through the centre.
-    const Vector3 s = camera->WorldToScreenPoint(centre);
-    EXPECT_EQ(PixelAt(frame, s), Color32(255, 0, 0, 255));
-    const Ray ray = camera->ScreenPointToRay(s);
-    const Vector3 toCentre = centre - ray.origin;
-    const Vector3 closest = ray.GetPoint(Vector3::Dot(toCentre, ray.direction));
-    EXPECT_LT(Vector3::Distance(closest, centre), 1e-3f);
+    EXPECT_GT(agreed["Box"], 200);
+    EXPECT_GT(agreed["Ball"], 150);
+    EXPECT_GT(agreed[""], 4000);
 }
 
 TEST_F(Scene3DTest, AQuadOfTwoTrianglesCoversEachPixelOnce) {
