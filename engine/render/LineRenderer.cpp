@@ -38,6 +38,38 @@ Bounds LineRenderer::bounds() const {
     return b;
 }
 
+bool LineRenderer::AddToDrawList(DrawList& list, const DrawView& view) {
+    if (!view.perspective) return false;
+    const int count = positionCount();
+    if (count < 2) return true;
+    const int segments = loop ? count : count - 1;
+    const std::shared_ptr<Mesh> mesh = list.NewMesh();
+    for (int i = 0; i < segments; ++i) {
+        const float t = (i + 0.5f) / segments;
+        const float width = (startWidth + (endWidth - startWidth) * t) * widthMultiplier;
+        const Color color = Color::LerpUnclamped(startColor, endColor, t);
+        const Vector3 from = WorldPoint(i);
+        const Vector3 to = WorldPoint((i + 1) % count);
+        const Vector3 toCamera = view.position - (from + to) * 0.5f;
+        const Vector3 side = Vector3::Cross(to - from, toCamera).normalized() * (width * 0.5f);
+        if (side == Vector3::zero || !(width > 0.0f)) continue;
+        const int first = mesh->vertexCount();
+        mesh->vertices.insert(mesh->vertices.end(), {from - side, from + side, to + side, to - side});
+        const Vector3 facing = toCamera.normalized();
+        for (int k = 0; k < 4; ++k) {
+            mesh->normals.push_back(facing);
+            mesh->colors.push_back(color);
+        }
+        mesh->triangles.insert(mesh->triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    mesh->UploadChanges();
+    Material ribbon;
+    ribbon.shading = Shading::Unlit;
+    ribbon.twoSided = true;
+    list.Add({mesh, Matrix4x4::identity, Color::white, list.KeepMaterial(ribbon), false, false});
+    return true;
+}
+
 void LineRenderer::Draw(const DrawContext& context) {
     const int count = positionCount();
     if (count < 2) return;

@@ -33,6 +33,9 @@ public:
 
     Bounds bounds() const override;
     void Draw(const DrawContext& context) override;
+    // Through a perspective camera, a line is a flat ribbon turned toward the camera in the 3D world
+    // (its ends square).
+    bool AddToDrawList(DrawList& list, const DrawView& view) override;
 
     std::string TypeName() const override { return "LineRenderer"; }
 

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class Sprite;
 
 enum class TextAnchor {
@@ -64,6 +65,8 @@ public:
     virtual void DrawText(std::string_view text, const Rect& rect, const TextStyle& style) = 0;
     // Size the text would take when wrapped at `maxWidth` (<= 0: no wrap).
     virtual Vector2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth) = 0;
+    // What `camera` sees, drawn into `rect` (a minimap); painters that cannot draw the world skip it.
+    virtual void DrawCameraView(const Camera&, const Rect&) {}
     // Clipping to a rectangle (scroll views, masks); nested clips intersect.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;

@@ -129,6 +129,41 @@ void ParticleSystem::OnDisabled() { Stop(ParticleStop::StopEmittingAndClear); }
 
 void ParticleSystem::OnFrame() { Simulate(Time::deltaTime()); }
 
+bool ParticleSystem::AddToDrawList(DrawList& list, const DrawView& view) {
+    if (!view.perspective) return false;
+    if (particles_.empty()) return true;
+    constexpr int kSides = 8;
+    const bool world = main.simulationSpace == ParticleSpace::World;
+    const Matrix4x4 toWorld = world ? Matrix4x4::identity : transform()->localToWorldMatrix();
+    const Vector3 right = view.rotation * Vector3::right;
+    const Vector3 up = view.rotation * Vector3::up;
+    const Vector3 facing = view.rotation * Vector3::back;
+    const std::shared_ptr<Mesh> mesh = list.NewMesh();
+    for (const Particle& p : particles_) {
+        const float radius = p.size * 0.5f;
+        if (!(radius > 0.0f) || p.color.a <= 0.0f) continue;
+        const Vector3 centre = toWorld.MultiplyPoint3x4(p.position);
+        const int first = mesh->vertexCount();
+        mesh->vertices.push_back(centre);
+        for (int i = 0; i < kSides; ++i) {
+            const float t = 2.0f * math::PI * static_cast<float>(i) / kSides;
+            mesh->vertices.push_back(centre + (right * std::cos(t) + up * std::sin(t)) * radius);
+        }
+        for (int i = 0; i <= kSides; ++i) {
+            mesh->normals.push_back(facing);
+            mesh->colors.push_back(p.color);
+        }
+        for (int i = 0; i < kSides; ++i)
+            mesh->triangles.insert(mesh->triangles.end(), {first, first + 1 + (i + 1) % kSides, first + 1 + i});
+    }
+    mesh->UploadChanges();
+    Material card;
+    card.shading = Shading::Unlit;
+    card.twoSided = true;
+    list.Add({mesh, Matrix4x4::identity, Color::white, list.KeepMaterial(card), false, false});
+    return true;
+}
+
 void ParticleSystem::Draw(const DrawContext& context) {
     if (particles_.empty()) return;
     const bool world = main.simulationSpace == ParticleSpace::World;

@@ -90,6 +90,9 @@ public:
     void OnDisabled() override;
     void OnFrame() override;
     void Draw(const DrawContext& context) override;
+    // Through a perspective camera, particles are round cards facing the camera, hidden by what
+    // stands in front of them.
+    bool AddToDrawList(DrawList& list, const DrawView& view) override;
 
     std::string TypeName() const override { return "ParticleSystem"; }
 

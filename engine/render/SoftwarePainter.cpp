@@ -5,6 +5,7 @@
 
 #include "engine/core/Scalar.h"
 #include "engine/render/Raster.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
 
@@ -128,6 +129,16 @@ Vector2 SoftwarePainter::MeasureText(std::string_view text, const TextStyle& sty
     if (text.empty() || style.size <= 0) return Vector2::zero;
     const auto layout = TextRenderer::Instance().Lay(text, style.size, style.style, maxWidth, style.lineSpacing);
     return layout.size;
+}
+
+void SoftwarePainter::DrawCameraView(const Camera& camera, const Rect& rect) {
+    if (!Finite(rect)) return;
+    const Rect r = Normalized(rect);
+    const Vector2 topLeft = ToPixel({r.x, r.yMax()});
+    const Vector2 bottomRight = ToPixel({r.xMax(), r.y});
+    const PixelRect area{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                         static_cast<int>(std::lround(bottomRight.x)), static_cast<int>(std::lround(bottomRight.y))};
+    Renderer::DrawCameraInto(target_, area.Intersect(clip()), scale_, camera);
 }
 
 void SoftwarePainter::PushClip(const Rect& rect) {

@@ -1,6 +1,7 @@
 #pragma once
 // The UI module in one include: canvases, rectangles, graphics, controls, layouts and events.
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScale.h"

@@ -344,4 +344,144 @@ TEST_F(Scene3DTest, TheDrawListSignatureChangesOnlyWithWhatIsDrawn) {
     EXPECT_NE(Renderer::drawListSignature(), moved);
 }
 
+TEST_F(Scene3DTest, ParticlesAndLinesInThe3DWorldHideBehindWhatStandsInFront) {
+    MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    MakeMesh("Wall", Mesh::Box({10, 10, 0.2f}), {0, 0, 2}, Color::blue, Shading::Unlit);
+    auto particlesAt = [](Vector3 position) {
+        SceneObject* go = SceneObject::Create("Sparks");
+        go->transform()->SetPosition(position);
+        auto* particles = go->AddComponent<ParticleSystem>();
+        particles->main.playWhenEnabled = false;
+        particles->main.startSpeed = 0.0f;
+        particles->main.startSize = 0.6f;
+        particles->main.startColor = Color::yellow;
+        particles->Emit(1);
+        return particles;
+    };
+    particlesAt({1, 1, 0});
+    particlesAt({-1, 1, 4});
+    auto lineAt = [](float z) {
+        auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+        line->SetPositions({{-2, -1, z}, {2, -1, z}});
+        line->startWidth = line->endWidth = 0.3f;
+        line->startColor = line->endColor = Color::red;
+        return line;
+    };
+    lineAt(0);
+    lineAt(4)->SetPositions({{-2, -3, 4}, {2, -3, 4}});
+    const Framebuffer frame = Draw();
+    const Camera* camera = Camera::main();
+    const Color32 yellow(Color::yellow);
+    EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({1, 1, 0})), yellow);
+    EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({-1, 1, 4})), Color32(0, 0, 255, 255));
+    EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({0.5f, -1, 0})), Color32(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({0.5f, -3, 4})), Color32(0, 0, 255, 255));
+    // Round: the card's corner square is left open.
+    const Vector3 corner = camera->WorldToScreenPoint({1.28f, 1.28f, 0});
+    EXPECT_NE(PixelAt(frame, corner), yellow);
+}
+
+TEST_F(Scene3DTest, ADecalOnAWallShowsWholeWithItsDepthBias) {
+    MakePerspectiveCamera({0.5f, 0.3f, -4}, {0, 0, 1});
+    MakeMesh("Wall", Mesh::Box({6, 6, 0.2f}), {0, 0, 1}, Color::white, Shading::Unlit);
+    // On the wall's face (z = 0.9), facing the camera as a hit normal of -z asks.
+    MeshRenderer* decal =
+        MakeMesh("Hole", Mesh::Quad({0.5f, 0.5f}), {0.4f, -0.2f, 0.9f}, Color::black, Shading::Unlit);
+    decal->transform()->SetRotation(Quaternion::FromToRotation(Vector3::back, Vector3::back));
+    decal->material.depthBias = 0.01f;
+    const Framebuffer frame = Draw();
+    const Camera* camera = Camera::main();
+    int black = 0;
+    for (float u = -0.2f; u <= 0.2f; u += 0.02f)
+        for (float v = -0.2f; v <= 0.2f; v += 0.02f)
+            black += PixelAt(frame, camera->WorldToScreenPoint({0.4f + u, -0.2f + v, 0.9f})) ==
+                     Color32(0, 0, 0, 255);
+    EXPECT_EQ(black, 21 * 21);
+    EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({-1, 1, 0.9f})), Color32(255, 255, 255, 255));
+}
+
+TEST_F(Scene3DTest, PrimitiveBuildersMakeClosedMeshesFacingOutward) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        Vector3 size;
+    };
+    const Case cases[] = {
+        {"box", Mesh::Box({1, 2, 3}), {1, 2, 3}},
+        {"sphere", Mesh::Sphere(0.5f), {1, 1, 1}},
+        {"capsule", Mesh::Capsule(0.3f, 1.8f), {0.6f, 1.8f, 0.6f}},
+        {"cylinder", Mesh::Cylinder(0.5f, 2.0f), {1, 2, 1}},
+        {"plane", Mesh::Plane(4, 6, 3), {4, 0, 6}},
+        {"quad", Mesh::Quad({2, 1}), {2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        const Mesh& mesh = *c.mesh;
+        EXPECT_TRUE(mesh.IsValid()) << c.name;
+        EXPECT_GT(mesh.triangleCount(), 0) << c.name;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(mesh.bounds().size()[axis], c.size[axis], 1e-4f) << c.name;
+        for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+            const Vector3 a = mesh.vertices[static_cast<std::size_t>(mesh.triangles[i])];
+            const Vector3 b = mesh.vertices[static_cast<std::size_t>(mesh.triangles[i + 1])];
+            const Vector3 d = mesh.vertices[static_cast<std::size_t>(mesh.triangles[i + 2])];
+            const Vector3 face = Vector3::Cross(b - a, d - a);
+            const Vector3 normal = mesh.normals[static_cast<std::size_t>(mesh.triangles[i])];
+            // The winding agrees with the normal, and (for the closed solids) the normal points away from the
+            // centre.
+            EXPECT_GT(Vector3::Dot(face, normal), 0.0f) << c.name << " triangle " << i / 3;
+            if (c.size.y > 0 && c.size.z > 0) {
+                EXPECT_GT(Vector3::Dot(normal, (a + b + d) / 3.0f - mesh.bounds().center), 0.0f) << c.name;
+            }
+        }
+        for (const Vector3& n : mesh.normals) EXPECT_NEAR(n.magnitude(), 1.0f, 1e-4f) << c.name;
+    }
+    // A mesh made in code draws once its arrays agree; a bad index makes it draw nothing rather than crash.
+    Mesh custom;
+    custom.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    custom.triangles = {0, 1, 2};
+    custom.UploadChanges();
+    EXPECT_TRUE(custom.IsValid());
+    EXPECT_NEAR(custom.normals[0].z, -1.0f, 1e-6f);
+    custom.triangles = {0, 1, 7};
+    EXPECT_FALSE(custom.IsValid());
+    MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    MakeMesh("Broken", std::make_shared<Mesh>(custom), {0, 0, 0}, Color::red);
+    EXPECT_EQ(Draw().At(320, 180), Color32(0, 0, 0, 255));
+}
+
+TEST_F(Scene3DTest, MaterialPropertiesByName) {
+    Material material;
+    material.SetColor("_Color", Color::red);
+    EXPECT_EQ(material.color, Color::red);
+    material.SetColor("_Color2", Color::green);
+    EXPECT_TRUE(material.HasProperty("_Color2"));
+    EXPECT_EQ(material.GetColor("_Color2"), Color::green);
+    EXPECT_FALSE(material.HasProperty("_Glow"));
+    EXPECT_EQ(material.GetColor("_Glow"), Color::black);
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    material.SetTexture("_MainTex", texture);
+    EXPECT_EQ(material.mainTexture, texture);
+    EXPECT_EQ(material.GetTexture("_MainTex"), texture);
+    EXPECT_EQ(material.GetTexture("_Detail"), nullptr);
+    material.SetFloat("_Glossiness", 0.25f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Glossiness"), 0.25f);
+    // A renderer's colour tints only that renderer: two boxes sharing a material's look differ by it.
+    MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
+    MeshRenderer* left = MakeMesh("Left", Mesh::Box(), {-1, 0, 0}, Color::white, Shading::Unlit);
+    MeshRenderer* right = MakeMesh("Right", Mesh::Box(), {1, 0, 0}, Color::white, Shading::Unlit);
+    right->color = Color(1, 0, 0);
+    const Framebuffer frame = Draw();
+    EXPECT_EQ(PixelAt(frame, Camera::main()->WorldToScreenPoint(left->transform()->position())),
+              Color32(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(frame, Camera::main()->WorldToScreenPoint(right->transform()->position())),
+              Color32(255, 0, 0, 255));
+    // A textured mesh shows its main texture.
+    auto checker = std::make_shared<Texture2D>(2, 2);
+    checker->filterMode = FilterMode::Point;
+    checker->SetPixels32({{0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}, {0, 255, 0, 255}});
+    left->material.SetTexture("_MainTex", checker);
+    EXPECT_EQ(PixelAt(Draw(), Camera::main()->WorldToScreenPoint(left->transform()->position())),
+              Color32(0, 255, 0, 255));
+}
+
 }  // namespace
