@@ -29,8 +29,12 @@ Vector3 NavAgent::destination() const {
 
 void NavAgent::ResetPath() {
     if (!hasTarget_) return;
-    hasTarget_ = false;
+    DropPath();
     targetDirty_ = true;
+}
+
+void NavAgent::DropPath() {
+    hasTarget_ = false;
     arrived_ = false;
     pending_ = false;
     failed_ = false;
@@ -63,12 +67,8 @@ void NavAgent::OnEnabled() {
 
 void NavAgent::OnDisabled() {
     NavWorld::Get().RemoveAgent(this);
-    hasTarget_ = false;
+    DropPath();
     targetDirty_ = false;
-    arrived_ = false;
-    failed_ = false;
-    partial_ = false;
-    remaining_ = 0.0f;
 }
 
 }  // namespace engine

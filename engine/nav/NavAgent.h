@@ -72,6 +72,9 @@ class NavAgent : public Component {
   private:
     friend class NavWorld;
 
+    // Forgets the destination and the path's state.
+    void DropPath();
+
     int crowdIndex_ = -1;
     bool onMesh_ = false;
     bool hasTarget_ = false;
