@@ -213,6 +213,13 @@ void NavWorld::Place(NavAgent* agent, const Vector3& position) {
     agent->position_ = agent->onMesh_ ? ToVector(placed->npos) : position;
     agent->velocity_ = Vector3::zero;
     agent->desiredVelocity_ = Vector3::zero;
+    // A mesh baked again has new polygons: take the destination onto it again.
+    NavHit target;
+    std::uint64_t targetPoly = 0;
+    if (agent->hasTarget_ &&
+        !Sample(agent->target_, NavMesh::kTargetReach, math::Infinity, agent->areaMask, target, &targetPoly))
+        agent->DropPath();
+    agent->targetPoly_ = targetPoly;
     agent->targetDirty_ = agent->hasTarget_;
     if (agent->onMesh_ && agent->updatePosition) agent->transform()->SetPosition(agent->position_);
     if (!agent->onMesh_) Log::Warning("NavAgent: \"" + agent->name() + "\" is not on the navigation mesh.");

@@ -226,6 +226,21 @@ TEST_F(NavAgentTest, AgentsJoinAMeshBakedAfterThem) {
     EXPECT_TRUE(agent->isOnMesh());
     EXPECT_TRUE(agent->SetDestination({-8.0f, 0.0f, 3.0f}));
     ASSERT_TRUE(Walk([&] { return !agent->hasPath(); }, 5.0f));
+
+    // Baked again mid-walk, it keeps its destination on the new mesh; a bake without that ground drops it.
+    ASSERT_TRUE(agent->SetDestination({8.0f, 0.0f, 3.0f}));
+    engine.Seconds(1.0f);
+    std::vector<Footprint> more = Wall();
+    more.push_back({{10.0f, 0.0f, -10.0f}, {3.0f, 2.0f, 3.0f}});
+    ASSERT_TRUE(NavMesh::Bake(Yard(more)));
+    EXPECT_TRUE(agent->hasPath());
+    ASSERT_TRUE(Walk([&] { return !agent->hasPath(); }, 10.0f));
+    EXPECT_LT(Vector3::Distance(agent->transform()->position(), {8.0f, 0.0f, 3.0f}), 0.1f);
+    ASSERT_TRUE(agent->SetDestination({-8.0f, 0.0f, 3.0f}));
+    ASSERT_TRUE(NavMesh::Bake({Quad(0.0f, -15.0f, 15.0f, 15.0f, 0.0f, 0)}));
+    EXPECT_TRUE(agent->isOnMesh());
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), 0.0f);
 }
 
 }  // namespace
