@@ -33,6 +33,7 @@
 #include "games/platformer/hearts/PlayerHeart.h"
 #include "games/platformer/keys/GameButton.h"
 #include "games/platformer/keys/InputManager.h"
+#include "games/platformer/physics/Helper.h"
 #include "games/platformer/physics/WeightController.h"
 #include "games/platformer/sound/AudioManager.h"
 #include "games/platformer/stage/DoorController.h"
@@ -444,6 +445,27 @@ void BuildInterface(StageManager* stages, PlayerHeart* hearts) {
     home->onClick.AddPersistentListener([stageHandle] {
         if (StageManager* s = stageHandle.get()) s->BackHomeMain();
     });
+
+    // Shown with hearts left, which this popup never is while a stage is played on its own; they
+    // start the stage again and go back to it.
+    Button* replay =
+        UiFactory::MakeButton("buttonReplay", p, Vector2(0.5f, 0.5f), Vector2(-70, -56), Vector2(120, 40),
+                              "RETRY", Color(0.3f, 0.7f, 0.4f, 1), Color::white, 16);
+    replay->onClick.AddPersistentListener([stageHandle] {
+        if (StageManager* s = stageHandle.get()) s->ReloadScene();
+    });
+    Button* resume =
+        UiFactory::MakeButton("buttonContinue", p, Vector2(0.5f, 0.5f), Vector2(-70, -56), Vector2(120, 40),
+                              "CONTINUE", Color(0.3f, 0.7f, 0.4f, 1), Color::white, 16);
+    const engine::Ref<SceneObject> panelHandle(panel->sceneObject());
+    resume->onClick.AddPersistentListener([panelHandle] {
+        Helper::ResumeGame();
+        if (SceneObject* popup = panelHandle.get()) popup->SetActive(false);
+    });
+    replay->sceneObject()->SetActive(false);
+    resume->sceneObject()->SetActive(false);
+    hearts->buttonRetry = replay->sceneObject();
+    hearts->buttonContinue = resume->sceneObject();
 
     hearts->menuObject = panel->sceneObject();
     hearts->FailText = failText;

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "games/platformer/characters/Player.h"
 #include "games/platformer/characters/PlayersManager.h"
+#include "games/platformer/flow/StageManager.h"
 #include "games/platformer/hearts/PlayerHeart.h"
 #include "games/platformer/stage/DoorController.h"
 #include "games/platformer/stage/KeyController.h"
@@ -74,6 +75,10 @@ TEST(PracticeStage, FromTheHubIntoTheLandscapeStageAndHomeWithEscape) {
     EXPECT_EQ(Screen::height(), 360);
     ASSERT_NE(Pilot::Manager(), nullptr);
     EXPECT_EQ(Pilot::Manager()->players.size(), 2u);
+    ASSERT_NE(StageManager::Instance(), nullptr);
+    EXPECT_TRUE(StageManager::Instance()->isDebug) << "the practice stage is placed in the scene";
+    EXPECT_FALSE(StageManager::Instance()->IsNextStageUnlocked()) << "no stage list, no next stage";
+    EXPECT_FALSE(app.log().Contains("Can not load stage"));
     app.Key(KeyCode::Escape, true);
     app.Frames(2);
     app.Key(KeyCode::Escape, false);
