@@ -145,6 +145,11 @@ int ClipPolygon(ClipVertex* poly, int count, int attributes, ClipVertex* scratch
     return count;
 }
 
+// Half away from zero, as lround, without the library call.
+std::int32_t RoundToInt(float v) {
+    return static_cast<std::int32_t>(v >= 0.0f ? v + 0.5f : v - 0.5f);
+}
+
 struct ScreenVertex {
     std::int32_t X, Y;
     float x, y, z, invW;
@@ -218,8 +223,8 @@ ScreenVertex ToScreen(const ClipVertex& c, const PixelRect& viewport, int attrib
     const float vh = static_cast<float>(viewport.y1 - viewport.y0);
     const float sx = static_cast<float>(viewport.x0) + (c.x * invW + 1.0f) * 0.5f * vw;
     const float sy = static_cast<float>(viewport.y0) + (1.0f - c.y * invW) * 0.5f * vh;
-    s.X = static_cast<std::int32_t>(std::lround(sx * kSub));
-    s.Y = static_cast<std::int32_t>(std::lround(sy * kSub));
+    s.X = RoundToInt(sx * kSub);
+    s.Y = RoundToInt(sy * kSub);
     s.x = static_cast<float>(s.X) / kSub;
     s.y = static_cast<float>(s.Y) / kSub;
     s.z = c.z * invW;
@@ -231,17 +236,29 @@ ScreenVertex ToScreen(const ClipVertex& c, const PixelRect& viewport, int attrib
 // Clips, projects and sets up the triangle of three clip-space corners.
 int EmitTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, bool twoSided,
                  const PixelRect& viewport, int attributes, ItemOutput& out) {
+    bool crosses = false;
+    for (int plane = 0; plane < 6; ++plane) {
+        const bool outA = PlaneDistance(a, plane) < 0;
+        const bool outB = PlaneDistance(b, plane) < 0;
+        const bool outC = PlaneDistance(c, plane) < 0;
+        // Wholly outside one plane: nothing to draw.
+        if (outA && outB && outC) return 0;
+        crosses = crosses || outA || outB || outC;
+    }
+    if (!crosses) {
+        SetupTriangle t;
+        if (!Setup(ToScreen(a, viewport, attributes), ToScreen(b, viewport, attributes),
+                   ToScreen(c, viewport, attributes), twoSided, viewport, attributes, t, out.planes))
+            return 0;
+        out.triangles.push_back(t);
+        return 1;
+    }
     ClipVertex poly[kMaxClipped];
     ClipVertex scratch[kMaxClipped];
     poly[0] = a;
     poly[1] = b;
     poly[2] = c;
-    int count = 3;
-    // Wholly outside one plane: nothing to draw.
-    for (int plane = 0; plane < 6; ++plane)
-        if (PlaneDistance(a, plane) < 0 && PlaneDistance(b, plane) < 0 && PlaneDistance(c, plane) < 0)
-            return 0;
-    count = ClipPolygon(poly, count, attributes, scratch);
+    const int count = ClipPolygon(poly, 3, attributes, scratch);
     if (count < 3) return 0;
     ScreenVertex screen[kMaxClipped];
     for (int i = 0; i < count; ++i) screen[i] = ToScreen(poly[i], viewport, attributes);
@@ -405,6 +422,7 @@ void FillBand(const ItemState& state, const ItemOutput& out, const RasterLightin
     const int n = layout.count;
     const bool writeDepth = !state.translucent;
     float values[kMaxAttributes];
+    float rowBase[kMaxAttributes];
     for (const SetupTriangle& t : out.triangles) {
         const int rowStart = std::max(t.minY, y0);
         const int rowEnd = std::min(t.maxY, y1);
@@ -433,6 +451,8 @@ void FillBand(const ItemState& state, const ItemOutput& out, const RasterLightin
             const float fx0 = static_cast<float>(t.minX) + 0.5f - t.originX;
             const float zRow = t.z0 + t.dzdx * fx0 + t.dzdy * fy;
             const float wRow = t.w0 + t.dwdx * fx0 + t.dwdy * fy;
+            for (int a = 0; a < n; ++a)
+                rowBase[a] = planes[a * 3] + planes[a * 3 + 1] * fx0 + planes[a * 3 + 2] * fy;
             Color32* pixels = target.row(y);
             float* depths = depth.row(y);
             for (int x = t.minX; x < t.maxX; ++x, e0 += stepX[0], e1 += stepX[1], e2 += stepX[2]) {
@@ -441,10 +461,7 @@ void FillBand(const ItemState& state, const ItemOutput& out, const RasterLightin
                 const float z = zRow + t.dzdx * k;
                 if (!(z < depths[x]) || z < 0.0f) continue;
                 const float w = 1.0f / (wRow + t.dwdx * k);
-                for (int a = 0; a < n; ++a) {
-                    const float* p = planes + a * 3;
-                    values[a] = (p[0] + p[1] * fx0 + p[2] * fy + p[1] * k) * w;
-                }
+                for (int a = 0; a < n; ++a) values[a] = (rowBase[a] + planes[a * 3 + 1] * k) * w;
                 float r = values[0], g = values[1], b = values[2];
                 float alpha = values[3];
                 if (layout.direct >= 0) {
@@ -518,24 +535,27 @@ void DrawShadowCasters(const DrawList& list, ShadowMap& map) {
             for (const SetupTriangle& t : out.triangles) {
                 const int rowStart = std::max(t.minY, y0);
                 const int rowEnd = std::min(t.maxY, y1);
+                std::int64_t stepX[3];
+                for (int i = 0; i < 3; ++i)
+                    stepX[i] = -static_cast<std::int64_t>(t.Y[(i + 2) % 3] - t.Y[(i + 1) % 3]) * kSub;
                 for (int y = rowStart; y < rowEnd; ++y) {
                     float* depths = map.depth.row(y);
                     const std::int64_t py = static_cast<std::int64_t>(y) * kSub + kSub / 2;
+                    const std::int64_t px = static_cast<std::int64_t>(t.minX) * kSub + kSub / 2;
+                    std::int64_t e[3];
+                    for (int i = 0; i < 3; ++i) {
+                        const int a = (i + 1) % 3;
+                        const int b = (i + 2) % 3;
+                        e[i] = static_cast<std::int64_t>(t.X[b] - t.X[a]) * (py - t.Y[a]) -
+                               static_cast<std::int64_t>(t.Y[b] - t.Y[a]) * (px - t.X[a]) - t.bias[i];
+                    }
                     const float fy = static_cast<float>(y) + 0.5f - t.originY;
-                    for (int x = t.minX; x < t.maxX; ++x) {
-                        const std::int64_t px = static_cast<std::int64_t>(x) * kSub + kSub / 2;
-                        bool inside = true;
-                        for (int i = 0; i < 3 && inside; ++i) {
-                            const int a = (i + 1) % 3;
-                            const int b = (i + 2) % 3;
-                            inside = static_cast<std::int64_t>(t.X[b] - t.X[a]) * (py - t.Y[a]) -
-                                         static_cast<std::int64_t>(t.Y[b] - t.Y[a]) * (px - t.X[a]) -
-                                         t.bias[i] >=
-                                     0;
-                        }
-                        if (!inside) continue;
-                        const float z =
-                            t.z0 + t.dzdx * (static_cast<float>(x) + 0.5f - t.originX) + t.dzdy * fy;
+                    const float zRow =
+                        t.z0 + t.dzdx * (static_cast<float>(t.minX) + 0.5f - t.originX) + t.dzdy * fy;
+                    for (int x = t.minX; x < t.maxX;
+                         ++x, e[0] += stepX[0], e[1] += stepX[1], e[2] += stepX[2]) {
+                        if ((e[0] | e[1] | e[2]) < 0) continue;
+                        const float z = zRow + t.dzdx * static_cast<float>(x - t.minX);
                         if (z < depths[x]) depths[x] = z;
                     }
                 }
@@ -575,7 +595,8 @@ bool SetUpShadows(const DrawList& list, const std::vector<ItemState>& states, co
     const Vector3 up = std::fabs(direction.y) > 0.99f ? Vector3::forward : Vector3::up;
     const Matrix4x4 view = Matrix4x4::LookAt(area.center - direction * (radius * 2.0f), area.center, up);
     map.worldToMap = Matrix4x4::Ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * view;
-    map.depth.Resize(map.size, map.size);
+    if (map.depth.width() != map.size) map.depth.Resize(map.size, map.size);
+    map.depth.Clear({0, 0, map.size, map.size});
     // About two texels of the map in depth: keeps lit surfaces from shadowing themselves.
     map.bias = 2.0f * (2.0f * radius / static_cast<float>(map.size)) / (radius * 3.0f);
     map.active = true;
@@ -617,7 +638,9 @@ RasterStats MeshRasterizer::Draw(const DrawList& list, const RasterView& view, c
         states.push_back(s);
     }
 
-    ShadowMap shadow;
+    // The shadow map keeps its memory from frame to frame (frames are drawn one at a time).
+    static ShadowMap shadow;
+    shadow.active = false;
     const bool shadows = lighting.hasSun && lighting.softShadows && lighting.shadowStrength > 0.0f &&
                          SetUpShadows(list, states, lighting, shadow);
     if (shadows) DrawShadowCasters(list, shadow);
