@@ -12,6 +12,7 @@ class DepthBuffer {
     void Resize(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
+    PixelRect bounds() const { return {0, 0, width_, height_}; }
     float* row(int y) { return depths_.data() + static_cast<std::size_t>(y) * width_; }
     const float* row(int y) const { return depths_.data() + static_cast<std::size_t>(y) * width_; }
     float At(int x, int y) const { return row(y)[x]; }

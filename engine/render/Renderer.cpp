@@ -54,8 +54,14 @@ struct LiveTarget {
 
 RunState run;
 LiveTarget live;
-// One depth buffer for whichever frame is being drawn (frames are drawn one at a time).
+// One depth buffer for whichever frame is being drawn (frames are drawn one at a time). It is written
+// only by 3D passes: until one ran it is all far, and clearing it can wait (the 2D games never do).
 DepthBuffer depthBuffer;
+bool depthWritten = false;
+
+void ClearDepth(const PixelRect& area) {
+    if (depthWritten) depthBuffer.Clear(area);
+}
 // Tokens keep counting across runs, so a stale token never removes a newer layer.
 [[maybe_unused]] const bool registered = Statics::Register(&run, [] {
     const int nextToken = run.nextToken;
@@ -122,16 +128,13 @@ std::uint64_t ViewSignature(const Matrix4x4& view, const Matrix4x4& projection, 
 void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const PixelRect& viewport,
                 const std::vector<Queued>& renderers) {
     if (viewport.empty()) return;
-    if (depthBuffer.width() != target.width() || depthBuffer.height() != target.height()) {
-        depthBuffer.Resize(target.width(), target.height());
-    }
     if (camera.clearFlags == ClearMode::SolidColor || camera.clearFlags == ClearMode::Skybox) {
         Color background = camera.backgroundColor;
         background.a = 1.0f;
         target.Fill(viewport, Color32(background));
-        depthBuffer.Clear(viewport);
+        ClearDepth(viewport);
     } else if (camera.clearFlags == ClearMode::Depth) {
-        depthBuffer.Clear(viewport);
+        ClearDepth(viewport);
     }
     const bool perspective = !camera.orthographic;
     const float vw = static_cast<float>(viewport.x1 - viewport.x0);
@@ -157,6 +160,10 @@ void DrawCamera(Framebuffer& target, float scale, const Camera& camera, const Pi
     run.drawListSignature = Mix(run.drawListSignature, list.signature());
     run.drawListSignature = Mix(run.drawListSignature, ViewSignature(view, projection, viewport));
     if (!list.empty()) {
+        if (depthBuffer.width() != target.width() || depthBuffer.height() != target.height()) {
+            depthBuffer.Resize(target.width(), target.height());
+        }
+        depthWritten = true;
         const RasterStats stats =
             MeshRasterizer::Draw(list, {view, projection, viewport}, SceneLight(), target, depthBuffer);
         run.lastStats.itemsDrawn += stats.itemsDrawn;
@@ -270,6 +277,8 @@ void Renderer::RenderFrame(Framebuffer& target, float scale) {
     const std::vector<Queued> renderers = CollectRenderers();
     run.drawListSignature = 0;
     run.lastStats = {};
+    ClearDepth(depthBuffer.bounds());
+    depthWritten = false;
     for (const Camera* camera : Camera::allCameras()) {
         if (camera->drawsIntoUi) continue;
         DrawCamera(target, scale, *camera, ViewportPixels(*camera, target), renderers);
