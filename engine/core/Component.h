@@ -61,6 +61,8 @@ public:
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnAppPause(bool /*paused*/) {}
+    // The app's window gained (true) or lost (false) the input focus; one true in a run's first frame.
+    virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
 
     // Contact hooks, delivered after each physics step.

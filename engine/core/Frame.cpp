@@ -23,6 +23,9 @@ struct Hook {
 struct HookState {
     std::vector<Hook> hooks;
     std::vector<std::pair<int, std::function<void(bool)>>> pauseHooks;
+    std::vector<std::pair<int, std::function<void()>>> appEndHooks;
+    // The first frame of this run has told the components that the app has the focus.
+    bool focusAnnounced = false;
     int nextToken = 1;
 };
 
@@ -51,11 +54,14 @@ int Frame::AddHook(FrameHook point, std::function<void()> hook, int order) {
 void Frame::RemoveHook(int token) {
     std::erase_if(H().hooks, [&](const Hook& h) { return h.token == token; });
     std::erase_if(H().pauseHooks, [&](const auto& h) { return h.first == token; });
+    std::erase_if(H().appEndHooks, [&](const auto& h) { return h.first == token; });
 }
 
 void Frame::ClearHooks() {
     H().hooks.clear();
     H().pauseHooks.clear();
+    H().appEndHooks.clear();
+    H().focusAnnounced = false;
 }
 
 void Frame::Run(float unscaledDelta) {
@@ -74,6 +80,10 @@ void Frame::Run(float unscaledDelta) {
     }
 
     World::RunPendingStarts();
+    if (!H().focusAnnounced) {
+        H().focusAnnounced = true;
+        World::BroadcastAppFocus(true);
+    }
     World::RunFrame();
     RoutineScheduler::ResumeFrame();
     CallScheduler::RunDue();
@@ -100,6 +110,22 @@ int Frame::AddPauseHook(std::function<void(bool)> hook) {
     const int token = h.nextToken++;
     h.pauseHooks.emplace_back(token, std::move(hook));
     return token;
+}
+
+void Frame::SetAppFocus(bool focused) {
+    World::BroadcastAppFocus(focused);
+}
+
+int Frame::AddAppEndHook(std::function<void()> hook) {
+    auto& h = H();
+    const int token = h.nextToken++;
+    h.appEndHooks.emplace_back(token, std::move(hook));
+    return token;
+}
+
+void Frame::RunAppEndHooks() {
+    const auto hooks = H().appEndHooks;
+    for (const auto& [token, hook] : hooks) hook();
 }
 
 void Frame::ResetWorld() {

@@ -404,6 +404,10 @@ void World::BroadcastAppPause(bool paused) {
     ForEachUpdating([paused](Component* c) { c->OnAppPause(paused); });
 }
 
+void World::BroadcastAppFocus(bool focused) {
+    ForEachUpdating([focused](Component* c) { c->OnAppFocus(focused); });
+}
+
 void World::BroadcastApplicationQuit() {
     ForEachUpdating([](Component* c) { c->OnAppQuit(); });
 }

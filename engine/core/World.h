@@ -49,6 +49,7 @@ public:
     static void ProcessDelayedDestroys();
     static void ProcessDestroys();
     static void BroadcastAppPause(bool paused);
+    static void BroadcastAppFocus(bool focused);
     static void BroadcastApplicationQuit();
 
     // Live objects in creation order (destroyed ones are skipped by callers through IsDestroyRequested).

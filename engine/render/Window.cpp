@@ -237,10 +237,14 @@ private:
                 closed_ = true;
                 Application::Quit();
                 break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                Frame::SetAppFocus(true);
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 mouseDown_ = false;
                 fingers_.clear();
                 Input::ReleaseAll();
+                Frame::SetAppFocus(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 minimized_ = true;

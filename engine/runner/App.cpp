@@ -105,6 +105,7 @@ void App::Shutdown() {
     if (!run.running) return;
     run.running = false;
     World::BroadcastApplicationQuit();
+    Frame::RunAppEndHooks();
     Prefs::Flush();
     World::DestroyAll();
     Prefs::Close();

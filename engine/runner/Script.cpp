@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 
@@ -109,10 +110,17 @@ std::optional<ScriptAction> ParseLine(const nlohmann::json& j, std::string& erro
         }
         a.kind = ScriptAction::Kind::Shot;
         a.text = j["shot"].get<std::string>();
+    } else if (j.contains("focus")) {
+        if (!j["focus"].is_boolean()) {
+            error = "\"focus\" needs true or false";
+            return std::nullopt;
+        }
+        a.kind = ScriptAction::Kind::Focus;
+        a.down = j["focus"].get<bool>();
     } else if (j.contains("quit")) {
         a.kind = ScriptAction::Kind::Quit;
     } else {
-        error = "no action (tap, press, key, touch, shot or quit)";
+        error = "no action (tap, press, key, touch, shot, focus or quit)";
         return std::nullopt;
     }
     return a;
@@ -218,6 +226,9 @@ void ScriptPlayer::Feed(double appTime) {
             }
             case ScriptAction::Kind::Shot:
                 ScriptHandlers::Shot(a.text);
+                break;
+            case ScriptAction::Kind::Focus:
+                Frame::SetAppFocus(a.down);
                 break;
             case ScriptAction::Kind::Quit:
                 quit_ = true;

@@ -8,6 +8,7 @@
 //                                      pointer `id` (default 0) goes down at [x, y] ("down":false: up
 //                                      there; without "down": moves there while held); holds and drags
 //   {"at":3,"shot":"name"}             PNG into the screenshot folder
+//   {"at":4,"focus":false}             the window loses (false) or gains (true) the input focus
 //   {"at":9,"quit":true}               stop the run
 // "at" counts seconds of unscaled app time from the start of the run.
 #include <functional>
@@ -22,7 +23,7 @@
 namespace engine {
 
 struct ScriptAction {
-    enum class Kind { Tap, Press, Key, Shot, Quit, Touch } kind;
+    enum class Kind { Tap, Press, Key, Shot, Quit, Touch, Focus } kind;
     double at = 0;
     Vector2 position;
     std::string text;

@@ -102,9 +102,13 @@ void Image::Paint(Painter& painter, const GraphicPaint& paint) const {
 void Image::PaintShape(Painter& painter, const GraphicPaint& paint) const {
     const Rect r = paint.quad.bounds();
     switch (shape) {
-        case Shape::Circle:
-            painter.FillCircle(r.center(), math::Min(r.width, r.height) * 0.5f, paint.color);
+        case Shape::Circle: {
+            // Measured along the rectangle's own sides, so a turned circle keeps its size.
+            const auto& c = paint.quad.corners;
+            const float side = math::Min((c[1] - c[0]).magnitude(), (c[3] - c[0]).magnitude());
+            painter.FillCircle(paint.quad.center(), side * 0.5f, paint.color);
             return;
+        }
         case Shape::RoundedRectangle:
             painter.FillRoundedRect(r, cornerRadius * paint.scale, paint.color);
             return;

@@ -282,7 +282,8 @@ TEST_F(Views, DemoViewsOpenTheNextView) {
 TEST(ViewTable, LoadsRecordsFromAResourceOnce) {
     testing_support::BareEngine engine;
     const auto demo = KVXViewInfoSystem::Load("views/demo");
-    ASSERT_EQ(demo->ViewInfos.size(), 3u);
+    ASSERT_EQ(demo->ViewInfos.size(), 4u);
+    EXPECT_EQ(demo->ViewInfos[3].ViewName, "KVXUIManagerV2.KVXDailyRewardPopUp");
     EXPECT_EQ(demo->ViewInfos[1].ViewName, "KVXUIManagerV2.DemoView2");
     EXPECT_EQ(demo->GetStringAddress(FullTypeName<DemoView1>()), "Views/DemoView1");
     EXPECT_EQ(KVXViewInfoSystem::Load("views/demo"), demo);
