@@ -103,9 +103,10 @@ class Scene3DTest : public ::testing::Test {
 
 TEST_F(Scene3DTest, LitSceneWithAUiOverlayIsAPngWithTheRightThingsInFront) {
     BuildLitScene();
-    const std::string path = (folder_.path() / "lit.png").string();
-    ASSERT_TRUE(Renderer::Screenshot(path));
-    const Image image = LoadPng(path);
+    // As a script's shot takes it: at the end of a headless frame's drawing.
+    ASSERT_TRUE(Renderer::Shot("lit"));
+    engine_.Frames(1);
+    const Image image = LoadPng((folder_.path() / "lit.png").string());
     ASSERT_EQ(image.width, 640);
     ASSERT_EQ(image.height, 360);
 
@@ -146,6 +147,15 @@ TEST_F(Scene3DTest, LitSceneWithAUiOverlayIsAPngWithTheRightThingsInFront) {
 TEST_F(Scene3DTest, OneAndEightRenderThreadsDrawTheSamePicture) {
     BuildLitScene();
     SceneLighting::SetFog({true, Color(0.8f, 0.8f, 0.85f), FogMode::Linear, 0.0f, 5.0f, 40.0f});
+    // Glass, particles and a line too: every pass takes part.
+    MakeMesh("Glass", Mesh::Sphere(0.8f), {-1.0f, 1.0f, -2.0f}, Color(0.2f, 1.0f, 1.0f, 0.4f));
+    auto* sparks = SceneObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->transform()->SetPosition({1.5f, 1.0f, -2.0f});
+    sparks->Emit(40);
+    sparks->Simulate(0.3f);
+    auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-3, 0.2f, -3}, {3, 2.0f, 3}});
+    line->startWidth = line->endWidth = 0.1f;
     RenderWorkers::SetThreadCount(1);
     const std::string one = (folder_.path() / "one.png").string();
     ASSERT_TRUE(Renderer::Screenshot(one));
