@@ -70,6 +70,12 @@ bool LineRenderer::AddToDrawList(DrawList& list, const DrawView& view) {
     return true;
 }
 
+void LineRenderer::AddDrawState(FrameHash& hash) const {
+    hash.Add(useWorldSpace).Add(loop).Add(startWidth).Add(endWidth).Add(widthMultiplier);
+    hash.Add(startColor).Add(endColor).Add(numCornerVertices).Add(numCapVertices);
+    for (const Vector3& p : positions_) hash.Add(p);
+}
+
 void LineRenderer::Draw(const DrawContext& context) {
     const int count = positionCount();
     if (count < 2) return;

@@ -36,6 +36,7 @@ public:
     // Through a perspective camera, a line is a flat ribbon turned toward the camera in the 3D world
     // (its ends square).
     bool AddToDrawList(DrawList& list, const DrawView& view) override;
+    void AddDrawState(FrameHash& hash) const override;
 
     std::string TypeName() const override { return "LineRenderer"; }
 

@@ -164,6 +164,15 @@ bool ParticleSystem::AddToDrawList(DrawList& list, const DrawView& view) {
     return true;
 }
 
+void ParticleSystem::AddDrawState(FrameHash& hash) const {
+    // With no live particle it shows nothing; live ones move every frame.
+    if (particles_.empty()) {
+        hash.Add(0);
+        return;
+    }
+    RenderComponent::AddDrawState(hash);
+}
+
 void ParticleSystem::Draw(const DrawContext& context) {
     if (particles_.empty()) return;
     const bool world = main.simulationSpace == ParticleSpace::World;

@@ -93,6 +93,7 @@ public:
     // Through a perspective camera, particles are round cards facing the camera, hidden by what
     // stands in front of them.
     bool AddToDrawList(DrawList& list, const DrawView& view) override;
+    void AddDrawState(FrameHash& hash) const override;
 
     std::string TypeName() const override { return "ParticleSystem"; }
 

@@ -11,6 +11,11 @@ void RenderComponent::SetSortingLayerName(std::string_view name) { sortingLayerI
 
 bool RenderComponent::AddToDrawList(DrawList&, const DrawView&) { return false; }
 
+void RenderComponent::AddDrawState(FrameHash& hash) const {
+    static std::uint64_t serial = 0;
+    hash.Add(++serial);
+}
+
 Bounds RenderComponent::bounds() const { return Bounds(transform()->position(), Vector3::zero); }
 
 }  // namespace engine

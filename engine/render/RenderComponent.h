@@ -10,6 +10,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameHash.h"
 
 namespace engine {
 
@@ -39,6 +40,10 @@ public:
     virtual void Draw(const DrawContext& context) = 0;
     // Adds this renderer's geometry to a camera's 3D draw list; false leaves it to Draw.
     virtual bool AddToDrawList(DrawList& list, const DrawView& view);
+    // Adds what this renderer would draw, beyond its transform and sorting, to the frame's hash: the
+    // same from one frame to the next when its picture did not change. The default differs every
+    // time, so a renderer that does not say what it draws is drawn every frame.
+    virtual void AddDrawState(FrameHash& hash) const;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderComponent.h"
 #include "engine/render/SceneLighting.h"
+#include "engine/render/SignaturePainter.h"
 #include "engine/render/SoftwarePainter.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/runner/Script.h"
@@ -50,6 +51,9 @@ struct RunState {
 struct LiveTarget {
     Framebuffer* target = nullptr;
     float scale = 1.0f;
+    // What the target last showed, and whether it holds a drawn frame at all.
+    std::uint64_t signature = 0;
+    bool drawn = false;
 };
 
 RunState run;
@@ -227,10 +231,47 @@ bool PlainFileName(const std::string& name) {
     return name.find('\0') == std::string::npos;
 }
 
+// A hash of everything the frame would show: the screen, the cameras, each renderer's place and
+// picture, and every call the screen-space layers make. Equal hashes mean an equal picture.
+std::uint64_t FrameSignature(float scale) {
+    FrameHash hash;
+    hash.Add(Screen::width()).Add(Screen::height()).Add(scale);
+    for (const Camera* camera : Camera::allCameras()) {
+        if (camera->drawsIntoUi) continue;
+        hash.Add(static_cast<const void*>(camera)).Add(camera->transform()->localToWorldMatrix());
+        hash.Add(camera->orthographic).Add(camera->orthographicSize).Add(camera->fieldOfView);
+        hash.Add(camera->nearClipPlane).Add(camera->farClipPlane).Add(camera->rect);
+        hash.Add(static_cast<int>(camera->clearFlags)).Add(camera->backgroundColor).Add(camera->depth);
+        hash.Add(static_cast<int>(camera->cullingMask)).Add(camera->tint);
+    }
+    for (const Queued& q : CollectRenderers()) {
+        const RenderComponent* r = q.renderer;
+        hash.Add(static_cast<const void*>(r)).Add(r->transform()->localToWorldMatrix());
+        hash.Add(q.layerValue).Add(r->sortingOrder).Add(r->sceneObject()->layer);
+        r->AddDrawState(hash);
+    }
+    const std::vector<Overlay> overlays = run.overlays;
+    SignaturePainter painter(hash);
+    for (const Overlay& o : overlays) o.paint(painter);
+    return hash.value();
+}
+
+// The window's frame, drawn only when it would differ from the one it holds.
+void DrawLive() {
+    const std::uint64_t signature = FrameSignature(live.scale);
+    const int width = std::max(1, static_cast<int>(std::lround(Screen::width() * live.scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(Screen::height() * live.scale)));
+    const bool sameSize = live.target->width() == width && live.target->height() == height;
+    if (live.drawn && sameSize && signature == live.signature) return;
+    Renderer::RenderFrame(*live.target, live.scale);
+    live.signature = signature;
+    live.drawn = true;
+}
+
 void DrawHook() {
     const bool hasLive = live.target != nullptr;
     if (!hasLive && run.pendingShots.empty()) return;
-    if (hasLive) Renderer::RenderFrame(*live.target, live.scale);
+    if (hasLive) DrawLive();
     if (run.pendingShots.empty()) return;
     const std::vector<std::string> shots = std::move(run.pendingShots);
     run.pendingShots.clear();
@@ -309,8 +350,10 @@ bool Renderer::Shot(const std::string& name) {
 const std::string& Renderer::screenshotFolder() { return run.shotFolder; }
 
 void Renderer::SetLiveTarget(Framebuffer* target, float scale) {
+    const float checked = scale > 0 && std::isfinite(scale) ? scale : 1.0f;
+    if (target != live.target || checked != live.scale) live.drawn = false;
     live.target = target;
-    live.scale = scale > 0 && std::isfinite(scale) ? scale : 1.0f;
+    live.scale = checked;
 }
 
 long Renderer::framesDrawn() { return run.framesDrawn; }

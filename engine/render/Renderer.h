@@ -41,9 +41,12 @@ public:
     static bool Shot(const std::string& name);
     static const std::string& screenshotFolder();
 
-    // The window's framebuffer: while set, every frame is drawn into it at `scale`.
+    // The window's framebuffer: while set, each frame is drawn into it at `scale`, unless everything
+    // it would show (cameras, renderers and their pictures, the screen-space layers' calls) is what
+    // the target already holds.
     static void SetLiveTarget(Framebuffer* target, float scale);
-    // Frames drawn since the app run started (tests check that headless runs draw nothing).
+    // Frames drawn since the app run started (tests check that headless runs draw nothing, and the
+    // window shows a frame only when this moved).
     static long framesDrawn();
     // A hash of the last drawn frame's 3D draw lists and the views they were drawn through: equal
     // from one frame to the next when none of them changed.

@@ -38,6 +38,11 @@ Bounds SpriteRenderer::bounds() const {
     return TransformBounds(transform()->localToWorldMatrix(), localBounds());
 }
 
+void SpriteRenderer::AddDrawState(FrameHash& hash) const {
+    hash.Add(static_cast<const void*>(sprite.get())).Add(color).Add(flipX).Add(flipY);
+    hash.Add(static_cast<int>(drawMode)).Add(size);
+}
+
 void SpriteRenderer::Draw(const DrawContext& context) {
     if (!sprite || color.a <= 0.0f) return;
     const Vector2 box = boxSize();

@@ -31,6 +31,7 @@ public:
     Bounds localBounds() const;
     Bounds bounds() const override;
     void Draw(const DrawContext& context) override;
+    void AddDrawState(FrameHash& hash) const override;
 
     std::string TypeName() const override { return "SpriteRenderer"; }
 

@@ -68,10 +68,9 @@ public:
             return false;
         }
         SDL_SetWindowMinimumSize(window_, logicalW_ / 2, logicalH_ / 2);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
+        // The frame is made on the CPU: the window's own surface shows it, without a GL stack.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_GetWindowSurface(window_)) {
             Log::Error(std::string("Cannot draw into the window: ") + SDL_GetError());
             return false;
         }
@@ -80,11 +79,9 @@ public:
 
     void Close() {
         Renderer::SetLiveTarget(nullptr, 1.0f);
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (frameSurface_) SDL_FreeSurface(frameSurface_);
         if (window_) SDL_DestroyWindow(window_);
-        texture_ = nullptr;
-        renderer_ = nullptr;
+        frameSurface_ = nullptr;
         window_ = nullptr;
         if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         videoStarted_ = false;
@@ -112,26 +109,41 @@ public:
         if (Screen::width() != logicalW_ || Screen::height() != logicalH_) Turn();
         int outW = 0;
         int outH = 0;
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        box_ = Fit(std::max(outW, 1), std::max(outH, 1), logicalW_, logicalH_);
+        SDL_GetWindowSize(window_, &outW, &outH);
+        const Letterbox box = Fit(std::max(outW, 1), std::max(outH, 1), logicalW_, logicalH_);
+        if (box.area.w != box_.area.w || box.area.h != box_.area.h || box.area.x != box_.area.x ||
+            box.area.y != box_.area.y)
+            stale_ = true;
+        box_ = box;
         Renderer::SetLiveTarget(&frame_, std::min(box_.scale, kMaxDrawScale));
     }
 
+    // Shows the frame through the window's own surface (no GL stack: the frame is made on the CPU
+    // already). A frame the renderer did not redraw is not shown again unless the window lost it.
     void Present() {
         if (frame_.width() <= 0 || frame_.height() <= 0) return;
-        if (!texture_ || textureW_ != frame_.width() || textureH_ != frame_.height()) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                         frame_.width(), frame_.height());
-            textureW_ = frame_.width();
-            textureH_ = frame_.height();
-            if (!texture_) return;
+        const long drawn = Renderer::framesDrawn();
+        if (drawn == presentedFrame_ && !stale_) return;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        if (!frameSurface_ || frameSurface_->w != frame_.width() || frameSurface_->h != frame_.height() ||
+            frameSurface_->pixels != frame_.pixels().data()) {
+            if (frameSurface_) SDL_FreeSurface(frameSurface_);
+            frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(frame_.pixels().data()),
+                                                               frame_.width(), frame_.height(), 32,
+                                                               frame_.width() * 4, SDL_PIXELFORMAT_RGBA32);
+            if (!frameSurface_) return;
+            SDL_SetSurfaceBlendMode(frameSurface_, SDL_BLENDMODE_NONE);
         }
-        SDL_UpdateTexture(texture_, nullptr, frame_.pixels().data(), frame_.width() * 4);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &box_.area);
-        SDL_RenderPresent(renderer_);
+        if (stale_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        SDL_Rect area = box_.area;
+        if (frame_.width() == area.w && frame_.height() == area.h)
+            SDL_BlitSurface(frameSurface_, nullptr, surface, &area);
+        else
+            SDL_BlitScaled(frameSurface_, nullptr, surface, &area);
+        SDL_UpdateWindowSurface(window_);
+        presentedFrame_ = drawn;
+        stale_ = false;
     }
 
 private:
@@ -170,14 +182,8 @@ private:
 
     // Window coordinates to logical screen pixels (y up); false over the bars.
     bool ToLogical(float wx, float wy, Vector2& out) const {
-        int winW = 1;
-        int winH = 1;
-        int outW = 1;
-        int outH = 1;
-        SDL_GetWindowSize(window_, &winW, &winH);
-        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-        const float px = wx * outW / std::max(winW, 1) - box_.area.x;
-        const float py = wy * outH / std::max(winH, 1) - box_.area.y;
+        const float px = wx - box_.area.x;
+        const float py = wy - box_.area.y;
         const float lx = px / box_.scale;
         const float ly = static_cast<float>(logicalH_) - py / box_.scale;
         out = {std::clamp(lx, 0.0f, static_cast<float>(logicalW_)), std::clamp(ly, 0.0f, static_cast<float>(logicalH_))};
@@ -253,7 +259,12 @@ private:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
                 minimized_ = false;
+                stale_ = true;
                 SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                stale_ = true;
                 break;
             default:
                 break;
@@ -306,10 +317,12 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureW_ = 0;
-    int textureH_ = 0;
+    // The frame's pixels as a surface, to blit into the window's surface.
+    SDL_Surface* frameSurface_ = nullptr;
+    // Renderer::framesDrawn() when the window last showed a frame.
+    long presentedFrame_ = -1;
+    // The window's picture was lost or moved (exposed, resized): the next frame is shown whatever it is.
+    bool stale_ = true;
     bool videoStarted_ = false;
     Framebuffer frame_;
     Letterbox box_;

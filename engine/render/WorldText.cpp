@@ -12,6 +12,14 @@ float WorldText::worldFontHeight() const {
     return size * characterSize * 0.1f * std::fabs(transform()->lossyScale().y);
 }
 
+void WorldText::AddDrawState(FrameHash& hash) const {
+    hash.Add(std::string_view(text)).Add(fontSize).Add(characterSize).Add(lineSpacing);
+    hash.Add(static_cast<int>(anchor))
+        .Add(static_cast<int>(alignment))
+        .Add(static_cast<int>(fontStyle))
+        .Add(color);
+}
+
 void WorldText::Draw(const DrawContext& context) {
     if (text.empty() || color.a <= 0.0f) return;
     const float pixels = worldFontHeight() * context.pixelsPerUnitAt(transform()->position());

@@ -31,6 +31,7 @@ public:
     // Height of one font size step in world units (object scale included).
     float worldFontHeight() const;
     void Draw(const DrawContext& context) override;
+    void AddDrawState(FrameHash& hash) const override;
 
     std::string TypeName() const override { return "TextMesh"; }
 };

@@ -45,6 +45,10 @@ public:
         if (frame_ == 6) Push(Button(SDL_MOUSEBUTTONDOWN, 10, 10));
         if (frame_ == 8) PushFocusLoss();
         if (frame_ == 10) releasedOnFocusLoss = !Input::GetMouseButton(0);
+        // The box moves for five frames; the rest of the run the scene stands still.
+        if (frame_ >= 12 && frame_ < 17)
+            if (SceneObject* box = SceneObject::Find("Box"))
+                box->transform()->Translate(Vector3(0.01f, 0, 0));
     }
 
 private:
@@ -124,7 +128,9 @@ TEST(WindowSmokeChild, RunsTheWindow) {
         Scenes::Register(0, "WindowSmoke", BuildSmokeScene);
     });
     EXPECT_EQ(status, 0);
-    EXPECT_GE(Renderer::framesDrawn(), 20);
+    // Drawn when something changed (the first frame, the five moving ones), not for every frame.
+    EXPECT_GE(Renderer::framesDrawn(), 6);
+    EXPECT_LE(Renderer::framesDrawn(), 8);
     EXPECT_NEAR(InputProbe::pressedAt.x, 180.0f, 1.0f);
     EXPECT_NEAR(InputProbe::pressedAt.y, 480.0f, 1.0f);
     EXPECT_TRUE(InputProbe::spaceDown);
