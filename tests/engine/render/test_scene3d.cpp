@@ -494,4 +494,26 @@ TEST_F(Scene3DTest, MaterialPropertiesByName) {
               Color32(0, 255, 0, 255));
 }
 
+TEST_F(Scene3DTest, AViewportRectangleAndTheFarPlaneBoundThePerspectiveView) {
+    Camera* camera = MakePerspectiveCamera({0, 0, -5}, {0, 0, 0}, Color::gray);
+    camera->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
+    camera->farClipPlane = 20.0f;
+    MakeMesh("Box", Mesh::Box(), {0, 0, 0}, Color::red, Shading::Unlit);
+    MakeMesh("Beyond", Mesh::Box({4, 4, 4}), {8, 4, 30}, Color::green, Shading::Unlit);
+    const Framebuffer frame = Draw();
+    // The view fills the right half only, its centre at x = 480.
+    EXPECT_EQ(frame.At(480, 180), Color32(255, 0, 0, 255));
+    EXPECT_EQ(frame.At(160, 180), Color32(0, 0, 0, 255));
+    EXPECT_EQ(frame.At(330, 20), Color32(Color::gray));
+    // Conversions follow the rectangle: the box's centre is the view's centre, and a ray from there
+    // runs straight ahead.
+    const Vector3 s = camera->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(s.x, 480.0f, 1e-3f);
+    EXPECT_NEAR(s.y, 180.0f, 1e-3f);
+    EXPECT_NEAR(camera->ScreenPointToRay(s).direction.z, 1.0f, 1e-5f);
+    // Past the far plane nothing is drawn (and the box is culled whole).
+    EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({8, 4, 28})), Color32(Color::gray));
+    EXPECT_EQ(Renderer::lastFrameStats().itemsCulled, 1);
+}
+
 }  // namespace
