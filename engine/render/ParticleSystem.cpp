@@ -145,9 +145,11 @@ bool ParticleSystem::AddToDrawList(DrawList& list, const DrawView& view) {
         const Vector3 centre = toWorld.MultiplyPoint3x4(p.position);
         const int first = mesh->vertexCount();
         mesh->vertices.push_back(centre);
+        mesh->uv.push_back({0.5f, 0.5f});
         for (int i = 0; i < kSides; ++i) {
             const float t = 2.0f * math::PI * static_cast<float>(i) / kSides;
             mesh->vertices.push_back(centre + (right * std::cos(t) + up * std::sin(t)) * radius);
+            mesh->uv.push_back({0.5f + 0.5f * std::cos(t), 0.5f + 0.5f * std::sin(t)});
         }
         for (int i = 0; i <= kSides; ++i) {
             mesh->normals.push_back(facing);
@@ -157,7 +159,7 @@ bool ParticleSystem::AddToDrawList(DrawList& list, const DrawView& view) {
             mesh->triangles.insert(mesh->triangles.end(), {first, first + 1 + (i + 1) % kSides, first + 1 + i});
     }
     mesh->UploadChanges();
-    Material card;
+    Material card = material;
     card.shading = Shading::Unlit;
     card.twoSided = true;
     list.Add({mesh, Matrix4x4::identity, Color::white, list.KeepMaterial(card), false, false});

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderComponent.h"
 
 namespace engine {
@@ -66,6 +67,9 @@ public:
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
+    // This system's own material: through a perspective camera its colour tints the cards and its
+    // main texture shows on each (the dots of orthographic cameras keep their plain colour).
+    Material material;
 
     void Play();
     void Stop(ParticleStop behavior = ParticleStop::StopEmitting);

@@ -370,6 +370,12 @@ TEST_F(Scene3DTest, ParticlesAndLinesInThe3DWorldHideBehindWhatStandsInFront) {
     };
     particlesAt({1, 1, 0});
     particlesAt({-1, 1, 4});
+    // The system's own material: its texture shows on the cards, its colour tints them.
+    auto leaf = std::make_shared<Texture2D>(1, 1);
+    leaf->SetPixel(0, 0, Color::white);
+    ParticleSystem* tinted = particlesAt({-1.5f, 1.8f, 0});
+    tinted->material.SetTexture("_MainTex", leaf);
+    tinted->material.color = Color(0, 1, 1);
     auto lineAt = [](float z) {
         auto* line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
         line->SetPositions({{-2, -1, z}, {2, -1, z}});
@@ -384,6 +390,8 @@ TEST_F(Scene3DTest, ParticlesAndLinesInThe3DWorldHideBehindWhatStandsInFront) {
     const Color32 yellow(Color::yellow);
     EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({1, 1, 0})), yellow);
     EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({-1, 1, 4})), Color32(0, 0, 255, 255));
+    EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({-1.5f, 1.8f, 0})),
+              Color32(Color(0, Color::yellow.g, Color::yellow.b)));
     EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({0.5f, -1, 0})), Color32(255, 0, 0, 255));
     EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({0.5f, -3, 4})), Color32(0, 0, 255, 255));
     // Round: the card's corner square is left open.
