@@ -565,8 +565,29 @@ void DrawShadowCasters(const DrawList& list, ShadowMap& map) {
 }
 
 // Fits the sun's view around what receives shadows and what casts them.
-bool SetUpShadows(const DrawList& list, const std::vector<ItemState>& states, const RasterLighting& lighting,
-                  ShadowMap& map) {
+// The world box around what the camera sees up to `reach` metres ahead.
+Bounds ViewBox(const RasterView& view, float reach) {
+    const Matrix4x4& p = view.projection;
+    const Matrix4x4 toWorld = view.view.inverse();
+    const bool perspective = p(3, 2) != 0.0f;
+    // Both projections put the near plane at depth 0.
+    const float nearZ = -p(2, 3) / p(2, 2);
+    Bounds box(toWorld.MultiplyPoint3x4({0, 0, nearZ}), Vector3::zero);
+    for (const float z : {nearZ, std::max(nearZ, reach)}) {
+        const float halfX = perspective ? z / p(0, 0) : 1.0f / p(0, 0);
+        const float halfY = perspective ? z / p(1, 1) : 1.0f / p(1, 1);
+        for (const float sx : {-1.0f, 1.0f})
+            for (const float sy : {-1.0f, 1.0f})
+                box.Encapsulate(toWorld.MultiplyPoint3x4({sx * halfX, sy * halfY, z}));
+    }
+    return box;
+}
+
+// How far ahead shadows are drawn: beyond it the map's texels would grow too coarse.
+constexpr float kShadowReach = 40.0f;
+
+bool SetUpShadows(const DrawList& list, const std::vector<ItemState>& states, const RasterView& view,
+                  const RasterLighting& lighting, ShadowMap& map) {
     bool anyReceiver = false;
     Bounds area;
     bool first = true;
@@ -581,20 +602,27 @@ bool SetUpShadows(const DrawList& list, const std::vector<ItemState>& states, co
         anyReceiver = true;
     }
     if (!anyReceiver) return false;
+    // Only the part of the receivers the camera sees near enough.
+    const Bounds seen = ViewBox(view, kShadowReach);
+    if (!area.Intersects(seen)) return false;
+    area.SetMinMax(Vector3::Max(area.min(), seen.min()), Vector3::Min(area.max(), seen.max()));
     // Casters near the receivers: anything whose box touches the receivers' box grown upward.
     Bounds reach = area;
     reach.Expand(Vector3(0.0f, 50.0f, 0.0f));
     for (const DrawItem& item : list.items()) {
         if (!item.castShadows) continue;
         const Bounds b = WorldBounds(item.localToWorld, item.mesh->bounds());
-        if (b.Intersects(reach)) area.Encapsulate(b);
+        if (!b.Intersects(reach)) continue;
+        Bounds part;
+        part.SetMinMax(Vector3::Max(b.min(), reach.min()), Vector3::Min(b.max(), reach.max()));
+        area.Encapsulate(part);
     }
     const float radius = std::max(area.extents.magnitude(), 0.01f);
     const Vector3 direction = lighting.sunDirection.normalized();
     if (direction == Vector3::zero) return false;
     const Vector3 up = std::fabs(direction.y) > 0.99f ? Vector3::forward : Vector3::up;
-    const Matrix4x4 view = Matrix4x4::LookAt(area.center - direction * (radius * 2.0f), area.center, up);
-    map.worldToMap = Matrix4x4::Ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * view;
+    const Matrix4x4 sunView = Matrix4x4::LookAt(area.center - direction * (radius * 2.0f), area.center, up);
+    map.worldToMap = Matrix4x4::Ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * sunView;
     if (map.depth.width() != map.size) map.depth.Resize(map.size, map.size);
     map.depth.Clear({0, 0, map.size, map.size});
     // About two texels of the map in depth: keeps lit surfaces from shadowing themselves.
@@ -642,7 +670,7 @@ RasterStats MeshRasterizer::Draw(const DrawList& list, const RasterView& view, c
     static ShadowMap shadow;
     shadow.active = false;
     const bool shadows = lighting.hasSun && lighting.softShadows && lighting.shadowStrength > 0.0f &&
-                         SetUpShadows(list, states, lighting, shadow);
+                         SetUpShadows(list, states, view, lighting, shadow);
     if (shadows) DrawShadowCasters(list, shadow);
 
     for (ItemState& s : states) {
