@@ -1,14 +1,14 @@
 #include "framework/KVXGameDataManager.h"
 
 #include "engine/store/Prefs.h"
+#include "framework/KVXServingInstance.h"
 #include "framework/StoredNumber.h"
 
 using namespace engine;
 
 namespace {
 
-Ref<KVXGameDataManager> serving;
-[[maybe_unused]] const bool registered = Statics::Register(&serving, [] { serving.reset(); });
+KVXServingInstance<KVXGameDataManager> serving;
 
 KVXLiveData<std::int64_t> StoredLong(const char* key, std::int64_t fallback) {
     return KVXLiveData<std::int64_t>(
@@ -30,12 +30,7 @@ KVXGameDataManager* KVXGameDataManager::Instance() {
 }
 
 void KVXGameDataManager::OnCreate() {
-    if (serving.get() != nullptr && serving.get() != this) {
-        Destroy(sceneObject());
-        return;
-    }
-    serving = this;
-    KeepAcrossScenes(sceneObject());
+    serving.Claim(this, true);
 }
 
 void KVXGameDataManager::AddDiamonds(std::int64_t amount) {

@@ -5,13 +5,13 @@
 
 #include "engine/core/SafeMath.h"
 #include "engine/store/Prefs.h"
+#include "framework/KVXServingInstance.h"
 
 using namespace engine;
 
 namespace {
 
-Ref<KVXDailyRewardManager> serving;
-[[maybe_unused]] const bool registered = Statics::Register(&serving, [] { serving.reset(); });
+KVXServingInstance<KVXDailyRewardManager> serving;
 
 }  // namespace
 
@@ -20,11 +20,7 @@ KVXDailyRewardManager* KVXDailyRewardManager::Instance() {
 }
 
 void KVXDailyRewardManager::OnCreate() {
-    if (serving.get() != nullptr && serving.get() != this) {
-        Destroy(sceneObject());
-        return;
-    }
-    serving = this;
+    serving.Claim(this, false);
 }
 
 std::string KVXDailyRewardManager::TodayString() {

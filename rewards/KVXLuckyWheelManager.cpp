@@ -1,5 +1,6 @@
 #include "rewards/KVXLuckyWheelManager.h"
 
+#include "framework/KVXServingInstance.h"
 #include "framework/StoredNumber.h"
 #include "rewards/KVXDate.h"
 
@@ -7,8 +8,7 @@ using namespace engine;
 
 namespace {
 
-Ref<KVXLuckyWheelManager> serving;
-[[maybe_unused]] const bool registered = Statics::Register(&serving, [] { serving.reset(); });
+KVXServingInstance<KVXLuckyWheelManager> serving;
 
 }  // namespace
 
@@ -24,12 +24,7 @@ KVXLuckyWheelManager* KVXLuckyWheelManager::Instance() {
 }
 
 void KVXLuckyWheelManager::OnCreate() {
-    if (serving.get() != nullptr && serving.get() != this) {
-        Destroy(sceneObject());
-        return;
-    }
-    serving = this;
-    KeepAcrossScenes(sceneObject());
+    serving.Claim(this, true);
 }
 
 void KVXLuckyWheelManager::OnStart() {

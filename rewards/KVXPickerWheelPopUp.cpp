@@ -204,15 +204,18 @@ void KVXPickerWheelPopUp::GenerateWheel() {
     GenerateItems();
 }
 
+Transform* KVXPickerWheelPopUp::GenerationParent(const Template& sample, const char* what) const {
+    if (transform()->childCount() > 0 && sample.valid()) return transform()->GetChild(0);
+    Log::Error(std::string("Lucky wheel: no wheel or ") + what + " template to generate on");
+    return nullptr;
+}
+
 void KVXPickerWheelPopUp::GenerateLineList() {
     for (const auto& line : LineList)
         if (SceneObject* object = line.get()) DestroyImmediate(object);
     LineList.clear();
-    if (transform()->childCount() == 0 || !LineSample.valid()) {
-        Log::Error("Lucky wheel: no wheel or line template to generate lines on");
-        return;
-    }
-    Transform* parent = transform()->GetChild(0);
+    Transform* parent = GenerationParent(LineSample, "line");
+    if (parent == nullptr) return;
     const int count = static_cast<int>(PickerWheelItemInfos.size());
     const int b = SectorDegrees(count);
     for (int i = 0; i < count; ++i) {
@@ -226,11 +229,8 @@ void KVXPickerWheelPopUp::GenerateItems() {
     for (const auto& item : PickerWheelItemList)
         if (KVXPickerWheelItem* sector = item.get()) DestroyImmediate(sector->sceneObject());
     PickerWheelItemList.clear();
-    if (transform()->childCount() == 0 || !PickerWheelItemSample.valid()) {
-        Log::Error("Lucky wheel: no wheel or sector template to generate sectors on");
-        return;
-    }
-    Transform* parent = transform()->GetChild(0);
+    Transform* parent = GenerationParent(PickerWheelItemSample, "sector");
+    if (parent == nullptr) return;
     const int count = static_cast<int>(PickerWheelItemInfos.size());
     const int b = SectorDegrees(count);
     for (int i = 0; i < count; ++i) {

@@ -70,6 +70,9 @@ class KVXPickerWheelPopUp : public KVXView {
     engine::Routine SpinRoutine(int frames);
     void FinishSpin();
     float WheelAngle() const;
+    // The view's first child, where generated parts go; null with an error line when there is none
+    // or `sample` is missing.
+    engine::Transform* GenerationParent(const engine::Template& sample, const char* what) const;
     bool CanSpin(bool logRefusal) const;
 
     bool spinning_ = false;

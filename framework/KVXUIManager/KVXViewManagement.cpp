@@ -1,12 +1,13 @@
 #include "framework/KVXUIManager/KVXViewManagement.h"
 
+#include "framework/KVXServingInstance.h"
+
 using namespace engine;
 
 namespace KVXUIManager {
 namespace {
 
-Ref<KVXViewManagement> serving;
-[[maybe_unused]] const bool registered = Statics::Register(&serving, [] { serving.reset(); });
+KVXServingInstance<KVXViewManagement> serving;
 
 }  // namespace
 
@@ -15,12 +16,7 @@ KVXViewManagement* KVXViewManagement::_instance() {
 }
 
 void KVXViewManagement::OnCreate() {
-    if (serving.get() != nullptr && serving.get() != this) {
-        engine::Destroy(sceneObject());
-        return;
-    }
-    serving = this;
-    KeepAcrossScenes(sceneObject());
+    serving.Claim(this, true);
 }
 
 void KVXViewManagement::OnStart() {

@@ -154,8 +154,10 @@ Template SectorTemplate() {
         icon->raycastTarget = false;
         icon->preserveAspect = true;
         item->ItemImage = icon;
+        // Square, so the label keeps its width at every turn of the wheel (text lays out in its
+        // rectangle's screen bounds).
         item->AmountText =
-            Label("Amount", sector, Vector2(0, kWheelRadius * 0.52f), Vector2(72, 26), "0", 17, kInk);
+            Label("Amount", sector, Vector2(0, kWheelRadius * 0.52f), Vector2(60, 60), "0", 17, kInk);
         return sector->sceneObject();
     });
 }

@@ -7,6 +7,7 @@
 #include "engine/store/Prefs.h"
 #include "framework/KVXUIManager/KVXViewManagement.h"
 #include "rewards/KVXLuckyWheelManager.h"
+#include "tests/ads/AdsTestSupport.h"
 #include "tests/rewards/DemoSceneSupport.h"
 
 using namespace engine;
@@ -16,13 +17,6 @@ using SpinStatus = KVXLuckyWheelManager::SpinStatus;
 using KVXUIManagerV2::KVXPickerWheelPopUp;
 
 namespace {
-
-void ScriptedAds() {
-    AdBehaviour behaviour;
-    behaviour.loadSeconds = 0;
-    behaviour.autoClose = false;
-    AdService::SetBehaviour(behaviour);
-}
 
 std::string Label(const Ref<Text>& text) {
     return text ? text->text : "<none>";
@@ -128,7 +122,7 @@ TEST(DemoWheel, TheAdSpinSpinsOnlyOnTheAdsReward) {
         TestApp::Settings settings = DemoRun();
         settings.options.ads = c.mode;
         TestApp app(settings);
-        if (std::string(c.mode) != "nofill") ScriptedAds();
+        if (std::string(c.mode) != "nofill") AdService::SetBehaviour(ads_test::Scripted());
         KVXPickerWheelPopUp* wheel = OpenWheel(app);
         app.Press("buttonFreeSpin");
         SpinToTheEnd(app, wheel);
