@@ -165,6 +165,10 @@ class StreamParser {
         std::int32_t id = 0;
         if (!Int32(id) || !Define(id, Kind::Library, 0, true)) return false;
         libraryId_ = id;
+        if (limits_.anyLibraryName) {
+            std::string name;
+            return LengthPrefixed(name);
+        }
         return Expect("library", layout_.libraryName);
     }
 

@@ -18,6 +18,9 @@ struct NrbfLimits {
     std::size_t maxBytes = 1 << 16;
     // Objects nested deeper than this through members of the class's own type are damage.
     int maxDepth = 32;
+    // The library record's name is read but not compared, for files written under another library
+    // name. The class is still bound by its name and member layout alone.
+    bool anyLibraryName = false;
 };
 
 class NrbfReader {

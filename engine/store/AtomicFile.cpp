@@ -18,9 +18,8 @@ std::string ErrnoText(int err) {
     return std::error_code(err, std::generic_category()).message();
 }
 
-void LogWriteError(const std::filesystem::path& path, std::string_view what, int err) {
-    Log::Error("AtomicFile: cannot write " + path.string() + ": " + std::string(what) + ": " +
-               ErrnoText(err));
+std::string WriteError(const std::filesystem::path& path, std::string_view what, int err) {
+    return "AtomicFile: cannot write " + path.string() + ": " + std::string(what) + ": " + ErrnoText(err);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
@@ -79,22 +78,30 @@ int SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::span<const std::byte> bytes) {
+    std::string why;
+    if (Write(path, bytes, why)) return true;
+    Log::Error(why);
+    return false;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::span<const std::byte> bytes,
+                       std::string& why) {
     const auto tmp = TemporaryFor(path);
     const char* what = "";
     if (const int err = FillTemporary(tmp, bytes, what); err != 0) {
         ::unlink(tmp.c_str());
-        LogWriteError(path, what, err);
+        why = WriteError(path, what, err);
         return false;
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
-        LogWriteError(path, "replace", err);
+        why = WriteError(path, "replace", err);
         return false;
     }
     // Without this the rename itself may not survive a power cut.
     if (const int err = SyncFolder(FolderOf(path)); err != 0) {
-        LogWriteError(path, "flush folder to disk", err);
+        why = WriteError(path, "flush folder to disk", err);
         return false;
     }
     return true;
@@ -136,8 +143,8 @@ std::optional<std::vector<std::byte>> AtomicFile::Read(const std::filesystem::pa
     }
     ::close(fd);
     if (bytes.size() > maxBytes) {
-        Log::Error("AtomicFile: cannot read " + path.string() + ": larger than " +
-                   std::to_string(maxBytes) + " bytes");
+        Log::Error("AtomicFile: cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) +
+                   " bytes");
         return std::nullopt;
     }
     return bytes;

@@ -17,6 +17,9 @@ class AtomicFile {
     // returns false; the old file is then untouched.
     static bool Write(const std::filesystem::path& path, std::span<const std::byte> bytes);
     static bool Write(const std::filesystem::path& path, std::string_view text);
+    // The same without the log line: on failure `why` names the file, the step and the cause, for
+    // callers that report a failure once rather than on every try.
+    static bool Write(const std::filesystem::path& path, std::span<const std::byte> bytes, std::string& why);
 
     // The whole file, or nullopt: silently for a missing file, with an error line for one that cannot be
     // read or is larger than `maxBytes`.

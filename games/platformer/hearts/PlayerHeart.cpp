@@ -9,6 +9,7 @@
 #include "games/platformer/characters/PlayersManager.h"
 #include "games/platformer/flow/StageManager.h"
 #include "games/platformer/physics/Helper.h"
+#include "games/platformer/save/SaveSystem.h"
 
 namespace Tandemtrek {
 namespace {
@@ -24,8 +25,13 @@ AdAssignment* Ads() {
 }  // namespace
 
 void PlayerHeart::OnStart() {
+    if (const auto saved = SaveSystem::LoadPlayer()) life = saved->health;
     life = std::clamp(life, 0, kMaxLife);
     ShowHearts();
+}
+
+void PlayerHeart::OnLateFrame() {
+    SaveSystem::SavePlayer(*this);
 }
 
 void PlayerHeart::ShowHearts() {

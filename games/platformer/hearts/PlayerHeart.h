@@ -1,7 +1,8 @@
 #pragma once
 // The shared hearts of a stage, 0 to 3, shown as heart images. Losing the last one opens the
 // out-of-hearts popup with the game stopped and asks for an interstitial; past the unlock moment
-// the popup offers a heart back for a rewarded video.
+// the popup offers a heart back for a rewarded video. The hearts are read from the hearts file on the
+// first frame and kept in it after every frame.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class PlayerHeart : public MonoSingleton<PlayerHeart> {
   public:
     static constexpr std::int32_t kMaxLife = 3;
 
-    // From the scene; clamped to 0..3 on the first frame.
+    // From the scene unless the hearts file holds a record; clamped to 0..3 on the first frame.
     std::int32_t life = kMaxLife;
     std::vector<engine::Ref<engine::SceneObject>> hearts;
     engine::Ref<engine::SceneObject> moreHeart;
@@ -35,6 +36,7 @@ class PlayerHeart : public MonoSingleton<PlayerHeart> {
     void Revival();
 
     void OnStart() override;
+    void OnLateFrame() override;
 
     std::string TypeName() const override { return "PlayerHeart"; }
 
