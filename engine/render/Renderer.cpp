@@ -244,6 +244,11 @@ std::uint64_t FrameSignature(float scale) {
         hash.Add(static_cast<int>(camera->clearFlags)).Add(camera->backgroundColor).Add(camera->depth);
         hash.Add(static_cast<int>(camera->cullingMask)).Add(camera->tint);
     }
+    // The light and fog the 3D passes shade with.
+    const RasterLighting light = SceneLight();
+    hash.Add(light.ambient).Add(light.hasSun).Add(light.sunDirection).Add(light.sunColor);
+    hash.Add(light.softShadows).Add(light.shadowStrength).Add(light.fog.enabled).Add(light.fog.color);
+    hash.Add(static_cast<int>(light.fog.mode)).Add(light.fog.density).Add(light.fog.start).Add(light.fog.end);
     for (const Queued& q : CollectRenderers()) {
         const RenderComponent* r = q.renderer;
         hash.Add(static_cast<const void*>(r)).Add(r->transform()->localToWorldMatrix());

@@ -1,5 +1,7 @@
 #include "engine/render/SignaturePainter.h"
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextRenderer.h"
 
@@ -7,7 +9,8 @@ namespace engine {
 namespace {
 
 // One tag per call, so the same numbers in different calls hash differently.
-enum class Call : int { FillRect = 1, RoundedRect, StrokeRect, Circle, Polygon, Line, Sprite, Text, PushClip, PopClip };
+enum class Call : int { FillRect = 1, RoundedRect, StrokeRect, Circle, Polygon, Line, Sprite, Text, PushClip, PopClip,
+                   CameraView };
 
 }  // namespace
 
@@ -50,6 +53,15 @@ void SignaturePainter::DrawText(std::string_view text, const Rect& rect, const T
 Vector2 SignaturePainter::MeasureText(std::string_view text, const TextStyle& style, float maxWidth) {
     if (text.empty() || style.size <= 0) return Vector2::zero;
     return TextRenderer::Instance().Lay(text, style.size, style.style, maxWidth, style.lineSpacing).size;
+}
+
+void SignaturePainter::DrawCameraView(const Camera& camera, const Rect& rect) {
+    // The world it shows is in the renderers' part of the hash; here is how it is seen.
+    hash_.Add(static_cast<int>(Call::CameraView)).Add(static_cast<const void*>(&camera)).Add(rect);
+    hash_.Add(camera.transform()->localToWorldMatrix()).Add(camera.orthographic).Add(camera.orthographicSize);
+    hash_.Add(camera.fieldOfView).Add(camera.nearClipPlane).Add(camera.farClipPlane);
+    hash_.Add(static_cast<int>(camera.clearFlags)).Add(camera.backgroundColor).Add(camera.tint);
+    hash_.Add(static_cast<int>(camera.cullingMask));
 }
 
 void SignaturePainter::PushClip(const Rect& rect) {

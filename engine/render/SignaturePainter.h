@@ -22,6 +22,7 @@ class SignaturePainter final : public Painter {
     void DrawSprite(const Sprite& sprite, const Rect& rect, const Color& color, const FillSpec* fill) override;
     void DrawText(std::string_view text, const Rect& rect, const TextStyle& style) override;
     Vector2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth) override;
+    void DrawCameraView(const Camera& camera, const Rect& rect) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
 

@@ -97,4 +97,32 @@ TEST_F(Views3DTest, AWorldSpaceCanvasShowsWhereThePerspectiveCameraSeesIt) {
     EXPECT_EQ(frame.At(x + 20, y), Color32(0, 255, 0, 255));
 }
 
+TEST_F(Views3DTest, AWindowAtRestRedrawsWhenOnlyTheMinimapCameraTurns) {
+    Framebuffer live;
+    Renderer::SetLiveTarget(&live, 1.0f);
+    Camera* world = MakeCamera("Main Camera", {0, 1, -6}, {0, 1, 0}, Color::blue);
+    world->cullingMask = 0;
+    Camera* map = MakeCamera("Minimap", {0, 20, 0}, {0, 0, 0}, Color::black);
+    map->cullingMask = 1 << 9;
+    SceneObject* marker = SceneObject::Create("Marker");
+    marker->layer = 9;
+    marker->transform()->SetPosition({3, 0, 0});
+    marker->transform()->SetEulerAngles({90, 0, 0});
+    marker->AddComponent<SpriteRenderer>(Sprite::Box({2, 2}), Color::red);
+    Canvas* canvas = MakeCanvas();
+    auto* view =
+        MakeRect("Map", canvas->transform(), 200, 480, 150, 150)->sceneObject()->AddComponent<CameraView>();
+    view->Show(map);
+    Frames(3);
+    const long settled = Renderer::framesDrawn();
+    Frames(2);
+    EXPECT_EQ(Renderer::framesDrawn(), settled);
+    // Only the map camera turns: the window's frame must follow.
+    map->transform()->SetRotation(Quaternion::Euler(90, 180, 0));
+    Frames(1);
+    EXPECT_GT(Renderer::framesDrawn(), settled);
+    EXPECT_EQ(live.pixels(), Draw().pixels());
+    Renderer::SetLiveTarget(nullptr, 1.0f);
+}
+
 }  // namespace
