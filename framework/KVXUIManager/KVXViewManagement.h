@@ -52,8 +52,13 @@ void KVXViewManagement::Show(bool remember) {
         return;
     }
     const auto views = manager->_views;
-    for (const auto& ref : views)
+    for (const auto& ref : views) {
+        if (ref.get() == nullptr) {
+            engine::Log::Warning("KVXViewManagement: a view of the manager is gone; skipped");
+            continue;
+        }
         if (auto* view = dynamic_cast<T*>(ref.get())) manager->Switch(view, remember);
+    }
 }
 
 template <class T>

@@ -110,6 +110,7 @@ TEST_F(FlatViews, ADestroyedViewIsSkippedWithAWarning) {
     EXPECT_TRUE(log_.Contains("KVXViewManagement: no view to show"));
     KVXViewManagement::Show<Page>();
     EXPECT_EQ(Current(), b_);
+    EXPECT_TRUE(log_.Contains("KVXViewManagement: a view of the manager is gone; skipped"));
 }
 
 TEST_F(FlatViews, ASecondManagerRemovesItself) {

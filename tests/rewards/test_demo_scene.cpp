@@ -93,6 +93,39 @@ TEST(DemoWheel, ASpinPaysTheSectorUnderThePointerAndStartsTheCooldown) {
     EXPECT_FALSE(Active("buttonAdsSpin"));
 }
 
+TEST(DemoWheel, NoSpinWhileTimeStandsStill) {
+    TestApp app(DemoRun());
+    KVXPickerWheelPopUp* wheel = OpenWheel(app);
+    const std::int64_t before = Diamonds();
+    Time::SetTimeScale(0);
+    app.Frames(1);
+    wheel->Spin();
+    EXPECT_FALSE(wheel->spinning());
+    EXPECT_TRUE(app.log().Contains("Lucky wheel: game time stands still; no spin"));
+    Time::SetTimeScale(1);
+    app.Frames(1);
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_TRUE(FreeSpinPressable(wheel));
+}
+
+TEST(DemoWheel, WithoutItsManagerTheWheelOffersNoSpin) {
+    TestApp app(DemoRun());
+    app.Frames(1);
+    Destroy(KVXLuckyWheelManager::Instance()->sceneObject());
+    app.Frames(1);
+    const std::int64_t before = Diamonds();
+    KVXPickerWheelPopUp* wheel = OpenWheel(app);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(
+        app.log().Contains("Lucky wheel: no KVXLuckyWheelManager in the scene; the wheel cannot spin"));
+    EXPECT_FALSE(Active("buttonFreeSpin"));
+    EXPECT_FALSE(Active("buttonAdsSpin"));
+    wheel->Spin();
+    EXPECT_TRUE(app.log().Contains("Lucky wheel: no KVXLuckyWheelManager; no spin"));
+    app.Seconds(6);
+    EXPECT_EQ(Diamonds(), before);
+}
+
 TEST(DemoWheel, HiddenMidSpinTheSpinFinishesAndPaysOnce) {
     TestApp app(DemoRun());
     KVXPickerWheelPopUp* wheel = OpenWheel(app);
