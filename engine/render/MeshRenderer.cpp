@@ -25,6 +25,16 @@ void MeshRenderer::Draw(const DrawContext& context) {
                              material.mainTextureOffset, material.mainTextureScale, tint);
 }
 
+void MeshRenderer::AddDrawState(FrameHash& hash) const {
+    hash.Add(static_cast<const void*>(mesh.get())).Add(mesh ? mesh->version() : 0u).Add(color);
+    hash.Add(castShadows).Add(receiveShadows).Add(material.color);
+    hash.Add(static_cast<const void*>(material.mainTexture.get()));
+    hash.Add(material.mainTextureOffset)
+        .Add(material.mainTextureScale)
+        .Add(static_cast<int>(material.shading));
+    hash.Add(material.twoSided).Add(material.depthBias);
+}
+
 bool MeshRenderer::AddToDrawList(DrawList& list, const DrawView&) {
     if (!mesh) return false;
     list.Add({mesh, transform()->localToWorldMatrix(), color, &material, castShadows, receiveShadows});

@@ -13,7 +13,7 @@
 namespace engine {
 
 class MeshRenderer : public RenderComponent {
-public:
+  public:
     MeshRenderer() = default;
     explicit MeshRenderer(Material material_) : material(std::move(material_)) {}
     MeshRenderer(std::shared_ptr<Mesh> mesh_, Material material_)
@@ -29,6 +29,8 @@ public:
     Bounds bounds() const override;
     void Draw(const DrawContext& context) override;
     bool AddToDrawList(DrawList& list, const DrawView& view) override;
+    // The mesh by identity and version (edit it, then UploadChanges), the colour and the material.
+    void AddDrawState(FrameHash& hash) const override;
 
     std::string TypeName() const override { return "MeshRenderer"; }
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -522,6 +523,45 @@ TEST_F(Scene3DTest, AViewportRectangleAndTheFarPlaneBoundThePerspectiveView) {
     // Past the far plane nothing is drawn (and the box is culled whole).
     EXPECT_EQ(PixelAt(frame, camera->WorldToScreenPoint({8, 4, 28})), Color32(Color::gray));
     EXPECT_EQ(Renderer::lastFrameStats().itemsCulled, 1);
+}
+
+TEST_F(Scene3DTest, AStill3DSceneRestsInTheWindowAndEveryChangeIsDrawn) {
+    Framebuffer live;
+    Renderer::SetLiveTarget(&live, 1.0f);
+    BuildLitScene();
+    engine_.Frames(2);
+    const auto current = [&] { return live.pixels() == Draw().pixels(); };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    MeshRenderer* ground = FindFirst<MeshRenderer>();
+    Light* sun = Light::Sun();
+    const Step steps[] = {
+        {"a renderer's colour", [&] { ground->color = Color(0.5f, 0.5f, 1.0f); }},
+        {"its material", [&] { ground->material.shading = Shading::Unlit; }},
+        {"its mesh, edited",
+         [&] {
+             ground->mesh->vertices[0].y += 0.5f;
+             ground->mesh->UploadChanges();
+         }},
+        {"the sun",
+         [&] {
+             sun->transform()->SetEulerAngles({40, 20, 0});
+         }},
+        {"the fog", [&] { SceneLighting::SetFogEnabled(true); }},
+        {"the ambient light", [&] { SceneLighting::SetAmbientLight(Color::white); }},
+    };
+    for (const Step& step : steps) {
+        const long before = Renderer::framesDrawn();
+        engine_.Frames(2);
+        EXPECT_EQ(Renderer::framesDrawn(), before) << "at rest before " << step.what;
+        step.change();
+        engine_.Frames(1);
+        EXPECT_EQ(Renderer::framesDrawn(), before + 1) << step.what;
+        EXPECT_TRUE(current()) << step.what;
+    }
+    Renderer::SetLiveTarget(nullptr, 1.0f);
 }
 
 }  // namespace
