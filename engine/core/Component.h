@@ -75,10 +75,10 @@ public:
     virtual void OnOverlapStay2D(Collider2D* /*other*/) { ignoresOverlapStay2D_ = true; }
     virtual void OnOverlapEnd2D(Collider2D* /*other*/) {}
     virtual void OnContactBegin(const Collision& /*collision*/) {}
-    virtual void OnContactStay(const Collision& /*collision*/) {}
+    virtual void OnContactStay(const Collision& /*collision*/) { ignoresContactStay_ = true; }
     virtual void OnContactEnd(const Collision& /*collision*/) {}
     virtual void OnOverlapBegin(Collider* /*other*/) {}
-    virtual void OnOverlapStay(Collider* /*other*/) {}
+    virtual void OnOverlapStay(Collider* /*other*/) { ignoresOverlapStay_ = true; }
     virtual void OnOverlapEnd(Collider* /*other*/) {}
     virtual void OnControllerHit(const ControllerHit& /*hit*/) {}
     // Pointer pressed/released over this object's collider (mouse or first touch).
@@ -115,6 +115,8 @@ public:
     // False once this component's stay hook proved to be the empty one.
     bool listensToContactStay2D() const { return !ignoresContactStay2D_; }
     bool listensToOverlapStay2D() const { return !ignoresOverlapStay2D_; }
+    bool listensToContactStay() const { return !ignoresContactStay_; }
+    bool listensToOverlapStay() const { return !ignoresOverlapStay_; }
 
     // Whether OnCreate and OnStart have run (used by the world and by tests).
     bool awoken() const { return awoken_; }
@@ -139,6 +141,8 @@ private:
     bool enabledCalled_ = false;
     bool ignoresContactStay2D_ = false;
     bool ignoresOverlapStay2D_ = false;
+    bool ignoresContactStay_ = false;
+    bool ignoresOverlapStay_ = false;
     // Queued to get OnStart before its first update.
     bool startQueued_ = false;
     std::unordered_map<std::string, MethodEntry> methods_;

@@ -6,7 +6,6 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
-#include <LinearMath/btMotionState.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scalar.h"
@@ -35,14 +34,6 @@ bool IsIdentity(const btTransform& t) {
 
 }  // namespace
 
-// Where Bullet reads a kinematic body's pose each step (and writes a dynamic body's after it).
-class Body3D::Motion : public btMotionState {
-  public:
-    void getWorldTransform(btTransform& out) const override { out = pose; }
-    void setWorldTransform(const btTransform& in) override { pose = in; }
-    btTransform pose = btTransform::getIdentity();
-};
-
 Body3D::Body3D() = default;
 
 Body3D::~Body3D() {
@@ -61,10 +52,11 @@ void Body3D::OnDisabled() {
 
 void Body3D::CreateBody() {
     const btTransform pose = PoseOf(transform());
-    motion_ = std::make_unique<Motion>();
-    motion_->pose = pose;
     empty_ = std::make_unique<btEmptyShape>();
-    btRigidBody::btRigidBodyConstructionInfo info(mass_, motion_.get(), empty_.get(), btVector3(1, 1, 1));
+    // No motion state: dynamic poses are read off the body after each step, and a kinematic body's
+    // velocity comes from its pose before the step to the one set since.
+    btRigidBody::btRigidBodyConstructionInfo info(mass_, nullptr, empty_.get(), btVector3(1, 1, 1));
+    info.m_startWorldTransform = pose;
     // Drag is applied by the module itself (see SetDrag); Bullet's damping stays off.
     info.m_linearDamping = 0.0f;
     info.m_angularDamping = 0.0f;
@@ -94,11 +86,11 @@ void Body3D::DestroyBody() {
     for (Collider* collider : attached) collider->Detach();
     colliders_.clear();
     parts_.clear();
+    PhysicsWorld3D::Get().DropJointsOf(this);
     if (inWorld_) PhysicsWorld3D::Get().world().removeRigidBody(body_.get());
     inWorld_ = false;
     body_.reset();
     compound_.reset();
-    motion_.reset();
     stamp_.Clear();
 }
 
@@ -109,7 +101,6 @@ void Body3D::CaptureStamp() {
 void Body3D::Teleport(const btTransform& pose) {
     body_->setWorldTransform(pose);
     body_->setInterpolationWorldTransform(pose);
-    motion_->pose = pose;
     lastPose_ = pose;
     if (inWorld_) PhysicsWorld3D::Get().world().updateSingleAabb(body_.get());
     if (type_ == BodyType::Dynamic) body_->activate(true);
@@ -120,8 +111,7 @@ void Body3D::SyncFromTransform() {
     const btTransform pose = PoseOf(transform());
     if (!SamePose(pose, lastPose_)) {
         if (type_ == BodyType::Kinematic) {
-            // Carried there through the next step: Bullet takes the velocity from the motion state.
-            motion_->pose = pose;
+            // Carried there through the next step: Bullet takes the velocity from the pose before it.
             body_->setWorldTransform(pose);
             lastPose_ = pose;
             if (inWorld_) PhysicsWorld3D::Get().world().updateSingleAabb(body_.get());
@@ -136,10 +126,10 @@ void Body3D::PrepareStep(float step) {
     if (!inWorld_) return;
     if (movePending_ || rotatePending_) {
         if (type_ == BodyType::Kinematic) {
-            btTransform target = motion_->pose;
+            btTransform target = body_->getWorldTransform();
             if (movePending_) target.setOrigin(moveTarget_);
             if (rotatePending_) target.setRotation(rotateTarget_);
-            motion_->pose = target;
+            body_->setWorldTransform(target);
         } else if (type_ == BodyType::Dynamic) {
             savedVelocity_ = body_->getLinearVelocity();
             savedAngularVelocity_ = body_->getAngularVelocity();
@@ -174,8 +164,9 @@ void Body3D::FinishStep() {
     if (type_ == BodyType::Kinematic && (movePending_ || rotatePending_)) {
         // The transform follows the body it was moved with.
         Transform* t = transform();
-        t->SetPositionAndRotation(FromBt(motion_->pose.getOrigin()), FromBt(motion_->pose.getRotation()));
-        lastPose_ = motion_->pose;
+        const btTransform& pose = body_->getWorldTransform();
+        t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+        lastPose_ = pose;
         CaptureStamp();
         for (Collider* collider : colliders_) {
             collider->FollowBody();
@@ -187,11 +178,12 @@ void Body3D::FinishStep() {
 }
 
 bool Body3D::WriteToTransform() {
+    // A sleeping body has not moved since it was last written.
+    if (!body_->isActive()) return false;
     const btTransform& pose = body_->getWorldTransform();
     if (SamePose(pose, lastPose_)) return false;
     transform()->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     lastPose_ = pose;
-    motion_->pose = pose;
     return true;
 }
 
@@ -265,7 +257,8 @@ void Body3D::ApplyTypeFlags() {
 void Body3D::ApplyFlags() {
     if (body_ == nullptr) return;
     ApplyTypeFlags();
-    body_->setFlags(useGravity_ ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    const int flags = body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+    body_->setFlags(useGravity_ ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
     const Vector3 g = PhysicsWorld3D::Get().gravity();
     body_->setGravity(useGravity_ ? ToBt(g) : btVector3(0, 0, 0));
     if (continuous_) {
@@ -308,7 +301,6 @@ void Body3D::SetBodyType(BodyType type) {
     }
     ApplyFlags();
     UpdateMass();
-    motion_->pose = body_->getWorldTransform();
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
     if (wasIn) world.world().addRigidBody(body_.get());
     if (type == BodyType::Dynamic) body_->activate(true);

@@ -122,7 +122,6 @@ class Body3D : public Component {
     friend class ContactTracker3D;
     friend class CharacterCapsule;
     friend class Joint;
-    class Motion;
 
     void CreateBody();
     void DestroyBody();
@@ -143,7 +142,6 @@ class Body3D : public Component {
     bool inWorld() const { return inWorld_; }
     void Teleport(const btTransform& pose);
 
-    std::unique_ptr<Motion> motion_;
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btCollisionShape> empty_;

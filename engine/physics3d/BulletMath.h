@@ -25,8 +25,9 @@ inline Quaternion FromBt(const btQuaternion& q) {
 inline btTransform PoseOf(const Transform* t) {
     return btTransform(ToBt(t->rotation()), ToBt(t->position()));
 }
+// Exactly the same pose (no rotation is converted on the way).
 inline bool SamePose(const btTransform& a, const btTransform& b) {
-    return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+    return a == b;
 }
 
 }  // namespace engine

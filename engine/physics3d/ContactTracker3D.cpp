@@ -27,6 +27,16 @@ bool Receives(const SceneObject* object, const std::unordered_set<std::int64_t>&
     return true;
 }
 
+// Whether any component on the collider's object has a stay hook of its own (or has not yet shown that
+// it has none). Resting contacts that nobody listens to then cost no stay event and no points.
+bool ListensToStay(const Collider* collider, bool trigger) {
+    const SceneObject* object = collider->sceneObject();
+    if (object == nullptr) return false;
+    for (const auto& component : object->components())
+        if (trigger ? component->listensToOverlapStay() : component->listensToContactStay()) return true;
+    return false;
+}
+
 class BoxCandidates : public btBroadphaseAabbCallback {
   public:
     bool process(const btBroadphaseProxy* proxy) override {
@@ -67,9 +77,13 @@ ContactTracker3D::Pair& ContactTracker3D::Touch(Collider* x, Collider* y, bool t
         pair.a = older;
         pair.b = newer;
     }
-    if (!pair.touching) pair.points.clear();
-    pair.touching = true;
-    pair.trigger = trigger;
+    if (!pair.touching) {
+        pair.points.clear();
+        pair.touching = true;
+        pair.trigger = trigger;
+        const bool continues = pair.wasTouching && pair.wasTrigger == trigger;
+        pair.wanted = !continues || ListensToStay(older, trigger) || ListensToStay(newer, trigger);
+    }
     return pair;
 }
 
@@ -86,31 +100,48 @@ void ContactTracker3D::Gather() {
         return collider->attached_ != nullptr ? collider->attached_->velocity() : Vector3::zero;
     };
     for (auto& [key, pair] : pairs_) {
+        if (!pair.touching || !pair.wanted || pair.trigger) continue;
         Collider* a = pair.a.get();
         Collider* b = pair.b.get();
-        if (pair.touching && !pair.trigger && a != nullptr && b != nullptr)
-            pair.relativeVelocity = velocityOf(b) - velocityOf(a);
+        if (a != nullptr && b != nullptr) pair.relativeVelocity = velocityOf(b) - velocityOf(a);
     }
 }
 
 void ContactTracker3D::GatherManifold(const btPersistentManifold* manifold) {
     const btCollisionObject* body0 = manifold->getBody0();
     const btCollisionObject* body1 = manifold->getBody1();
-    for (int i = 0; i < manifold->getNumContacts(); ++i) {
+    const int count = manifold->getNumContacts();
+    // Objects of one part give one pair for the whole manifold; compound bodies name the part per point.
+    const bool single = !PhysicsWorld3D::HasParts(body0) && !PhysicsWorld3D::HasParts(body1);
+    Pair* pair = nullptr;
+    Collider* x = nullptr;
+    Collider* y = nullptr;
+    for (int i = 0; i < count; ++i) {
         const btManifoldPoint& point = manifold->getContactPoint(i);
         if (point.getDistance() > kTouchDistance) continue;
-        Collider* x = PhysicsWorld3D::ColliderOf(body0, point.m_index0);
-        Collider* y = PhysicsWorld3D::ColliderOf(body1, point.m_index1);
-        if (x == nullptr || y == nullptr || x == y || x->isTrigger() || y->isTrigger()) continue;
-        Pair& pair = Touch(x, y, false);
+        if (!single || pair == nullptr) {
+            Collider* px = PhysicsWorld3D::ColliderOf(body0, point.m_index0);
+            Collider* py = PhysicsWorld3D::ColliderOf(body1, point.m_index1);
+            if (px == nullptr || py == nullptr || px == py || px->isTrigger() || py->isTrigger()) {
+                if (single) return;
+                continue;
+            }
+            if (pair == nullptr || px != x || py != y) pair = &Touch(px, py, false);
+            x = px;
+            y = py;
+        }
+        if (!pair->wanted) {
+            if (single) return;
+            continue;
+        }
         // Bullet's normal lies on body 1 and points towards body 0.
-        const float sign = pair.a.get() == x ? 1.0f : -1.0f;
+        const float sign = pair->a.get() == x ? 1.0f : -1.0f;
         ContactPoint contact;
         contact.point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
         contact.normal = FromBt(point.m_normalWorldOnB) * sign;
         contact.separation = point.getDistance();
         contact.impulse = point.getAppliedImpulse();
-        pair.points.push_back(contact);
+        pair->points.push_back(contact);
     }
 }
 
@@ -171,14 +202,19 @@ void ContactTracker3D::Dispatch() {
     events_.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& pair = it->second;
+        const bool now = pair.touching;
+        const bool continues = now && pair.wasTouching && pair.trigger == pair.wasTrigger;
+        // A pair that goes on unheard needs no look at its colliders: both are still in the world.
+        if (continues && !pair.wanted) {
+            ++it;
+            continue;
+        }
         if (pair.a.get() == nullptr || pair.b.get() == nullptr) {
             it = pairs_.erase(it);
             continue;
         }
-        const bool now = pair.touching;
-        const bool continues = now && pair.wasTouching && pair.trigger == pair.wasTrigger;
         const auto add = [&](Phase phase, bool trigger) {
-            Event event{phase, trigger, pair.a, pair.b, {}, {}};
+            Event event{it->first, phase, trigger, pair.a, pair.b, {}, {}};
             if (!trigger) {
                 event.forA = Describe(pair, true, phase == Phase::End);
                 event.forB = Describe(pair, false, phase == Phase::End);
@@ -186,7 +222,7 @@ void ContactTracker3D::Dispatch() {
             events_.push_back(std::move(event));
         };
         if (pair.wasTouching && !continues) add(Phase::End, pair.wasTrigger);
-        if (now) add(continues ? Phase::Stay : Phase::Begin, pair.trigger);
+        if (now && pair.wanted) add(continues ? Phase::Stay : Phase::Begin, pair.trigger);
         pair.wasTouching = now;
         pair.wasTrigger = pair.trigger;
         if (now)
@@ -195,11 +231,18 @@ void ContactTracker3D::Dispatch() {
             it = pairs_.erase(it);
     }
     dispatching_ = true;
-    // Handlers may run another step (and so another dispatch); this one works on its own copy.
-    const std::vector<Event> events = std::move(events_);
+    // Handlers may run another step (and so another dispatch); this one works on its own list.
+    std::vector<Event> events;
+    events.swap(events_);
+    // A pair's end comes before its begin, so the sort keeps the order within a pair.
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& l, const Event& r) { return l.key < r.key; });
     for (const Event& event : events) Deliver(event);
     dispatching_ = false;
     blocked_.clear();
+    // The event list keeps its storage from step to step.
+    events.clear();
+    events_.swap(events);
 }
 
 void ContactTracker3D::Deliver(const Event& event) {

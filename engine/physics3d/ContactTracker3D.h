@@ -11,7 +11,7 @@
 // collider destroyed earlier in it. A collider that leaves the world ends its contacts: the partners get
 // ends at the next dispatch; when the collider itself was destroyed by then, those ends are dropped.
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -40,6 +40,12 @@ class ContactTracker3D {
     void NoteDeactivated(const SceneObject* object);
 
   private:
+    using Key = std::pair<std::int64_t, std::int64_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::int64_t>()(key.first * 1000003 + key.second);
+        }
+    };
     struct Pair {
         // The older (lower id) collider and the newer.
         Ref<Collider> a;
@@ -49,12 +55,15 @@ class ContactTracker3D {
         // State seen by the previous dispatch.
         bool wasTouching = false;
         bool wasTrigger = false;
+        // This step gives an event: it begins, or someone listens to its stay.
+        bool wanted = true;
         // Contact points as the older collider sees them (normals point from b to a).
         std::vector<ContactPoint> points;
         Vector3 relativeVelocity;
     };
     enum class Phase { Begin, Stay, End };
     struct Event {
+        Key key;
         Phase phase;
         bool trigger;
         Ref<Collider> a;
@@ -62,7 +71,6 @@ class ContactTracker3D {
         Collision forA;
         Collision forB;
     };
-    using Key = std::pair<std::int64_t, std::int64_t>;
 
     Pair& Touch(Collider* x, Collider* y, bool trigger);
     void GatherManifold(const btPersistentManifold* manifold);
@@ -70,7 +78,8 @@ class ContactTracker3D {
     static Collision Describe(const Pair& pair, bool forA, bool ending);
     void Deliver(const Event& event);
 
-    std::map<Key, Pair> pairs_;
+    // Pairs by key; events are put in key order before they are delivered.
+    std::unordered_map<Key, Pair, KeyHash> pairs_;
     bool dispatching_ = false;
     std::unordered_set<std::int64_t> blocked_;
     std::vector<Ref<Component>> targets_;

@@ -22,6 +22,7 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Collision.h"
 #include "engine/physics3d/ControllerHit.h"
+#include "engine/physics3d/Joint.h"
 #include "engine/physics3d/MeshCollider.h"
 #include "engine/physics3d/PhysicsMaterial.h"
 #include "engine/physics3d/RayHit.h"

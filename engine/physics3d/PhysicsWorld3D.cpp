@@ -13,6 +13,7 @@
 #include "engine/physics3d/CharacterCapsule.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/ContactTracker3D.h"
+#include "engine/physics3d/Joint.h"
 
 namespace engine {
 namespace {
@@ -91,9 +92,18 @@ PhysicsWorld3D& PhysicsWorld3D::Get() {
     return *instance;
 }
 
+bool PhysicsWorld3D::Exists() {
+    return Instance() != nullptr;
+}
+
 void PhysicsWorld3D::Reset() {
     auto& instance = Instance();
     if (!instance) return;
+    for (Joint* joint : instance->joints_) {
+        joint->Drop();
+        joint->registered_ = false;
+    }
+    instance->joints_.clear();
     // Components that outlive the run (none should) lose their Bullet objects before the world goes.
     for (Collider* collider : instance->colliders_) {
         collider->Detach();
@@ -125,6 +135,22 @@ void PhysicsWorld3D::AddCollider(Collider* collider) {
     colliders_.push_back(collider);
     collider->registered_ = true;
     collider->attachmentDirty_ = true;
+}
+
+void PhysicsWorld3D::AddJoint(Joint* joint) {
+    if (std::find(joints_.begin(), joints_.end(), joint) == joints_.end()) joints_.push_back(joint);
+}
+
+void PhysicsWorld3D::RemoveJoint(Joint* joint) {
+    joint->Drop();
+    std::erase(joints_, joint);
+}
+
+void PhysicsWorld3D::DropJointsOf(const Body3D* body) {
+    for (Joint* joint : joints_)
+        if (joint->madeOwn_.get() == body || joint->madeConnected_.get() == body ||
+            joint->OwnBody() == body || joint->connected_.get() == body)
+            joint->Drop();
 }
 
 void PhysicsWorld3D::AddCapsule(CharacterCapsule* capsule) {
@@ -163,6 +189,7 @@ void PhysicsWorld3D::SyncAll() {
     for (Body3D* body : bodies_) body->SyncFromTransform();
     for (Collider* collider : colliders_) collider->Sync();
     EnterPending();
+    for (Joint* joint : joints_) joint->Sync();
 }
 
 void PhysicsWorld3D::Step(float step) {
@@ -236,6 +263,11 @@ Body3D* PhysicsWorld3D::BodyOf(const btCollisionObject* object) {
     return nullptr;
 }
 
+bool PhysicsWorld3D::HasParts(const btCollisionObject* object) {
+    return static_cast<ObjectKind>(object->getUserIndex()) == ObjectKind::Body &&
+           static_cast<const Body3D*>(object->getUserPointer())->compound_ != nullptr;
+}
+
 Body3D* PhysicsWorld3D::AttachedOf(const Collider* collider) {
     return collider->attached_;
 }
@@ -254,6 +286,10 @@ bool PhysicsWorld3D::PairIgnored(const Collider* a, const Collider* b) const {
 }
 
 bool PhysicsWorld3D::ShouldCollide(const btCollisionObject* a, const btCollisionObject* b) const {
+    // Two bodies with nothing set against their meeting: the common case of the step.
+    if (!filtersSet_ && static_cast<ObjectKind>(a->getUserIndex()) == ObjectKind::Body &&
+        static_cast<ObjectKind>(b->getUserIndex()) == ObjectKind::Body)
+        return a != b;
     const Body3D* bodyA = BodyOf(a);
     if (bodyA != nullptr && bodyA == BodyOf(b)) return false;
     if (!LayersCollide(LayerOf(a), LayerOf(b))) return false;
@@ -279,6 +315,7 @@ bool PhysicsWorld3D::ShouldCollide(const btCollisionObject* a, const btCollision
 }
 
 void PhysicsWorld3D::SetIgnoreCollision(const Collider* a, const Collider* b, bool ignore) {
+    filtersSet_ = true;
     if (ignore)
         ignoredPairs_.insert(PairKey(a, b));
     else
@@ -295,6 +332,7 @@ void PhysicsWorld3D::ForgetCollider(const Collider* collider) {
 }
 
 void PhysicsWorld3D::SetIgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    filtersSet_ = true;
     const std::uint32_t bit1 = 1u << layer1;
     const std::uint32_t bit2 = 1u << layer2;
     if (ignore) {

@@ -31,6 +31,7 @@ class Body3D;
 class CharacterCapsule;
 class Collider;
 class ContactTracker3D;
+class Joint;
 class Component;
 
 // What a Bullet collision object's user index says its user pointer is.
@@ -39,6 +40,7 @@ enum class ObjectKind { None = 0, Body = 1, Collider = 2 };
 class PhysicsWorld3D {
   public:
     static PhysicsWorld3D& Get();
+    static bool Exists();
     // Drops the world and every setting (a fresh app run).
     static void Reset();
     ~PhysicsWorld3D();
@@ -50,6 +52,10 @@ class PhysicsWorld3D {
     void AddBody(Body3D* body);
     void RemoveBody(Body3D* body);
     void AddCollider(Collider* collider);
+    void AddJoint(Joint* joint);
+    void RemoveJoint(Joint* joint);
+    // Drops the constraints of every joint on or to `body` (it leaves the world).
+    void DropJointsOf(const Body3D* body);
     void AddCapsule(CharacterCapsule* capsule);
     void RemoveCapsule(CharacterCapsule* capsule);
     void RemoveCollider(Collider* collider);
@@ -70,6 +76,8 @@ class PhysicsWorld3D {
     static Collider* ColliderOf(const btCollisionObject* object, int child);
     // The body a collision object belongs to (the object's own body, or a collider's attached body).
     static Body3D* BodyOf(const btCollisionObject* object);
+    // True for a body whose shape has several parts (Bullet then reports the part of each contact).
+    static bool HasParts(const btCollisionObject* object);
     // A collider's body and whether it contains a point, as of the last sync.
     static Body3D* AttachedOf(const Collider* collider);
     static bool Contains(const Collider* collider, const btVector3& point);
@@ -101,11 +109,14 @@ class PhysicsWorld3D {
     std::vector<Collider*> colliders_;
     // Character capsules, carried by what they stand on after each step.
     std::vector<CharacterCapsule*> capsules_;
+    std::vector<Joint*> joints_;
     bool attachmentsDirty_ = false;
     // Pairs of collider ids (lower first) that never collide.
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs_;
     // Bit j of ignoredLayers_[i]: layers i and j do not collide.
     std::uint32_t ignoredLayers_[32] = {};
+    // Some pair or pair of layers was ever set apart (until then only bodies' own parts are).
+    bool filtersSet_ = false;
     // Scratch for the write-back, kept between steps.
     std::vector<std::pair<int, Body3D*>> order_;
     std::vector<Body3D*> written_;
