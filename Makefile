@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= release
 
-.PHONY: deps build play test test-asan bench clean
+.PHONY: deps build play test test-asan bench bench-window clean
 
 deps:
 	./scripts/install-deps
@@ -22,6 +22,10 @@ test-asan:
 
 bench: build
 	./build/$(PRESET)/bench/gamehub_bench
+
+# Idle-hub and running-game CPU and the peak memory of the window, under Xvfb.
+bench-window: build
+	./build/$(PRESET)/bench/gamehub_window_bench
 
 clean:
 	rm -rf build

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scalar.h"
@@ -194,6 +195,41 @@ void FillPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* poin
     }
 }
 
+namespace {
+
+// The target pixels where a quad can show a texel that is not clear: the visible texels grown by one
+// on each side (a bilinear tap reaches one texel out), taken into the quad's local square and onto
+// the target. Only for clamped textures drawn once across the quad, where that mapping holds.
+PixelRect VisibleArea(const Texture2D& texture, const Affine2& localToPixel, Vector2 uvOffset,
+                      Vector2 uvScale, const PixelRect& whole) {
+    const Texture2D::TexelBox box = texture.VisibleTexels();
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) return {0, 0, 0, 0};
+    if (uvScale.x == 0.0f || uvScale.y == 0.0f) return whole;
+    const auto localRange = [](float from, float to, float offset, float scale) {
+        float a = (from - offset) / scale;
+        float b = (to - offset) / scale;
+        if (a > b) std::swap(a, b);
+        return std::pair{std::clamp(a, 0.0f, 1.0f), std::clamp(b, 0.0f, 1.0f)};
+    };
+    const float w = static_cast<float>(texture.width());
+    const float h = static_cast<float>(texture.height());
+    const auto [x0, x1] = localRange((box.x0 - 1) / w, (box.x1 + 1) / w, uvOffset.x, uvScale.x);
+    const auto [y0, y1] = localRange((box.y0 - 1) / h, (box.y1 + 1) / h, uvOffset.y, uvScale.y);
+    const Vector2 corners[4] = {localToPixel.Apply({x0, y0}), localToPixel.Apply({x1, y0}),
+                                localToPixel.Apply({x1, y1}), localToPixel.Apply({x0, y1})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector2& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return whole.Intersect(PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                                     static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))});
+}
+
+}  // namespace
+
 void FillTexturedQuad(Framebuffer& target, const PixelRect& clip, const Texture2D& texture,
                       const Affine2& localToPixel, Vector2 uvOffset, Vector2 uvScale, const Color& tint,
                       const FillMask* mask, const Rect* tile) {
@@ -209,12 +245,16 @@ void FillTexturedQuad(Framebuffer& target, const PixelRect& clip, const Texture2
         maxY = std::max(maxY, p.y);
     }
     if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
-    const PixelRect area = PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                                     static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
-                               .Intersect(clip)
-                               .Intersect(target.bounds());
+    PixelRect area = PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                               static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
+                         .Intersect(clip)
+                         .Intersect(target.bounds());
+    if (!tile && texture.wrapMode == TextureWrapMode::Clamp)
+        area = VisibleArea(texture, localToPixel, uvOffset, uvScale, area);
     if (area.empty()) return;
     const Affine2 toLocal = localToPixel.inverse();
+    // A white tint leaves every texel as it is.
+    const bool tinted = tint.r != 1.0f || tint.g != 1.0f || tint.b != 1.0f || tint.a != 1.0f;
     for (int y = area.y0; y < area.y1; ++y) {
         Color32* row = target.row(y);
         for (int x = area.x0; x < area.x1; ++x) {
@@ -229,7 +269,7 @@ void FillTexturedQuad(Framebuffer& target, const PixelRect& clip, const Texture2
             }
             const Color32 texel = texture.Sample(u, v);
             if (texel.a == 0) continue;
-            BlendPixel(row[x], Tint(texel, tint), 255);
+            BlendPixel(row[x], tinted ? Tint(texel, tint) : texel, 255);
         }
     }
 }

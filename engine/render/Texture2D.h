@@ -2,6 +2,7 @@
 // A picture in memory: RGBA8 pixels with rows from the bottom (as sprites and UVs count them), and
 // how it repeats and filters when drawn.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,21 @@ public:
     // Colour at texture coordinate (u, v) in 0..1 (wrapping or clamping as set), straight alpha.
     Color32 Sample(float u, float v) const;
 
-private:
+    // The texels that are not fully clear, as columns [x0, x1) and rows [y0, y1); all zero when every
+    // texel is clear. Found once and kept until the pixels change (drawing skips the clear rest).
+    struct TexelBox {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+    };
+    TexelBox VisibleTexels() const;
+
+  private:
     int width_;
     int height_;
     std::vector<Color32> pixels_;
+    mutable std::optional<TexelBox> visible_;
 };
 
 }  // namespace engine
