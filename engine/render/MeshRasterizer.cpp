@@ -236,6 +236,8 @@ ScreenVertex ToScreen(const ClipVertex& c, const PixelRect& viewport, int attrib
 // Clips, projects and sets up the triangle of three clip-space corners.
 int EmitTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, bool twoSided,
                  const PixelRect& viewport, int attributes, ItemOutput& out) {
+    // A corner at infinity or not a number (a broken transform or mesh) draws nothing.
+    if (!std::isfinite(a.x + a.y + a.z + a.w + b.x + b.y + b.z + b.w + c.x + c.y + c.z + c.w)) return 0;
     bool crosses = false;
     for (int plane = 0; plane < 6; ++plane) {
         const bool outA = PlaneDistance(a, plane) < 0;
@@ -622,7 +624,8 @@ bool SetUpShadows(const DrawList& list, const std::vector<ItemState>& states, co
     if (direction == Vector3::zero) return false;
     const Vector3 up = std::fabs(direction.y) > 0.99f ? Vector3::forward : Vector3::up;
     const Matrix4x4 sunView = Matrix4x4::LookAt(area.center - direction * (radius * 2.0f), area.center, up);
-    map.worldToMap = Matrix4x4::Ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * sunView;
+    map.worldToMap =
+        Matrix4x4::Ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * sunView;
     if (map.depth.width() != map.size) map.depth.Resize(map.size, map.size);
     map.depth.Clear({0, 0, map.size, map.size});
     // About two texels of the map in depth: keeps lit surfaces from shadowing themselves.

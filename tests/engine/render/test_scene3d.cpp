@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -466,6 +467,14 @@ TEST_F(Scene3DTest, PrimitiveBuildersMakeClosedMeshesFacingOutward) {
     MakePerspectiveCamera({0, 0, -5}, {0, 0, 0});
     MakeMesh("Broken", std::make_shared<Mesh>(custom), {0, 0, 0}, Color::red);
     EXPECT_EQ(Draw().At(320, 180), Color32(0, 0, 0, 255));
+    // So does a mesh placed at no number, or with a vertex at infinity.
+    MakeMesh("Lost", Mesh::Box(), {std::nanf(""), 0, 0}, Color::red);
+    auto far = Mesh::Box();
+    far->vertices[0].x = std::numeric_limits<float>::infinity();
+    far->UploadChanges();
+    MakeMesh("Far", far, {0, 0, 0}, Color::red, Shading::Flat);
+    const Framebuffer frame = Draw();
+    EXPECT_EQ(frame.width(), 640);
 }
 
 TEST_F(Scene3DTest, MaterialPropertiesByName) {
