@@ -60,22 +60,27 @@ void BuildCard(Transform* list, int index, ShowGameMain* games, MainScene::Chang
     UiFactory::MakeText("Title", card, Vector2(0.5f, 1), Vector2(0, -14), Vector2(150, 28), game.title, 20,
                         Palette::kText)
         ->fontStyle = FontStyle::Bold;
-    UiFactory::MakeText("Tagline", card, Vector2(0.5f, 1), Vector2(0, -40), Vector2(150, 30), game.tagline, 11,
-                        Color(1, 1, 1, 0.85f));
-    Image* banner = UiFactory::MakeImage("Banner", card, Vector2(0.5f, 0), Vector2(0, 8), Vector2(120, 24),
+    // A tagline may take two lines; they end above the PLAY pill.
+    UiFactory::MakeText("Tagline", card, Vector2(0.5f, 1), Vector2(0, -37), Vector2(150, 28), game.tagline,
+                        11, Color(1, 1, 1, 0.85f));
+    Image* banner = UiFactory::MakeImage("Banner", card, Vector2(0.5f, 0), Vector2(0, 6), Vector2(120, 22),
                                          Color::white, Image::Shape::RoundedRectangle);
     banner->cornerRadius = 13;
     banner->raycastTarget = false;
-    UiFactory::MakeText("Play", banner->transform(), Vector2(0.5f, 0.5f), Vector2::zero, Vector2(120, 24), "PLAY", 14,
-                        kCardColors[index])
+    UiFactory::MakeText("Play", banner->transform(), Vector2(0.5f, 0.5f), Vector2::zero, Vector2(120, 22),
+                        "PLAY", 14, kCardColors[index])
         ->fontStyle = FontStyle::Bold;
+    // A locked card is covered whole: its own dim title above "LOCKED", nothing of the card beneath.
     Image* lock = UiFactory::MakeImage("Lock", card, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(160, 100),
-                                       Color(0.05f, 0.06f, 0.1f, 0.72f), Image::Shape::RoundedRectangle);
+                                       Color(0.11f, 0.12f, 0.17f, 1.0f), Image::Shape::RoundedRectangle);
     lock->raycastTarget = false;
-    UiFactory::MakeText("LockLabel", lock->transform(), Vector2(0.5f, 0.5f), Vector2(0, 6), Vector2(150, 24),
-                        "LOCKED", 16, Palette::kText)
+    UiFactory::MakeText("LockTitle", lock->transform(), Vector2(0.5f, 1), Vector2(0, -14), Vector2(150, 28),
+                        game.title, 20, Palette::kMuted)
         ->fontStyle = FontStyle::Bold;
-    UiFactory::MakeText("LockHint", lock->transform(), Vector2(0.5f, 0.5f), Vector2(0, -16), Vector2(150, 20),
+    UiFactory::MakeText("LockLabel", lock->transform(), Vector2(0.5f, 0), Vector2(0, 34), Vector2(150, 22),
+                        "LOCKED", 15, Palette::kText)
+        ->fontStyle = FontStyle::Bold;
+    UiFactory::MakeText("LockHint", lock->transform(), Vector2(0.5f, 0), Vector2(0, 14), Vector2(150, 18),
                         "opens soon", 12, Palette::kMuted);
 
     const int scene = game.scene;

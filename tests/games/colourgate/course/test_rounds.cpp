@@ -2,7 +2,10 @@
 // score, a level finished in the cave mode, the split mode's two balls and the colour switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <string>
 
 #include <cmath>
 
@@ -12,6 +15,8 @@
 #include "games/colourgate/actors/ColorBall.h"
 #include "games/colourgate/actors/PlayerController2.h"
 #include "games/colourgate/course/SectionTemplates.h"
+#include "games/colourgate/pool/TrashMan.h"
+#include "games/colourgate/save/DateText.h"
 #include "games/colourgate/save/PrefArrayCodec.h"
 #include "games/colourgate/save/SaveLoad.h"
 #include "tests/games/colourgate/course/RoundTest.h"
@@ -85,6 +90,41 @@ TEST(EndlessRound, DeathsArrivingTogetherEndTheRunOnceAndAskForOneInterstitial) 
     EXPECT_EQ(Prefs::GetInt("Coin"), 3);
     EXPECT_EQ(Prefs::GetInt("DieTimes"), 1);
     EXPECT_EQ(SaveLoad::savedGame->normalLives, 9) << "one life of the ten";
+    // The game over starts the lives period from today.
+    const auto last = SaveLoad::GetLastLimitedLivesDate();
+    ASSERT_TRUE(last.has_value()) << "LastLivesDate is written";
+    EXPECT_EQ(DateText::DayNumber(*last), DateText::DayNumber(Clock::LocalNow()));
+}
+
+TEST(EndlessRound, TheSectionDrawNeverPicksTheLastCandidate) {
+    TestApp app;
+    OpenAndStart(app, "OB_Game");
+    GameController* round = GameController::Instance();
+    ASSERT_NE(round, nullptr);
+    ASSERT_GE(round->sectionList.size(), 3u);
+    // Three different sections of one chance class: every draw chooses among the three.
+    std::vector<Spawn> three;
+    for (const Spawn& spawn : round->sectionList) {
+        if (three.size() == 3) break;
+        const bool seen = std::any_of(three.begin(), three.end(), [&](const Spawn& s) {
+            return s.spawnObject.name() == spawn.spawnObject.name();
+        });
+        if (seen) continue;
+        three.push_back(spawn);
+        three.back().spawnChance = 1;
+    }
+    ASSERT_EQ(three.size(), 3u);
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 120; ++i) {
+        SceneObject* copy = round->SpawnObject(three);
+        ASSERT_NE(copy, nullptr);
+        for (const Spawn& spawn : three)
+            if (copy->name.rfind(spawn.spawnObject.name(), 0) == 0) ++drawn[spawn.spawnObject.name()];
+        TrashMan::despawn(copy);
+    }
+    EXPECT_GT(drawn[three[0].spawnObject.name()], 0);
+    EXPECT_GT(drawn[three[1].spawnObject.name()], 0);
+    EXPECT_EQ(drawn[three[2].spawnObject.name()], 0) << "the upper end of the draw is exclusive";
 }
 
 TEST(EndlessRound, TheBestScoreIsTheOneTheStickBridgeGameShares) {
