@@ -14,6 +14,7 @@
 #include "games/colourgate/menus/ShopScene.h"
 #include "games/colourgate/menus/StartMenuScene.h"
 #include "games/colourgate/menus/WheelScene.h"
+#include "games/miningmerge/DigfuseScenes.h"
 #include "games/platformer/TandemtrekScene.h"
 #include "main/Setup.h"
 #include "rewards/demo/KVXDemoScene.h"
@@ -35,6 +36,8 @@ void RegisterScenes() {
     Add(NumScene::HoopglideScene, "HoopglideScene", Hoopglide::BuildHoopglideScene);
     Add(NumScene::PolewalkerScene, "PolewalkerScene", Polewalker::BuildPolewalkerScene);
     Add(NumScene::TandemtrekMainScene, "TandemtrekMainScene", Tandemtrek::BuildTandemtrekMainScene);
+    Add(NumScene::SplashDigfuseScene, "SplashDigfuseScene", Digfuse::BuildSplashDigfuseScene);
+    Add(NumScene::GameDigfuseScene, "GameDigfuseScene", Digfuse::BuildGameDigfuseScene);
     Add(NumScene::OB_StartMenu, "OB_StartMenu", Lumora::Modules::Orbshift::BuildStartMenuScene);
     engine::Scenes::Register(10, "OB_Game", Lumora::Modules::Orbshift::BuildGameScene);
     engine::Scenes::Register(11, "OB_SelectGameLevel", Lumora::Modules::Orbshift::BuildSelectGameLevelScene);

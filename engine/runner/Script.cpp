@@ -61,6 +61,53 @@ bool ReadTouch(const nlohmann::json& j, ScriptAction& a, std::string& error) {
     return true;
 }
 
+// A drag line becomes the pointer's press at the first point, moves along the straight line every
+// frame's worth of its seconds, and the release at the second point.
+bool AppendDrag(const nlohmann::json& j, std::vector<ScriptAction>& actions, std::string& error) {
+    if (!j.contains("at") || !j["at"].is_number() || j["at"].get<double>() < 0) {
+        error = "needs \"at\" with a non-negative number of seconds";
+        return false;
+    }
+    const auto& d = j["drag"];
+    auto point = [](const nlohmann::json& p) {
+        return p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+    };
+    if (!d.is_array() || d.size() != 2 || !point(d[0]) || !point(d[1])) {
+        error = "\"drag\" needs [[x0, y0], [x1, y1]]";
+        return false;
+    }
+    double seconds = 0.5;
+    if (j.contains("seconds")) {
+        if (!j["seconds"].is_number() || !(j["seconds"].get<double>() > 0) || j["seconds"].get<double>() > 600) {
+            error = "\"seconds\" needs a number of seconds above 0 and up to 600";
+            return false;
+        }
+        seconds = j["seconds"].get<double>();
+    }
+    const double at = j["at"].get<double>();
+    const Vector2 from(d[0][0].get<float>(), d[0][1].get<float>());
+    const Vector2 to(d[1][0].get<float>(), d[1][1].get<float>());
+    ScriptAction press{ScriptAction::Kind::Touch};
+    press.at = at;
+    press.position = from;
+    actions.push_back(press);
+    const int steps = std::max(1, static_cast<int>(seconds * 60.0));
+    for (int i = 1; i <= steps; ++i) {
+        ScriptAction move{ScriptAction::Kind::Touch};
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        move.at = at + seconds * t;
+        move.position = from + (to - from) * t;
+        move.move = true;
+        actions.push_back(move);
+    }
+    ScriptAction lift{ScriptAction::Kind::Touch};
+    lift.at = at + seconds + 1.0 / 60.0;
+    lift.position = to;
+    lift.down = false;
+    actions.push_back(lift);
+    return true;
+}
+
 std::optional<ScriptAction> ParseLine(const nlohmann::json& j, std::string& error) {
     if (!j.is_object()) {
         error = "not a JSON object";
@@ -147,6 +194,8 @@ ParsedScript ParseScript(std::string_view text) {
         const auto json = nlohmann::json::parse(line, nullptr, false);
         if (json.is_discarded()) {
             error = "not valid JSON";
+        } else if (json.is_object() && json.contains("drag")) {
+            AppendDrag(json, parsed.actions, error);
         } else if (auto action = ParseLine(json, error)) {
             parsed.actions.push_back(*action);
         }

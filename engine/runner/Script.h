@@ -7,6 +7,9 @@
 //   {"at":2,"touch":[x,y],"down":true,"id":0,"button":"left"}
 //                                      pointer `id` (default 0) goes down at [x, y] ("down":false: up
 //                                      there; without "down": moves there while held); holds and drags
+//   {"at":2,"drag":[[x0,y0],[x1,y1]],"seconds":0.5}
+//                                      pointer 0 pressed at the first point, moved along the line over
+//                                      "seconds" (default 0.5) and lifted at the second point
 //   {"at":3,"shot":"name"}             PNG into the screenshot folder
 //   {"at":4,"focus":false}             the window loses (false) or gains (true) the input focus
 //   {"at":9,"quit":true}               stop the run

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 
@@ -89,6 +90,23 @@ void TestApp::Tap(float x, float y) {
     engine::Input::FeedPointerDown(0, p);
     engine::App::Step();
     engine::Input::FeedPointerUp(0, p);
+    engine::App::Step();
+}
+
+void TestApp::Drag(float x0, float y0, float x1, float y1, float seconds) {
+    const float height = static_cast<float>(engine::Screen::height());
+    const engine::Vector2 from(x0, height - y0);
+    const engine::Vector2 to(x1, height - y1);
+    engine::Input::FeedPointerMove(0, from);
+    engine::Input::FeedPointerDown(0, from);
+    engine::App::Step();
+    const int steps = std::max(1, static_cast<int>(seconds * 60.0f));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        engine::Input::FeedPointerMove(0, from + (to - from) * t);
+        engine::App::Step();
+    }
+    engine::Input::FeedPointerUp(0, to);
     engine::App::Step();
 }
 

@@ -63,6 +63,9 @@ public:
 
     // A tap at logical screen pixels (origin top left), pressed this frame and released the next.
     void Tap(float x, float y);
+    // A finger pressed at (x0, y0), moved in a straight line to (x1, y1) over `seconds` of frames and
+    // lifted there (logical screen pixels, origin top left).
+    void Drag(float x0, float y0, float x1, float y1, float seconds = 0.5f);
     // Clicks the UI button on the object of that name.
     bool Press(std::string_view objectName);
     // A finger's tap at the middle of the named UI object as it stands on screen (it goes through the

@@ -1,0 +1,17 @@
+#pragma once
+// CardMonster: the card panel's monster cards in level order; the unlocked ones show their picture
+// and lose their lock cover (child 3). Card 0 is left as built.
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace Digfuse {
+
+class CardMonster : public engine::Component {
+  public:
+    std::vector<engine::Ref<engine::SceneObject>> list_monster_cards;
+
+    void OnStart() override;
+};
+
+}  // namespace Digfuse
