@@ -1,5 +1,6 @@
 #include "games/platformer/TandemtrekArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tandemtrek::Art {
@@ -181,6 +182,66 @@ std::shared_ptr<engine::Sprite> SkipSign() {
 std::shared_ptr<engine::Sprite> Marker() {
     return engine::Sprite::Painted({0.36f, 0.28f}, 64, {0.5f, 0.0f}, [](float x, float y) {
         return InTriangle({x, y}, {0.18f, 0.0f}, {0.0f, 0.28f}, {0.36f, 0.28f}) ? Color::white : kClear;
+    });
+}
+
+std::shared_ptr<engine::Sprite> CrateTile() {
+    return engine::Sprite::Painted({1.0f, 1.0f}, 32, {0.5f, 0.5f}, [](float x, float y) {
+        const bool rim = x < 0.08f || x > 0.92f || y < 0.08f || y > 0.92f;
+        const bool brace = std::fabs(x - y) < 0.07f;
+        if (rim || brace) return Color(0.55f, 0.34f, 0.16f, 1);
+        return std::fmod(y * 4.0f, 1.0f) < 0.08f ? Color(0.70f, 0.47f, 0.24f, 1)
+                                                 : Color(0.80f, 0.57f, 0.30f, 1);
+    });
+}
+
+std::shared_ptr<engine::Sprite> PlatformTile(Color top, Color body, int end) {
+    return engine::Sprite::Painted({1.0f, 1.0f}, 32, {0.5f, 0.5f}, [top, body, end](float x, float y) {
+        const bool roundLeft = end == -1 || end == 2;
+        const bool roundRight = end == 1 || end == 2;
+        if (roundLeft && x < 0.15f && !InCircle(x, y, 0.15f, std::clamp(y, 0.15f, 0.85f), 0.15f))
+            return kClear;
+        if (roundRight && x > 0.85f && !InCircle(x, y, 0.85f, std::clamp(y, 0.15f, 0.85f), 0.15f))
+            return kClear;
+        if (y > 0.82f) return top;
+        const bool seam =
+            std::fmod(x + (y > 0.4f ? 0.0f : 0.5f), 1.0f) < 0.04f || std::fabs(y - 0.4f) < 0.02f;
+        return seam ? Color(body.r * 0.75f, body.g * 0.75f, body.b * 0.75f, 1) : body;
+    });
+}
+
+std::shared_ptr<engine::Sprite> Coin() {
+    return engine::Sprite::Painted({0.5f, 0.5f}, 64, {0.5f, 0.5f}, [](float x, float y) {
+        if (!InCircle(x, y, 0.25f, 0.25f, 0.24f)) return kClear;
+        if (!InCircle(x, y, 0.25f, 0.25f, 0.18f)) return Color(0.85f, 0.62f, 0.08f, 1);
+        return InBox(x, y, 0.22f, 0.12f, 0.28f, 0.38f) ? Color(0.85f, 0.62f, 0.08f, 1) : kGold;
+    });
+}
+
+std::shared_ptr<engine::Sprite> FloorButton(Color cap, bool pressed) {
+    const float capTop = pressed ? 0.12f : 0.26f;
+    return engine::Sprite::Painted({1.0f, 0.3f}, 48, {0.5f, 0.0f}, [cap, capTop](float x, float y) {
+        if (y < 0.08f) return Color(0.35f, 0.36f, 0.42f, 1);
+        if (x > 0.18f && x < 0.82f && y < capTop) return y > capTop - 0.04f ? Color(1, 1, 1, 0.6f) : cap;
+        return kClear;
+    });
+}
+
+std::shared_ptr<engine::Sprite> JumpPad() {
+    return engine::Sprite::Painted({1.0f, 0.35f}, 48, {0.5f, 0.0f}, [](float x, float y) {
+        if (y < 0.1f) return Color(0.35f, 0.36f, 0.42f, 1);
+        if (y > 0.25f)
+            return InBox(x, y, 0.05f, 0.25f, 0.95f, 0.35f) ? Color(0.30f, 0.85f, 0.55f, 1) : kClear;
+        const float phase = std::fmod(x * 6.0f, 1.0f);
+        return std::fabs(phase - (y - 0.1f) / 0.15f) < 0.25f ? kSteel : kClear;
+    });
+}
+
+std::shared_ptr<engine::Sprite> LaserEmitter() {
+    return engine::Sprite::Painted({1.0f, 1.0f}, 32, {0.5f, 0.5f}, [](float x, float y) {
+        if (InCircle(x, y, 0.7f, 0.5f, 0.16f)) return Color(1.0f, 0.25f, 0.2f, 1);
+        if (InBox(x, y, 0.05f, 0.15f, 0.8f, 0.85f)) return Color(0.30f, 0.30f, 0.36f, 1);
+        return kClear;
     });
 }
 

@@ -46,4 +46,15 @@ std::shared_ptr<engine::Sprite> SkipSign();
 // The marker over the controlled character: a triangle pointing down.
 std::shared_ptr<engine::Sprite> Marker();
 
+// Puzzle pieces.
+// One tile of a box: a wooden crate face.
+std::shared_ptr<engine::Sprite> CrateTile();
+// One platform tile, 1 x 1 with its walking surface on top: `end` -1 rounds the left end, 1 the
+// right, 2 both, 0 neither.
+std::shared_ptr<engine::Sprite> PlatformTile(engine::Color top, engine::Color body, int end);
+std::shared_ptr<engine::Sprite> Coin();
+std::shared_ptr<engine::Sprite> FloorButton(engine::Color cap, bool pressed);
+std::shared_ptr<engine::Sprite> JumpPad();
+std::shared_ptr<engine::Sprite> LaserEmitter();
+
 }  // namespace Tandemtrek::Art

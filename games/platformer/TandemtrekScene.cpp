@@ -17,6 +17,8 @@
 #include "engine/ui/CanvasScale.h"
 #include "engine/ui/UiFactory.h"
 #include "games/platformer/TandemtrekArt.h"
+#include "games/platformer/carry/CarryController.h"
+#include "games/platformer/carry/StickyObject.h"
 #include "games/platformer/characters/Player.h"
 #include "games/platformer/characters/PlayerBirdTandem.h"
 #include "games/platformer/characters/PlayerCameraController.h"
@@ -167,6 +169,13 @@ SceneObject* BuildCharacter(int index) {
     plate->layer = kShieldLayer;
     plate->AddComponent<BoxCollider2D>(Vector2(0.95f, 0.14f))->SetIsTrigger(true);
 
+    // The strip on the head that riders stand on.
+    SceneObject* container = SceneObject::Create("CarryContainer", t);
+    container->layer = kContainerLayer;
+    container->AddComponent<Body2D>()->SetBodyType(BodyType2D::Kinematic);
+    auto* strip = container->AddComponent<BoxCollider2D>(Vector2(kCharacterBox.x - 0.2f, 0.1f));
+    strip->SetOffset(Vector2(0, kCharacterBox.y / 2 - 0.05f));
+
     auto* weight = root->AddComponent<WeightController>();
     weight->weight = 1;
     weight->initialForce = 1;
@@ -189,6 +198,8 @@ SceneObject* BuildCharacter(int index) {
     camera->YBottomLimit = kEdgeLimit;
     root->AddComponent<PlayerChosenArrowController>()->arrow = arrow;
     root->AddComponent<PlayerShieldController>()->shieldRig = shield->transform();
+    root->AddComponent<CarryController>()->carryContainer = container->transform();
+    root->AddComponent<StickyObject>();
     root->AddComponent<Player>();
     return root;
 }
@@ -200,6 +211,7 @@ void Block(const char* name, Transform* stage, int c0, int r0, int c1, int r1) {
     const int w = c1 - c0 + 1;
     const int h = r1 - r0 + 1;
     SceneObject* block = SceneObject::Create(name, stage);
+    block->layer = kGroundLayer;
     block->transform()->SetPosition(
         Vector3(static_cast<float>(c0 + c1) / 2.0f, static_cast<float>(r0 + r1) / 2.0f, 0));
     block->AddComponent<SpriteRenderer>(Art::GroundBlock(w, h))->sortingOrder = 0;
@@ -490,13 +502,20 @@ void BuildCamera() {
     camera->backgroundColor = Art::kSky;
 }
 
+}  // namespace
+
 void DefineLayers() {
     LayerMask::Define(kPlayerLayer, "Player");
     LayerMask::Define(kShieldLayer, "Shield");
-    for (int layer = 0; layer < 32; ++layer) Physics2D::IgnoreLayerCollision(kShieldLayer, layer, true);
+    LayerMask::Define(kBoxLayer, "Box");
+    LayerMask::Define(kGroundLayer, "Ground");
+    LayerMask::Define(kContainerLayer, "Container");
+    LayerMask::Define(kPlayerBlockLayer, "PlayerBlock");
+    for (int layer = 0; layer < 32; ++layer) {
+        Physics2D::IgnoreLayerCollision(kShieldLayer, layer, true);
+        if (layer != kPlayerLayer) Physics2D::IgnoreLayerCollision(kPlayerBlockLayer, layer, true);
+    }
 }
-
-}  // namespace
 
 SceneObject* BuildDoor(Transform* stage, Vector3 position) {
     SceneObject* door = Piece("Door", stage, Art::DoorFrame(), Color::white, Vector3::zero, 2);

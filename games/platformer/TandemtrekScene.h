@@ -14,6 +14,14 @@ namespace Tandemtrek {
 // Layers of the scene.
 inline constexpr int kPlayerLayer = 8;
 inline constexpr int kShieldLayer = 9;
+inline constexpr int kBoxLayer = 10;
+inline constexpr int kGroundLayer = 11;
+inline constexpr int kContainerLayer = 12;
+// Stops characters only.
+inline constexpr int kPlayerBlockLayer = 13;
+
+// Names the layers and sets which of them meet.
+void DefineLayers();
 
 // The template of character `index` (its colour comes from its index when it is spawned).
 engine::Template CharacterTemplate(int index);

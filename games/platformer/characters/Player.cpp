@@ -1,5 +1,6 @@
 #include "games/platformer/characters/Player.h"
 
+#include "games/platformer/carry/CarryController.h"
 #include "games/platformer/characters/PlayerCameraController.h"
 #include "games/platformer/characters/PlayerChosenArrowController.h"
 #include "games/platformer/characters/PlayerController.h"
@@ -16,6 +17,7 @@ void Player::OnCreate() {
     ArrowController = GetComponent<PlayerChosenArrowController>();
     CameraController = GetComponent<PlayerCameraController>();
     ShieldController = GetComponent<PlayerShieldController>();
+    CarryController = GetComponent<Tandemtrek::CarryController>();
     ThisRigidbody = GetComponent<engine::Body2D>();
     ThisCollider = GetComponent<engine::BoxCollider2D>();
     ThisRenderer = GetComponent<engine::SpriteRenderer>();

@@ -16,6 +16,7 @@ class PlayerRendererController;
 class PlayerChosenArrowController;
 class PlayerCameraController;
 class PlayerShieldController;
+class CarryController;
 
 class Player : public engine::Component {
   public:
@@ -25,6 +26,7 @@ class Player : public engine::Component {
     engine::Ref<PlayerChosenArrowController> ArrowController;
     engine::Ref<PlayerCameraController> CameraController;
     engine::Ref<PlayerShieldController> ShieldController;
+    engine::Ref<Tandemtrek::CarryController> CarryController;
     engine::Ref<engine::Body2D> ThisRigidbody;
     engine::Ref<engine::BoxCollider2D> ThisCollider;
     engine::Ref<engine::SpriteRenderer> ThisRenderer;

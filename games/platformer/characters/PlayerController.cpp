@@ -1,12 +1,15 @@
 #include "games/platformer/characters/PlayerController.h"
 
 #include "engine/physics2d/Collider2D.h"
+#include "games/platformer/carry/CarryController.h"
+#include "games/platformer/carry/StickyObject.h"
 #include "games/platformer/characters/Player.h"
 #include "games/platformer/characters/PlayerCameraController.h"
 #include "games/platformer/characters/PlayerRendererController.h"
 #include "games/platformer/characters/TTPlayerAnimation.h"
 #include "games/platformer/hearts/PlayerHeart.h"
 #include "games/platformer/keys/InputManager.h"
+#include "games/platformer/platforms/ButtonDontPushController.h"
 #include "games/platformer/sound/AudioManager.h"
 #include "games/platformer/stage/Trap.h"
 
@@ -113,6 +116,9 @@ void PlayerController::Die() {
 
 void PlayerController::Deactive() {
     StopSound("Walk");
+    if (CarryController* carry = GetComponent<CarryController>()) carry->ReleaseCarrierIfHave();
+    if (StickyObject* sticky = GetComponent<StickyObject>()) sticky->ReleaseParent();
+    if (CarryController* carry = GetComponent<CarryController>()) carry->RemoveCarryContainer();
     sceneObject()->SetActive(false);
 }
 
@@ -131,7 +137,8 @@ void PlayerController::PlayerSpawn() {
 
 void PlayerController::OnOverlapBegin2D(engine::Collider2D* other) {
     if (other == nullptr) return;
-    if (other->GetComponent<Trap>() != nullptr) {
+    if (other->GetComponent<Trap>() != nullptr ||
+        other->GetComponent<ButtonDontPushController>() != nullptr) {
         transform()->SetPosition(respawnPoint);
         return;
     }
