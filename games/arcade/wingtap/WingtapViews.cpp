@@ -138,8 +138,9 @@ SceneObject* GameOverView() {
     root->AddComponent<PressGuard>();
     Transform* t = root->transform();
     UiFactory::MakeImage("Dim", t, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(360, 640), Palette::kDim);
-    Outline(Title("Title", t, Vector2(0, 178), "GAME OVER", 44, Palette::kPlay));
-    Image* card = Card("Card", t, Vector2(0, 70), Vector2(270, 170));
+    Outline(Title("Title", t, Vector2(0, 150), "GAME OVER", 44, Palette::kPlay));
+    // Below the score label of the run, which stays on screen beneath the dim.
+    Image* card = Card("Card", t, Vector2(0, 46), Vector2(270, 170));
     Title("ScoreLabel", card->transform(), Vector2(-62, 48), "SCORE", 18, Palette::kCardEdge);
     view->score = Title("score", card->transform(), Vector2(-62, 2), "0", 44, Palette::kInk);
     Title("BestLabel", card->transform(), Vector2(62, 48), "BEST", 18, Palette::kCardEdge);
@@ -148,7 +149,7 @@ SceneObject* GameOverView() {
         ->fontStyle = FontStyle::Normal;
 
     RectTransform* banner =
-        UiFactory::MakeRect("banner", t, Vector2(0.5f, 0.5f), Vector2(0, -120), Vector2(300, 200));
+        UiFactory::MakeRect("banner", t, Vector2(0.5f, 0.5f), Vector2(0, -146), Vector2(300, 200));
     view->replayButton =
         Action("replayButton", banner, Vector2(0, 60), Vector2(230, 54), "CONTINUE  (AD)", Palette::kGo);
     view->resetButton =
@@ -157,7 +158,7 @@ SceneObject* GameOverView() {
         Action("homeButton", banner, Vector2(60, -10), Vector2(110, 46), "HOME", Palette::kCalm);
     view->banner = banner->sceneObject();
 
-    Image* countdown = UiFactory::MakeImage("countdown", t, Vector2(0.5f, 0.5f), Vector2(0, -110),
+    Image* countdown = UiFactory::MakeImage("countdown", t, Vector2(0.5f, 0.5f), Vector2(0, -136),
                                             Vector2(120, 120), Palette::kCard, Image::Shape::Circle);
     view->textCountdown =
         Title("textCountdown", countdown->transform(), Vector2::zero, "3", 60, Palette::kPlay);
