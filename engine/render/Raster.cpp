@@ -197,6 +197,23 @@ void FillPolygon(Framebuffer& target, const PixelRect& clip, const Vector2* poin
 
 namespace {
 
+// The pixels touched by the quad that `localToPixel` makes of the local rectangle [x0, x1] x [y0, y1];
+// empty when its corners are not finite.
+PixelRect QuadPixels(const Affine2& localToPixel, float x0, float y0, float x1, float y1) {
+    const Vector2 corners[4] = {localToPixel.Apply({x0, y0}), localToPixel.Apply({x1, y0}),
+                                localToPixel.Apply({x1, y1}), localToPixel.Apply({x0, y1})};
+    if (!AllFinite(corners, 4)) return {0, 0, 0, 0};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector2& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                     static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))};
+}
+
 // The target pixels where a quad can show a texel that is not clear: the visible texels grown by one
 // on each side (a bilinear tap reaches one texel out), taken into the quad's local square and onto
 // the target. Only for clamped textures drawn once across the quad, where that mapping holds.
@@ -215,17 +232,7 @@ PixelRect VisibleArea(const Texture2D& texture, const Affine2& localToPixel, Vec
     const float h = static_cast<float>(texture.height());
     const auto [x0, x1] = localRange((box.x0 - 1) / w, (box.x1 + 1) / w, uvOffset.x, uvScale.x);
     const auto [y0, y1] = localRange((box.y0 - 1) / h, (box.y1 + 1) / h, uvOffset.y, uvScale.y);
-    const Vector2 corners[4] = {localToPixel.Apply({x0, y0}), localToPixel.Apply({x1, y0}),
-                                localToPixel.Apply({x1, y1}), localToPixel.Apply({x0, y1})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vector2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return whole.Intersect(PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                                     static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))});
+    return whole.Intersect(QuadPixels(localToPixel, x0, y0, x1, y1));
 }
 
 }  // namespace
@@ -234,21 +241,7 @@ void FillTexturedQuad(Framebuffer& target, const PixelRect& clip, const Texture2
                       const Affine2& localToPixel, Vector2 uvOffset, Vector2 uvScale, const Color& tint,
                       const FillMask* mask, const Rect* tile) {
     if (std::fabs(localToPixel.determinant()) < 1e-9f) return;
-    const Vector2 corners[4] = {localToPixel.Apply({0, 0}), localToPixel.Apply({1, 0}), localToPixel.Apply({1, 1}),
-                                localToPixel.Apply({0, 1})};
-    if (!AllFinite(corners, 4)) return;
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vector2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
-    PixelRect area = PixelRect{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
-                               static_cast<int>(std::ceil(maxX)), static_cast<int>(std::ceil(maxY))}
-                         .Intersect(clip)
-                         .Intersect(target.bounds());
+    PixelRect area = QuadPixels(localToPixel, 0, 0, 1, 1).Intersect(clip).Intersect(target.bounds());
     if (!tile && texture.wrapMode == TextureWrapMode::Clamp)
         area = VisibleArea(texture, localToPixel, uvOffset, uvScale, area);
     if (area.empty()) return;
