@@ -1,6 +1,7 @@
-// The platformer's scene. The practice stage is placed in the scene, so it is played as it is:
-// two characters, a two-tile step, a three-tile ledge with the key that only a character standing
-// on a partner's head can reach, a checkpoint flag before a spike pit, and the exit door.
+// The platformer's scene: the managers, the screens, and the stage list, the lobby first. The
+// practice stage: two characters, a two-tile step, a three-tile ledge with the key that only a
+// character standing on a partner's head can reach, a checkpoint flag before a spike pit, and the
+// exit door.
 #include "games/platformer/TandemtrekScene.h"
 
 #include <cmath>
@@ -17,6 +18,8 @@
 #include "engine/ui/CanvasScale.h"
 #include "engine/ui/UiFactory.h"
 #include "games/platformer/TandemtrekArt.h"
+#include "games/platformer/TandemtrekLobby.h"
+#include "games/platformer/TandemtrekMenus.h"
 #include "games/platformer/carry/CarryController.h"
 #include "games/platformer/carry/StickyObject.h"
 #include "games/platformer/characters/Player.h"
@@ -37,6 +40,7 @@
 #include "games/platformer/keys/InputManager.h"
 #include "games/platformer/physics/Helper.h"
 #include "games/platformer/physics/WeightController.h"
+#include "games/platformer/save/SaveLoadManager.h"
 #include "games/platformer/sound/AudioManager.h"
 #include "games/platformer/stage/DoorController.h"
 #include "games/platformer/stage/FloatingMovement.h"
@@ -256,9 +260,8 @@ std::shared_ptr<AnimatorController> DoorAnimator() {
     return controller;
 }
 
-void BuildPracticeStage() {
+SceneObject* BuildPracticeStage() {
     SceneObject* stage = SceneObject::Create("PracticeStage");
-    stage->tag = "Stage";
     Transform* t = stage->transform();
 
     Piece("Hills", t, Art::Hills(44.0f), Color::white, Vector3(-2, 1.5f, 0), -20);
@@ -302,6 +305,7 @@ void BuildPracticeStage() {
     manager->numPlayers = 2;
     manager->playerSpawnDistanceX = 1.5f;
     manager->playerSpawnDistanceY = 0.0f;
+    return stage;
 }
 
 // ---- Sounds ----
@@ -390,15 +394,7 @@ void ControlButton(const char* name, Transform* parent, Vector2 anchor, Vector2 
     icon->raycastTarget = false;
 }
 
-Text* Label(const char* name, Transform* parent, Vector2 position, Vector2 size, const std::string& text,
-            int fontSize, Color color = Art::kText) {
-    Text* label =
-        UiFactory::MakeText(name, parent, Vector2(0.5f, 0.5f), position, size, text, fontSize, color);
-    label->fontStyle = FontStyle::Bold;
-    return label;
-}
-
-void BuildInterface(StageManager* stages, PlayerHeart* hearts) {
+void BuildInterface(StageManager* stages, MenuManager* menus, PlayerHeart* hearts) {
     Canvas* canvas = LandscapeCanvas("UICanvas", 0);
     Transform* ui = canvas->transform();
     stages->UICanvas = canvas->sceneObject();
@@ -422,71 +418,14 @@ void BuildInterface(StageManager* stages, PlayerHeart* hearts) {
                   Art::House());
     ControlButton("pauseButton", ui, Vector2(1, 1), Vector2(-64, top), 44, GameKey::Pause, Art::PauseBars());
     ControlButton("skipButton", ui, Vector2(1, 1), Vector2(-116, top), 44, GameKey::Skip, Art::SkipSign());
-    // A stage played on its own has no next stage to skip to.
-    canvas->transform()->Find("skipButton")->sceneObject()->SetActive(false);
 
-    UiFactory::MakeText("KeyHint", ui, Vector2(0.5f, 0), Vector2(0, 8), Vector2(300, 16),
-                        "Arrows move  Space jumps  Tab swaps  P restarts  Esc home", 10,
+    UiFactory::MakeText("KeyHint", ui, Vector2(0.5f, 0), Vector2(0, 8), Vector2(400, 16),
+                        "Arrows move  Space jumps  Tab swaps  P pauses  N skips  Esc home", 10,
                         Color(1.0f, 0.95f, 0.85f, 0.9f));
-
-    Image* panel = UiFactory::MakeImage("menuObject", ui, Vector2(0.5f, 0.5f), Vector2(0, 10),
-                                        Vector2(320, 190), Art::kPanel, Image::Shape::RoundedRectangle);
-    panel->cornerRadius = 16;
-    Transform* p = panel->transform();
-    Label("headerText", p, Vector2(0, 70), Vector2(300, 28), "PRACTICE STAGE", 16, Color(1, 0.85f, 0.4f, 1));
-    SceneObject* failText =
-        Label("FailText", p, Vector2(0, 40), Vector2(300, 30), "OUT OF HEARTS", 22)->sceneObject();
-    SceneObject* passText =
-        Label("PassText", p, Vector2(0, 40), Vector2(300, 30), "STAGE PASSED", 22)->sceneObject();
-    passText->SetActive(false);
-    Label("contentText", p, Vector2(0, 12), Vector2(300, 22), "P: try again     Esc: home", 12,
-          Color(0.85f, 0.87f, 0.95f, 1));
-    SceneObject* moreHeart = Label("buttonMoreHeart", p, Vector2(0, -14), Vector2(300, 20),
-                                   "Watch a video for one more heart", 11, Color(0.95f, 0.75f, 0.8f, 1))
-                                 ->sceneObject();
-    Button* revival = UiFactory::MakeButton("buttonRevival", p, Vector2(0.5f, 0.5f), Vector2(-70, -56),
-                                            Vector2(120, 40), "REVIVE", Art::kHeart, Color::white, 16);
-    engine::Ref<PlayerHeart> heartHandle(hearts);
-    revival->onClick.AddPersistentListener([heartHandle] {
-        if (PlayerHeart* h = heartHandle.get()) h->Revival();
-    });
-    Button* home =
-        UiFactory::MakeButton("buttonMenu", p, Vector2(0.5f, 0.5f), Vector2(70, -56), Vector2(120, 40),
-                              "HOME", Color(0.3f, 0.5f, 0.9f, 1), Color::white, 16);
-    engine::Ref<StageManager> stageHandle(stages);
-    home->onClick.AddPersistentListener([stageHandle] {
-        if (StageManager* s = stageHandle.get()) s->BackHomeMain();
-    });
-
-    // Shown with hearts left, which this popup never is while a stage is played on its own; they
-    // start the stage again and go back to it.
-    Button* replay =
-        UiFactory::MakeButton("buttonReplay", p, Vector2(0.5f, 0.5f), Vector2(-70, -56), Vector2(120, 40),
-                              "RETRY", Color(0.3f, 0.7f, 0.4f, 1), Color::white, 16);
-    replay->onClick.AddPersistentListener([stageHandle] {
-        if (StageManager* s = stageHandle.get()) s->ReloadScene();
-    });
-    Button* resume =
-        UiFactory::MakeButton("buttonContinue", p, Vector2(0.5f, 0.5f), Vector2(-70, -56), Vector2(120, 40),
-                              "CONTINUE", Color(0.3f, 0.7f, 0.4f, 1), Color::white, 16);
-    const engine::Ref<SceneObject> panelHandle(panel->sceneObject());
-    resume->onClick.AddPersistentListener([panelHandle] {
-        Helper::ResumeGame();
-        if (SceneObject* popup = panelHandle.get()) popup->SetActive(false);
-    });
-    replay->sceneObject()->SetActive(false);
-    resume->sceneObject()->SetActive(false);
-    hearts->buttonRetry = replay->sceneObject();
-    hearts->buttonContinue = resume->sceneObject();
-
-    hearts->menuObject = panel->sceneObject();
-    hearts->FailText = failText;
-    hearts->PassText = passText;
-    hearts->moreHeart = moreHeart;
-    hearts->revival = revival;
-    moreHeart->SetActive(false);
-    revival->sceneObject()->SetActive(false);
-    panel->sceneObject()->SetActive(false);
+    stages->pauseButton = canvas->transform()->Find("pauseButton")->sceneObject();
+    stages->skipButton = canvas->transform()->Find("skipButton")->sceneObject();
+    stages->homeMainButton = canvas->transform()->Find("homeMainButton")->sceneObject();
+    BuildMenus(ui, stages, menus, hearts);
 }
 
 // ---- Managers ----
@@ -517,7 +456,21 @@ void DefineLayers() {
     }
 }
 
+void BuildBlock(const char* name, Transform* stage, int c0, int r0, int c1, int r1) {
+    Block(name, stage, c0, r0, c1, r1);
+}
+
+void BuildSign(Transform* stage, Vector3 position, const char* text) {
+    Sign(stage, position, text);
+}
+
 SceneObject* BuildDoor(Transform* stage, Vector3 position) {
+    SceneObject* door = BuildDoorFrame(stage, position);
+    door->AddComponent<DoorController>();
+    return door;
+}
+
+SceneObject* BuildDoorFrame(Transform* stage, Vector3 position) {
     SceneObject* door = Piece("Door", stage, Art::DoorFrame(), Color::white, Vector3::zero, 2);
     door->transform()->SetPosition(position);
     Piece("Leaf", door->transform(), Art::DoorLeaf(), Color::white, Vector3(0, 1.9f, 0), 3);
@@ -525,7 +478,6 @@ SceneObject* BuildDoor(Transform* stage, Vector3 position) {
     trigger->SetOffset(Vector2(0, 0.8f));
     trigger->SetIsTrigger(true);
     door->AddComponent<Animator>(DoorAnimator());
-    door->AddComponent<DoorController>();
     return door;
 }
 
@@ -545,22 +497,38 @@ engine::Template CharacterTemplate(int index) {
                             [index] { return BuildCharacter(index); });
 }
 
-void BuildTandemtrekMainScene() {
+engine::Template PracticeStageTemplate() {
+    return Template::Define("TandemtrekPracticeStage", [] { return BuildPracticeStage(); });
+}
+
+std::vector<engine::Template> TandemtrekStages() {
+    return {LobbyTemplate(), PracticeStageTemplate()};
+}
+
+void BuildTandemtrekGame(std::vector<engine::Template> stageList) {
     DefineLayers();
     BuildCamera();
     SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
-    // Made first, so the screen is landscape when the characters wake.
-    SceneObject::Create("MenuManager")->AddComponent<MenuManager>();
+    // Made before the stage manager, so the screen is landscape and the hearts, sounds and saves are
+    // ready when the lobby wakes.
+    auto* menus = SceneObject::Create("MenuManager")->AddComponent<MenuManager>();
     auto* input = SceneObject::Create("InputManager")->AddComponent<InputManager>();
     input->gameKeyCodes = SO_GameKeyCodes::Load();
     BuildSounds();
     auto* hearts = SceneObject::Create("PlayerHeart")->AddComponent<PlayerHeart>();
     hearts->life = PlayerHeart::kMaxLife;
-    auto* stages = SceneObject::Create("StageManager")->AddComponent<StageManager>();
+    SceneObject::Create("SaveLoadManager")->AddComponent<SaveLoadManager>();
     auto* prefabs = SceneObject::Create("PlayerPrefab")->AddComponent<PlayerPrefab>();
     for (int i = 0; i < kCharacterCount; ++i) prefabs->playerPrefab.push_back(CharacterTemplate(i));
-    BuildInterface(stages, hearts);
-    BuildPracticeStage();
+    auto* stages = SceneObject::Create("StageManager")->AddComponent<StageManager>();
+    stages->endStageDelay = 1.0f;
+    stages->unlockAll = false;
+    stages->Stages = std::move(stageList);
+    BuildInterface(stages, menus, hearts);
+}
+
+void BuildTandemtrekMainScene() {
+    BuildTandemtrekGame(TandemtrekStages());
 }
 
 }  // namespace Tandemtrek

@@ -1,6 +1,8 @@
 #pragma once
-// The co-op platformer's scene: camera, managers, the character templates, the practice stage and
-// the stage's on-screen controls, hearts and popup.
+// The co-op platformer's scene: camera, managers, the character templates, the stage list (lobby
+// and stages) and the on-screen controls, hearts and menus.
+#include <vector>
+
 #include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
 
@@ -28,8 +30,19 @@ engine::Template CharacterTemplate(int index);
 
 // The exit door (its bottom middle at `position`) and the stage key, as the stages place them.
 engine::SceneObject* BuildDoor(engine::Transform* stage, engine::Vector3 position);
+// The door without what it leads to: frame, leaf, trigger and opening animation.
+engine::SceneObject* BuildDoorFrame(engine::Transform* stage, engine::Vector3 position);
+// A solid block over tile columns c0..c1 and rows r0..r1, and a sign of world text.
+void BuildBlock(const char* name, engine::Transform* stage, int c0, int r0, int c1, int r1);
+void BuildSign(engine::Transform* stage, engine::Vector3 position, const char* text);
 engine::SceneObject* BuildKey(engine::Transform* stage, engine::Vector3 position);
 
+engine::Template PracticeStageTemplate();
+// The game's stages, the lobby first.
+std::vector<engine::Template> TandemtrekStages();
+
+// The whole game on `stages`, the lobby first.
+void BuildTandemtrekGame(std::vector<engine::Template> stages);
 void BuildTandemtrekMainScene();
 
 }  // namespace Tandemtrek

@@ -1,17 +1,30 @@
 #pragma once
-// The stage flow. A stage placed in the scene (an object tagged "Stage") is played as it is: its
-// end and the Pause key reload the scene. BackMenu, anywhere, goes home to the hub.
+// The stage flow. The stages are templates placed one at a time, the lobby first; the manager loads
+// them behind the transition, keeps and saves which are unlocked and passed, opens the end-of-stage
+// menus, and reads the pause, skip, consent and home keys. A stage placed in the scene (an object
+// tagged "Stage") is played as it is: its end and the Pause key reload the scene.
 #include <string>
 #include <vector>
 
 #include "app/MonoSingleton.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Text.h"
+#include "games/platformer/flow/MenuManager.h"
 
 namespace Tandemtrek {
 
 class StageManager : public MonoSingleton<StageManager> {
   public:
     // Scene links.
+    engine::Ref<engine::Animator> transitionCanvas;
     engine::Ref<engine::SceneObject> UICanvas;
+    engine::Ref<engine::SceneObject> pauseButton;
+    engine::Ref<engine::SceneObject> skipButton;
+    engine::Ref<engine::SceneObject> homeMainButton;
+    engine::Ref<engine::Text> stageTitle;
+    // Seconds of scaled time between a stage's end and its menu.
+    float endStageDelay = 1.0f;
+    bool unlockAll = false;
     // The stage templates, the lobby first.
     std::vector<engine::Template> Stages;
     std::vector<bool> UnlockedStages;
@@ -22,16 +35,30 @@ class StageManager : public MonoSingleton<StageManager> {
     // The scene held a stage of its own at start.
     bool isDebug = false;
 
+    void LoadStage(int index);
     void OnStageEnded(bool isPassed, const std::string& reason);
     bool IsNextStageUnlocked() const;
-    void LoadStage(int index);
+    void StartTransition();
+    void SaveProgress(int unlockIndex, int passIndex = -1);
+    void NextStage();
+    void NextStageWithAds();
+    void Replay();
+    void GoToMenu();
     void BackHomeMain();
     void ReloadScene();
+    // Switches the key reading of the frame step on or off.
+    void IsEnableScript(bool enable);
+    void ShowMenuAfterDelay(MenuManager::MenuType menuType, int stage = 0);
+    void LoadStageAfterAds(int index);
 
     void OnStart() override;
     void OnFrame() override;
 
     std::string TypeName() const override { return "StageManager"; }
+
+  private:
+    engine::Routine MenuAfterDelay(MenuManager::MenuType menuType, int stage);
+    bool scriptEnabled_ = true;
 };
 
 }  // namespace Tandemtrek

@@ -7,6 +7,7 @@
 #include "games/platformer/characters/Player.h"
 #include "games/platformer/characters/PlayerController.h"
 #include "games/platformer/characters/PlayersManager.h"
+#include "games/platformer/flow/MenuManager.h"
 #include "games/platformer/flow/StageManager.h"
 #include "games/platformer/physics/Helper.h"
 #include "games/platformer/save/SaveSystem.h"
@@ -93,6 +94,11 @@ void PlayerHeart::TakeDamage(std::int32_t damage) {
     if (revival) revival->sceneObject()->SetActive(gateOpen);
     Show(FailText, true);
     Show(PassText, false);
+    // The popup is the menu's: it says why it opened and leads back to the lobby.
+    if (MenuManager* menus = MenuManager::Instance()) {
+        const StageManager* stages = StageManager::Instance();
+        menus->ShowOutOfHearts(stages != nullptr ? stages->CurrentStageIndex : 0);
+    }
     // The game stops before the ad asks, so the ad gives back a stopped game.
     Helper::PauseGame();
     Ads()->ShowInterstitial("", 0);

@@ -33,12 +33,21 @@ inline testing_support::TestApp::Settings Fixture(std::function<void()> build,
     return settings;
 }
 
-// The practice stage itself.
+inline constexpr int kPlacedStageScene = 41;
+
+// The whole game with the practice stage placed in the scene, so it is played on its own.
 inline testing_support::TestApp::Settings AtStage(const char* now = kAfterUnlock) {
     testing_support::TestApp::Settings settings;
-    settings.options.scene = "7";
+    settings.options.scene = std::to_string(kPlacedStageScene);
     settings.options.seed = 1;
     settings.options.now = now;
+    settings.install = [](const engine::AppOptions& options) {
+        gamehub::InstallApp(options);
+        engine::Scenes::Register(kPlacedStageScene, "PlatformerPlacedStage", [] {
+            Tandemtrek::BuildTandemtrekGame(Tandemtrek::TandemtrekStages());
+            engine::Instantiate(Tandemtrek::PracticeStageTemplate())->tag = "Stage";
+        });
+    };
     return settings;
 }
 

@@ -106,9 +106,9 @@ class Pilot {
 
     // From the ledge (or the floor) to the middle of the door, then waits until it passes (or the
     // stage ends with its pass).
-    bool GoThroughDoor(int index, float maxSeconds = 10) {
+    bool GoThroughDoor(int index, float maxSeconds = 10, float doorX = 28.0f) {
         const engine::Ref<Tandemtrek::Player> walker(Character(index));
-        if (!WalkRightTo(index, 27.85f, maxSeconds)) return false;
+        if (!WalkRightTo(index, doorX - 0.15f, maxSeconds)) return false;
         return app_.Until([&] { return !walker || walker->IsPassed(); }, 3);
     }
 
@@ -123,6 +123,15 @@ class Pilot {
         app_.Frames(2);
         if (Manager()->currentPlayer != 0) return false;
         return GoThroughDoor(0);
+    }
+
+    // The lobby's exit door: blue, who walks in front, takes the key on the way and opens it, then red.
+    bool LeaveLobby() {
+        Tap(engine::KeyCode::Tab);
+        if (Manager() == nullptr || Manager()->currentPlayer != 1) return false;
+        if (!GoThroughDoor(1, 10, 22.0f)) return false;
+        app_.Frames(2);
+        return GoThroughDoor(0, 10, 22.0f);
     }
 
   private:

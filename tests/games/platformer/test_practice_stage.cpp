@@ -13,6 +13,7 @@
 #include "games/platformer/hearts/PlayerHeart.h"
 #include "games/platformer/stage/DoorController.h"
 #include "games/platformer/stage/KeyController.h"
+#include "tests/games/platformer/PlatformerTestSupport.h"
 #include "tests/games/platformer/TandemtrekPilot.h"
 #include "tests/support/TestApp.h"
 
@@ -24,13 +25,7 @@ using testing_support::TestApp;
 
 namespace {
 
-TestApp::Settings AtStage() {
-    TestApp::Settings settings;
-    settings.options.scene = std::to_string(static_cast<int>(NumScene::TandemtrekMainScene));
-    settings.options.seed = 1;
-    settings.options.now = "2027-03-01T10:00:00Z";
-    return settings;
-}
+using tandemtrek_test::AtStage;
 
 TEST(PracticeStage, TheScriptedPlayerClearsItWithKeysOnlyAndTheStageStartsAgain) {
     TestApp app(AtStage());
@@ -76,8 +71,8 @@ TEST(PracticeStage, FromTheHubIntoTheLandscapeStageAndHomeWithEscape) {
     ASSERT_NE(Pilot::Manager(), nullptr);
     EXPECT_EQ(Pilot::Manager()->players.size(), 2u);
     ASSERT_NE(StageManager::Instance(), nullptr);
-    EXPECT_TRUE(StageManager::Instance()->isDebug) << "the practice stage is placed in the scene";
-    EXPECT_FALSE(StageManager::Instance()->IsNextStageUnlocked()) << "no stage list, no next stage";
+    EXPECT_FALSE(StageManager::Instance()->isDebug);
+    EXPECT_EQ(StageManager::Instance()->CurrentStageIndex, 0) << "the game opens on the lobby";
     EXPECT_FALSE(app.log().Contains("Can not load stage"));
     app.Key(KeyCode::Escape, true);
     app.Frames(2);
@@ -95,7 +90,7 @@ TEST(PracticeStage, HomeFromTheOutOfHeartsPopupRunsTheGameAgain) {
     PlayerHeart::Instance()->TakeDamage(1);
     ASSERT_EQ(Time::timeScale(), 0.0f);
     app.Frames(2);
-    ASSERT_TRUE(app.Press("buttonMenu"));
+    ASSERT_TRUE(app.TapOn("homeMainButton"));
     ASSERT_TRUE(app.Until([] { return Scenes::GetActiveScene().buildIndex == 1; }, 2));
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
@@ -115,7 +110,7 @@ TEST(PracticeStage, PauseRestartsTheStageEvenFromAStoppedGame) {
     ASSERT_NE(Pilot::Manager(), nullptr);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(PlayerHeart::Instance()->life, 0) << "the hearts file keeps the hearts over a reload";
-    EXPECT_EQ(Scenes::GetActiveScene().buildIndex, 7);
+    EXPECT_EQ(Scenes::GetActiveScene().buildIndex, tandemtrek_test::kPlacedStageScene);
 }
 
 std::vector<std::string> PlayScript(const std::filesystem::path& script) {
