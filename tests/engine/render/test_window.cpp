@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     static inline Vector3 pressedAt{-1, -1, -1};
     static inline bool spaceDown = false;
     static inline bool releasedOnFocusLoss = false;
+    // The window's own surface at its middle, as last shown (the red box).
+    static inline SDL_Color shownMiddle{0, 0, 0, 0};
 
     void OnFrame() override {
         ++frame_;
@@ -45,6 +48,7 @@ public:
         if (frame_ == 6) Push(Button(SDL_MOUSEBUTTONDOWN, 10, 10));
         if (frame_ == 8) PushFocusLoss();
         if (frame_ == 10) releasedOnFocusLoss = !Input::GetMouseButton(0);
+        if (frame_ == 11) ReadShownMiddle();
         // The box moves for five frames; the rest of the run the scene stands still.
         if (frame_ >= 12 && frame_ < 17)
             if (SceneObject* box = SceneObject::Find("Box"))
@@ -78,6 +82,16 @@ private:
         focus.type = SDL_WINDOWEVENT;
         focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
         Push(focus);
+    }
+    static void ReadShownMiddle() {
+        SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+        if (!surface || SDL_LockSurface(surface) != 0) return;
+        const int bytes = surface->format->BytesPerPixel;
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + (surface->h / 2) * surface->pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + (surface->w / 2) * bytes, static_cast<std::size_t>(bytes));
+        SDL_GetRGB(pixel, surface->format, &shownMiddle.r, &shownMiddle.g, &shownMiddle.b);
+        SDL_UnlockSurface(surface);
     }
     int frame_ = 0;
 };
@@ -135,6 +149,10 @@ TEST(WindowSmokeChild, RunsTheWindow) {
     EXPECT_NEAR(InputProbe::pressedAt.y, 480.0f, 1.0f);
     EXPECT_TRUE(InputProbe::spaceDown);
     EXPECT_TRUE(InputProbe::releasedOnFocusLoss);
+    // What the window shows is the frame: the red box in the middle of the window's surface.
+    EXPECT_GT(InputProbe::shownMiddle.r, 200);
+    EXPECT_LT(InputProbe::shownMiddle.g, 60);
+    EXPECT_LT(InputProbe::shownMiddle.b, 60);
 }
 
 TEST(WindowWithoutDisplay, IsAClearErrorNotACrash) {
