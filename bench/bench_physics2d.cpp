@@ -2,13 +2,13 @@
 
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <memory>
 
 #include "engine/core/Frame.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
+#include "bench/StepOverhead.h"
 
 namespace {
 
@@ -65,34 +65,16 @@ std::unique_ptr<b2World> BuildRawWorld() {
 // One physics step of 1,000 falling, piling boxes through the wrapper (transform sync, write-back and
 // contact dispatch included) against raw Box2D stepping the same world; the ratio is the wrapper's cost.
 void BM_Physics2DStepOverhead(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     std::unique_ptr<b2World> raw;
-    Clock::duration wrapperTime{};
-    Clock::duration rawTime{};
-    std::int64_t steps = 0;
-    for (auto _ : state) {
-        if (steps % kStepsPerWorld == 0) {
-            state.PauseTiming();
+    bench_support::MeasureStepOverhead(
+        state, kStepsPerWorld,
+        [&] {
             BuildWrapperWorld();
             engine::Physics2D::Install();
             raw = BuildRawWorld();
-            state.ResumeTiming();
-        }
-        const auto t0 = Clock::now();
-        engine::Physics2D::Simulate(kStep);
-        const auto t1 = Clock::now();
-        raw->Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations);
-        const auto t2 = Clock::now();
-        wrapperTime += t1 - t0;
-        rawTime += t2 - t1;
-        ++steps;
-    }
-    const auto micros = [](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count();
-    };
-    state.counters["wrapper_us_per_step"] = micros(wrapperTime) / static_cast<double>(steps);
-    state.counters["raw_us_per_step"] = micros(rawTime) / static_cast<double>(steps);
-    state.counters["overhead_ratio"] = micros(rawTime) > 0.0 ? micros(wrapperTime) / micros(rawTime) : 0.0;
+        },
+        [] { engine::Physics2D::Simulate(kStep); },
+        [&] { raw->Step(kStep, engine::Physics2D::kVelocityIterations, engine::Physics2D::kPositionIterations); });
     raw.reset();
     engine::Frame::ResetWorld();
 }

@@ -2,7 +2,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics3D.h"
+#include "bench/StepOverhead.h"
 
 namespace {
 
@@ -84,34 +84,16 @@ struct RawWorld {
 // the contact and trigger pass included) against raw Bullet stepping the same world; the ratio is the
 // wrapper's cost.
 void BM_Physics3DStepOverhead(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     std::unique_ptr<RawWorld> raw;
-    Clock::duration wrapperTime{};
-    Clock::duration rawTime{};
-    std::int64_t steps = 0;
-    for (auto _ : state) {
-        if (steps % kStepsPerWorld == 0) {
-            state.PauseTiming();
+    bench_support::MeasureStepOverhead(
+        state, kStepsPerWorld,
+        [&] {
             raw.reset();
             BuildWrapperWorld();
             raw = std::make_unique<RawWorld>();
-            state.ResumeTiming();
-        }
-        const auto t0 = Clock::now();
-        engine::Physics3D::Simulate(kStep);
-        const auto t1 = Clock::now();
-        raw->world.stepSimulation(kStep, 0, kStep);
-        const auto t2 = Clock::now();
-        wrapperTime += t1 - t0;
-        rawTime += t2 - t1;
-        ++steps;
-    }
-    const auto micros = [](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count();
-    };
-    state.counters["wrapper_us_per_step"] = micros(wrapperTime) / static_cast<double>(steps);
-    state.counters["raw_us_per_step"] = micros(rawTime) / static_cast<double>(steps);
-    state.counters["overhead_ratio"] = micros(rawTime) > 0.0 ? micros(wrapperTime) / micros(rawTime) : 0.0;
+        },
+        [] { engine::Physics3D::Simulate(kStep); },
+        [&] { raw->world.stepSimulation(kStep, 0, kStep); });
     raw.reset();
     engine::Frame::ResetWorld();
 }
