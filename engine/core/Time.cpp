@@ -11,6 +11,7 @@ namespace {
 struct TimeState {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
+    float smoothDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     float timeScale = 1;
@@ -31,6 +32,7 @@ TimeState state;
 
 float Time::deltaTime() { return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime; }
 float Time::unscaledDeltaTime() { return state.unscaledDeltaTime; }
+float Time::smoothDeltaTime() { return state.smoothDeltaTime; }
 float Time::fixedDeltaTime() { return state.fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0)) {
@@ -69,6 +71,9 @@ void Time::BeginFrame(float unscaledDelta) {
     state.unscaledTime += unscaledDelta;
     const float clamped = std::min(unscaledDelta, state.maximumDeltaTime);
     state.deltaTime = clamped * state.timeScale;
+    constexpr float kSmoothing = 0.2f;
+    state.smoothDeltaTime = state.frameCount == 1 ? state.deltaTime
+                                                  : state.smoothDeltaTime + kSmoothing * (state.deltaTime - state.smoothDeltaTime);
     state.time += state.deltaTime;
     state.fixedAccumulator += state.deltaTime;
 }

@@ -10,6 +10,8 @@ public:
     // Scaled frame time, clamped to maximumDeltaTime; during a fixed step it reads the fixed step.
     static float deltaTime();
     static float unscaledDeltaTime();
+    // A running average of the scaled frame time (each frame moves it a fifth of the way).
+    static float smoothDeltaTime();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float fixedUnscaledDeltaTime();

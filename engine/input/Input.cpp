@@ -40,6 +40,11 @@ struct InputState {
     std::vector<Touch> touches;
     Vector2 mouse{0, 0};
     Vector2 mouseDelta{0, 0};
+    // The mouse's own motion and wheel fed since the last frame, and the wheel of this frame.
+    Vector2 motionFed{0, 0};
+    bool motionWasFed = false;
+    Vector2 wheelFed{0, 0};
+    Vector2 wheel{0, 0};
     float horizontal = 0;
     float vertical = 0;
     bool swallowed = false;
@@ -93,6 +98,7 @@ float RawAxis(std::string_view name) {
                (held(KeyCode::DownArrow) || held(KeyCode::S) ? 1.f : 0.f);
     if (name == "Mouse X") return state.mouseDelta.x * 0.1f;
     if (name == "Mouse Y") return state.mouseDelta.y * 0.1f;
+    if (name == "Mouse ScrollWheel") return state.wheel.y;
     return 0;
 }
 
@@ -154,6 +160,7 @@ bool Input::GetMouseButtonUp(int button) {
     return !state.swallowed && button >= 0 && button <= 2 && state.up[Index(KeyCode::Mouse0) + static_cast<std::size_t>(button)];
 }
 Vector3 Input::mousePosition() { return Vector3(state.mouse.x, state.mouse.y, 0); }
+Vector2 Input::mouseScrollDelta() { return state.swallowed ? Vector2(0, 0) : state.wheel; }
 
 int Input::touchCount() { return state.swallowed ? 0 : static_cast<int>(state.touches.size()); }
 Touch Input::GetTouch(int index) {
@@ -217,6 +224,18 @@ void Input::FeedPointerMove(int id, Vector2 position) {
 void Input::FeedPointerUp(int id, Vector2 position) {
     state.pointerEvents.push_back({PointerEvent::Kind::Up, id, position});
 }
+
+void Input::FeedMouseButton(int button, bool down) {
+    if (button == 1) FeedKey(KeyCode::Mouse1, down);
+    if (button == 2) FeedKey(KeyCode::Mouse2, down);
+}
+
+void Input::FeedMouseMotion(Vector2 delta) {
+    state.motionFed = state.motionFed + delta;
+    state.motionWasFed = true;
+}
+
+void Input::FeedWheel(Vector2 delta) { state.wheelFed = state.wheelFed + delta; }
 
 void Input::ReleaseAll() {
     // Held keys and pointers, and presses fed since the last frame, all end.
@@ -311,7 +330,11 @@ void Input::BeginFrame() {
         }
     }
     state.pointerEvents = std::move(carriedPointers);
-    state.mouseDelta = state.mouse - mouseBefore;
+    state.mouseDelta = state.motionWasFed ? state.motionFed : state.mouse - mouseBefore;
+    state.motionFed = Vector2(0, 0);
+    state.motionWasFed = false;
+    state.wheel = state.wheelFed;
+    state.wheelFed = Vector2(0, 0);
 
     state.touches.clear();
     for (const auto& p : state.pointers)

@@ -52,13 +52,17 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // The wheel's turn this frame (y up is away from the player; x is a tilt).
+    static Vector2 mouseScrollDelta();
 
     static int touchCount();
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
     static bool touchSupported() { return true; }
 
-    // "Horizontal" and "Vertical" (arrows and WASD, smoothed), "Mouse X"/"Mouse Y" (pointer motion).
+    // "Horizontal" and "Vertical" (arrows and WASD, smoothed), "Mouse X"/"Mouse Y" (pointer motion, or
+    // the mouse's own motion where it was fed, which goes on at the window's edge and under a locked
+    // cursor), "Mouse ScrollWheel" (the wheel's y).
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     // "Jump" (Space), "Fire1" (Left Control or left mouse), "Fire2", "Fire3", "Submit", "Cancel".
@@ -81,6 +85,11 @@ public:
     static void FeedPointerDown(int id, Vector2 position);
     static void FeedPointerMove(int id, Vector2 position);
     static void FeedPointerUp(int id, Vector2 position);
+    // The right (1) and middle (2) mouse buttons; the left one is pointer 0.
+    static void FeedMouseButton(int button, bool down);
+    // The mouse's own motion in logical pixels (y up), beside its position.
+    static void FeedMouseMotion(Vector2 delta);
+    static void FeedWheel(Vector2 delta);
     // Losing focus releases every held key and pointer.
     static void ReleaseAll();
     // Turns the fed events into this frame's state; the frame's input hook calls it.

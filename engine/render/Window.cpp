@@ -11,6 +11,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Renderer.h"
@@ -116,7 +117,24 @@ public:
             stale_ = true;
         box_ = box;
         Renderer::SetLiveTarget(&frame_, std::min(box_.scale, kMaxDrawScale));
+        ApplyCursor();
     }
+
+    // Shows, hides, holds or locks the cursor as the game last asked.
+    void ApplyCursor() {
+        const bool visible = Cursor::visible();
+        const CursorLockMode lock = Cursor::lockState();
+        if (cursorApplied_ && visible == cursorVisible_ && lock == cursorLock_) return;
+        cursorApplied_ = true;
+        cursorVisible_ = visible;
+        cursorLock_ = lock;
+        SDL_SetRelativeMouseMode(lock == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowGrab(window_, lock != CursorLockMode::None ? SDL_TRUE : SDL_FALSE);
+        SDL_ShowCursor(visible && lock != CursorLockMode::Locked ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    // Logical pixels per window pixel.
+    float LogicalPerWindowPixel() const { return 1.0f / box_.scale; }
 
     // Shows the frame through the window's own surface (no GL stack: the frame is made on the CPU
     // already). A frame the renderer did not redraw is not shown again unless the window lost it.
@@ -221,7 +239,16 @@ private:
             case SDL_MOUSEBUTTONUP:
                 HandleButton(e.button);
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::FeedWheel(Vector2(static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip));
+                break;
+            }
             case SDL_MOUSEMOTION: {
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    const float k = LogicalPerWindowPixel();
+                    Input::FeedMouseMotion(Vector2(static_cast<float>(e.motion.xrel) * k, -static_cast<float>(e.motion.yrel) * k));
+                }
                 Vector2 p;
                 if (ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), p) || mouseDown_)
                     Input::FeedPointerMove(0, p);
@@ -272,6 +299,10 @@ private:
     }
 
     void HandleButton(const SDL_MouseButtonEvent& b) {
+        if (b.button == SDL_BUTTON_RIGHT || b.button == SDL_BUTTON_MIDDLE) {
+            Input::FeedMouseButton(b.button == SDL_BUTTON_RIGHT ? 1 : 2, b.type == SDL_MOUSEBUTTONDOWN);
+            return;
+        }
         if (b.button != SDL_BUTTON_LEFT) return;
         Vector2 p;
         const bool inside = ToLogical(static_cast<float>(b.x), static_cast<float>(b.y), p);
@@ -333,6 +364,9 @@ private:
     bool paused_ = false;
     // The left button went down over the screen (not the bars) and is still held.
     bool mouseDown_ = false;
+    bool cursorApplied_ = false;
+    bool cursorVisible_ = true;
+    CursorLockMode cursorLock_ = CursorLockMode::None;
     // Touch fingers to pointer ids (0: the finger SDL also reports as the mouse).
     std::map<SDL_FingerID, int> fingers_;
 };

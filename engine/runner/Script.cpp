@@ -150,6 +150,21 @@ std::optional<ScriptAction> ParseLine(const nlohmann::json& j, std::string& erro
         a.move = false;
     } else if (j.contains("touch")) {
         if (!ReadTouch(j, a, error)) return std::nullopt;
+    } else if (j.contains("mouse")) {
+        const auto& m = j["mouse"];
+        if (!m.is_array() || m.size() != 2 || !m[0].is_number() || !m[1].is_number()) {
+            error = "\"mouse\" needs [dx, dy]";
+            return std::nullopt;
+        }
+        a.kind = ScriptAction::Kind::Mouse;
+        a.position = Vector2(m[0].get<float>(), m[1].get<float>());
+    } else if (j.contains("wheel")) {
+        if (!j["wheel"].is_number()) {
+            error = "\"wheel\" needs a number";
+            return std::nullopt;
+        }
+        a.kind = ScriptAction::Kind::Wheel;
+        a.position = Vector2(0, j["wheel"].get<float>());
     } else if (j.contains("shot")) {
         if (!j["shot"].is_string()) {
             error = "\"shot\" needs a file name";
@@ -167,7 +182,7 @@ std::optional<ScriptAction> ParseLine(const nlohmann::json& j, std::string& erro
     } else if (j.contains("quit")) {
         a.kind = ScriptAction::Kind::Quit;
     } else {
-        error = "no action (tap, press, key, touch, shot, focus or quit)";
+        error = "no action (tap, press, key, touch, mouse, wheel, shot, focus or quit)";
         return std::nullopt;
     }
     return a;
@@ -273,6 +288,12 @@ void ScriptPlayer::Feed(double appTime) {
                     Input::FeedPointerUp(a.pointer, p);
                 break;
             }
+            case ScriptAction::Kind::Mouse:
+                Input::FeedMouseMotion(Vector2(a.position.x, -a.position.y));
+                break;
+            case ScriptAction::Kind::Wheel:
+                Input::FeedWheel(a.position);
+                break;
             case ScriptAction::Kind::Shot:
                 ScriptHandlers::Shot(a.text);
                 break;

@@ -10,6 +10,9 @@
 //   {"at":2,"drag":[[x0,y0],[x1,y1]],"seconds":0.5}
 //                                      pointer 0 pressed at the first point, moved along the line over
 //                                      "seconds" (default 0.5) and lifted at the second point
+//   {"at":2,"key":"Mouse1","down":true} the right mouse button ("Mouse2": the middle one)
+//   {"at":2,"mouse":[dx,dy]}           the mouse's own motion in screen pixels (y down), one frame
+//   {"at":2,"wheel":1}                 the wheel turned away from the player (negative: toward)
 //   {"at":3,"shot":"name"}             PNG into the screenshot folder
 //   {"at":4,"focus":false}             the window loses (false) or gains (true) the input focus
 //   {"at":9,"quit":true}               stop the run
@@ -26,7 +29,7 @@
 namespace engine {
 
 struct ScriptAction {
-    enum class Kind { Tap, Press, Key, Shot, Quit, Touch, Focus } kind;
+    enum class Kind { Tap, Press, Key, Shot, Quit, Touch, Focus, Mouse, Wheel } kind;
     double at = 0;
     Vector2 position;
     std::string text;

@@ -127,6 +127,21 @@ bool TestApp::TapOn(std::string_view objectName) {
 
 void TestApp::Key(engine::KeyCode key, bool down) { engine::Input::FeedKey(key, down); }
 
+void TestApp::MouseButton(int button, bool down) { engine::Input::FeedMouseButton(button, down); }
+void TestApp::MouseMotion(float dx, float dy) { engine::Input::FeedMouseMotion(engine::Vector2(dx, dy)); }
+void TestApp::Wheel(float dy) { engine::Input::FeedWheel(engine::Vector2(0, dy)); }
+
+namespace {
+engine::Vector2 ScreenPoint(float x, float y) { return {x, static_cast<float>(engine::Screen::height()) - y}; }
+}  // namespace
+
+void TestApp::PointerDown(int id, float x, float y) {
+    engine::Input::FeedPointerMove(id, ScreenPoint(x, y));
+    engine::Input::FeedPointerDown(id, ScreenPoint(x, y));
+}
+void TestApp::PointerMove(int id, float x, float y) { engine::Input::FeedPointerMove(id, ScreenPoint(x, y)); }
+void TestApp::PointerUp(int id, float x, float y) { engine::Input::FeedPointerUp(id, ScreenPoint(x, y)); }
+
 engine::SceneObject* TestApp::Find(std::string_view name) const { return engine::SceneObject::Find(name); }
 
 }  // namespace testing_support

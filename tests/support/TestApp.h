@@ -72,6 +72,15 @@ public:
     // pointer events, unlike Press); false when no active UI object has that name.
     bool TapOn(std::string_view objectName);
     void Key(engine::KeyCode key, bool down);
+    // Mouse button 1 (right) or 2 (middle), fed for the next frame.
+    void MouseButton(int button, bool down);
+    // The mouse's own motion in logical pixels (y up) and the wheel, fed for the next frame.
+    void MouseMotion(float dx, float dy);
+    void Wheel(float dy);
+    // Pointer `id` at logical screen pixels (origin top left), fed for the next frame.
+    void PointerDown(int id, float x, float y);
+    void PointerMove(int id, float x, float y);
+    void PointerUp(int id, float x, float y);
 
     engine::SceneObject* Find(std::string_view name) const;
     const engine::LogCapture& log() const { return *log_; }

@@ -67,3 +67,54 @@ TEST(InputFrames, ASwallowedInputHidesEverythingFromTheGame) {
     EXPECT_TRUE(Input::GetKey(KeyCode::Space));
     Input::Reset();
 }
+
+TEST(InputMouse, RightAndMiddleButtonsAreKeysAndMouseButtons) {
+    Input::Reset();
+    Input::FeedMouseButton(1, true);
+    Input::FeedMouseButton(2, true);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_TRUE(Input::GetMouseButton(2));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Mouse1));
+    EXPECT_TRUE(Input::GetButton("Fire2"));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Input::ReleaseAll();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::GetMouseButton(2));
+}
+
+TEST(InputMouse, OwnMotionDrivesTheLookAxesEvenWhenThePositionStops) {
+    Input::Reset();
+    // At the window's edge (or locked) the position no longer moves but the mouse's motion goes on.
+    Input::FeedPointerMove(0, {640, 100});
+    Input::BeginFrame();
+    Input::FeedPointerMove(0, {640, 100});
+    Input::FeedMouseMotion({30, -10});
+    Input::FeedMouseMotion({20, 0});
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), 5.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), -1.0f);
+    // One frame's motion only; without motion fed the axes fall back to the position's change.
+    Input::FeedPointerMove(0, {630, 100});
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse X"), -1.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Mouse Y"), 0.0f);
+}
+
+TEST(InputMouse, TheWheelCountsForOneFrameAndIsSwallowedWithTheRest) {
+    Input::Reset();
+    Input::FeedWheel({0, 1});
+    Input::FeedWheel({0, 2});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 3));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 3.0f);
+    Input::BeginFrame();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+    Input::FeedWheel({0, -1});
+    Input::BeginFrame();
+    Input::SetSwallowed(true);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+    Input::SetSwallowed(false);
+}
