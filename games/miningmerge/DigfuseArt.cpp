@@ -81,27 +81,33 @@ MeshRenderer* Part(const std::string& name, Transform* parent, std::shared_ptr<M
     return go->AddComponent<MeshRenderer>(std::move(mesh), material);
 }
 
+SceneObject* DiggerModel(int level) {
+    const float s = 0.36f + 0.035f * static_cast<float>(level);
+    SceneObject* root = SceneObject::Create("Digger" + std::to_string(level));
+    Transform* t = root->transform();
+    const Color color = MonsterColor(level);
+    Part("Body", t, Mesh::Box({s, s * 0.9f, s * 1.1f}), color, Vector3(0, s * 0.55f, 0));
+    Part("Head", t, Mesh::Box({s * 0.7f, s * 0.5f, s * 0.6f}),
+         color * 0.85f + Color(0.15f, 0.15f, 0.15f, 0.15f), Vector3(0, s * 1.2f, -s * 0.1f));
+    Part("EyeL", t, Mesh::Box({s * 0.12f, s * 0.12f, s * 0.05f}), Color::black,
+         Vector3(-s * 0.16f, s * 1.28f, -s * 0.41f));
+    Part("EyeR", t, Mesh::Box({s * 0.12f, s * 0.12f, s * 0.05f}), Color::black,
+         Vector3(s * 0.16f, s * 1.28f, -s * 0.41f));
+    Part("Handle", t, Mesh::Box({s * 0.1f, s * 1.1f, s * 0.1f}), kWood,
+         Vector3(s * 0.62f, s * 0.7f, -s * 0.3f));
+    Part("Blade", t, Mesh::Box({s * 0.45f, s * 0.5f, s * 0.06f}), kSteel,
+         Vector3(s * 0.62f, s * 0.1f, -s * 0.3f));
+    if (level >= 5)
+        Part("Helmet", t, Mesh::Box({s * 0.8f, s * 0.15f, s * 0.7f}), kGold, Vector3(0, s * 1.5f, -s * 0.1f));
+    return root;
+}
+
 Template Digger(int level) {
     return Template::Define("Digger" + std::to_string(level), [level] {
         const float s = 0.36f + 0.035f * static_cast<float>(level);
-        SceneObject* root = SceneObject::Create("Digger" + std::to_string(level));
+        SceneObject* root = DiggerModel(level);
         root->tag = "Shovel";
         Transform* t = root->transform();
-        const Color color = MonsterColor(level);
-        Part("Body", t, Mesh::Box({s, s * 0.9f, s * 1.1f}), color, Vector3(0, s * 0.55f, 0));
-        Part("Head", t, Mesh::Box({s * 0.7f, s * 0.5f, s * 0.6f}),
-             color * 0.85f + Color(0.15f, 0.15f, 0.15f, 0.15f), Vector3(0, s * 1.2f, -s * 0.1f));
-        Part("EyeL", t, Mesh::Box({s * 0.12f, s * 0.12f, s * 0.05f}), Color::black,
-             Vector3(-s * 0.16f, s * 1.28f, -s * 0.41f));
-        Part("EyeR", t, Mesh::Box({s * 0.12f, s * 0.12f, s * 0.05f}), Color::black,
-             Vector3(s * 0.16f, s * 1.28f, -s * 0.41f));
-        Part("Handle", t, Mesh::Box({s * 0.1f, s * 1.1f, s * 0.1f}), kWood,
-             Vector3(s * 0.62f, s * 0.7f, -s * 0.3f));
-        Part("Blade", t, Mesh::Box({s * 0.45f, s * 0.5f, s * 0.06f}), kSteel,
-             Vector3(s * 0.62f, s * 0.1f, -s * 0.3f));
-        if (level >= 5)
-            Part("Helmet", t, Mesh::Box({s * 0.8f, s * 0.15f, s * 0.7f}), kGold,
-                 Vector3(0, s * 1.5f, -s * 0.1f));
         Badge(t, level, s * 2.1f, 0.6f);
         SceneObject* bar = HealthBar(t, s * 1.9f);
         auto* box = root->AddComponent<BoxCollider>();

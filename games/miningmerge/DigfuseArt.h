@@ -35,6 +35,8 @@ engine::MeshRenderer* Part(const std::string& name, engine::Transform* parent,
                            std::shared_ptr<engine::Mesh> mesh, engine::Color color, engine::Vector3 local,
                            engine::Shading shading = engine::Shading::Flat);
 
+// A digger's look alone (no body, no unit), facing -z.
+engine::SceneObject* DiggerModel(int level);
 // The unit templates: model of `level` (1 to 10 diggers, 1 to 9 archers).
 engine::Template Digger(int level);
 engine::Template Archer(int level);

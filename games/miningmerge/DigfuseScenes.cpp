@@ -233,29 +233,34 @@ void BuildSettings(Transform* ui, UiManager* manager, GameController* board) {
 // level and the lock cover as children 0 to 3.
 SceneObject* Card(const std::string& name, Transform* parent, int index, Color color,
                   const std::string& family) {
-    const float x = -96.0f + 96.0f * static_cast<float>(index % 3);
-    const float y = -10.0f - 92.0f * static_cast<float>(index / 3);
-    Image* card = UiFactory::MakeImage(name, parent, Vector2(0.5f, 1), Vector2(x, y), Vector2(86, 84),
+    const float x = -111.0f + 74.0f * static_cast<float>(index % 4);
+    const float y = -8.0f - 86.0f * static_cast<float>(index / 4);
+    Image* card = UiFactory::MakeImage(name, parent, Vector2(0.5f, 1), Vector2(x, y), Vector2(68, 78),
                                        Color(0.95f, 0.92f, 0.85f, 1), Image::Shape::RoundedRectangle);
     card->cornerRadius = 10;
-    Image* swatch = UiFactory::MakeImage("Unit", card->transform(), Vector2(0.5f, 0.5f), Vector2(0, 10),
-                                         Vector2(40, 40), color, Image::Shape::RoundedRectangle);
+    Image* swatch = UiFactory::MakeImage("Unit", card->transform(), Vector2(0.5f, 0.5f), Vector2(0, 8),
+                                         Vector2(38, 38), color, Image::Shape::RoundedRectangle);
     swatch->raycastTarget = false;
-    Label("Name", card->transform(), Vector2(0.5f, 0), Vector2(0, 4), Vector2(84, 16), family, 10,
+    Label("Name", card->transform(), Vector2(0.5f, 0), Vector2(0, 4), Vector2(66, 14), family, 9,
           Color::black);
-    Label("Level", card->transform(), Vector2(0.5f, 0.5f), Vector2(0, 10), Vector2(40, 40),
+    Label("Level", card->transform(), Vector2(0.5f, 0.5f), Vector2(0, 8), Vector2(38, 38),
           std::to_string(index + 1), 18);
     Image* lock =
-        UiFactory::MakeImage("Lock", card->transform(), Vector2(0.5f, 0.5f), Vector2::zero, Vector2(86, 84),
-                             Color(0.05f, 0.06f, 0.1f, 0.8f), Image::Shape::RoundedRectangle);
+        UiFactory::MakeImage("Lock", card->transform(), Vector2(0.5f, 0.5f), Vector2::zero, Vector2(68, 78),
+                             Color(0.05f, 0.06f, 0.1f, 0.85f), Image::Shape::RoundedRectangle);
     lock->raycastTarget = false;
-    Label("LockText", lock->transform(), Vector2(0.5f, 0.5f), Vector2::zero, Vector2(86, 20), "?", 24);
-    if (index > 0) card->SetEnabled(false);
+    Label("LockText", lock->transform(), Vector2(0.5f, 0.5f), Vector2::zero, Vector2(68, 20), "?", 24);
+    // The first level is every player's from the start; the others wait for the unlock step.
+    if (index == 0) {
+        lock->sceneObject()->SetActive(false);
+    } else {
+        card->SetEnabled(false);
+    }
     return card->sceneObject();
 }
 
 void BuildCards(Transform* ui, UiManager* manager) {
-    Image* panel = Panel("card_panel", ui, Vector2(320, 470), "CARDS");
+    Image* panel = Panel("card_panel", ui, Vector2(320, 420), "CARDS");
     Transform* p = panel->transform();
     Button* monsters =
         UiFactory::MakeButton("btn_show_monsters", p, Vector2(0.5f, 1), Vector2(-75, -60), Vector2(130, 34),
@@ -393,14 +398,13 @@ Vector3 SlotPosition(int index) {
 }
 
 void BuildSplashDigfuseScene() {
-    MakeCamera(Vector3(0, 1.6f, -4.0f), Vector3(0, 0.9f, 0), 50);
+    MakeCamera(Vector3(0, 2.6f, -7.0f), Vector3(0, 1.1f, 0), 50);
     Sun();
     Art::Part("Ground", nullptr, Mesh::Box({20, 1, 20}), Art::kGrass, Vector3(0, -0.5f, 0))->receiveShadows =
         true;
-    SceneObject* digger =
-        Instantiate(Art::Digger(3), Vector3(0, 0, 0), Quaternion::Euler(0, 200, 0), nullptr);
-    digger->transform()->SetLocalScale(Vector3(2.4f, 2.4f, 2.4f));
-    if (Transform* badge = digger->transform()->Find("Badge")) badge->sceneObject()->SetActive(false);
+    SceneObject* digger = Art::DiggerModel(3);
+    digger->transform()->SetLocalScale(Vector3(2.2f, 2.2f, 2.2f));
+    digger->transform()->SetRotation(Quaternion::Euler(0, -25, 0));
 
     Canvas* canvas = UiFactory::MakeCanvas("SplashCanvas", 0);
     Transform* ui = canvas->transform();

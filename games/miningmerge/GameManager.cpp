@@ -32,6 +32,7 @@ void GameManager::OnCreate() {
     } else {
         instance = this;
         engine::World::KeepAcrossScenes(sceneObject());
+        developerKeys_ = DeveloperKeysEnabled();
     }
     onstartfirsttime();
 }
@@ -41,7 +42,7 @@ void GameManager::OnDestroyed() {
 }
 
 void GameManager::OnFrame() {
-    if (instance != this || !DeveloperKeysEnabled()) return;
+    if (instance != this || !developerKeys_) return;
     using engine::Input;
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::U)) {

@@ -52,6 +52,7 @@ class GameManager : public engine::Component {
     static bool DeveloperKeysEnabled();
 
   private:
+    bool developerKeys_ = false;
     static int ReadPrice(const char* key);
     static void ReloadActiveScene();
 };

@@ -186,7 +186,7 @@ TEST(Cards, TheCardPanelShowsEveryCardUnlockedWithItsTabs) {
         ASSERT_NE(card, nullptr);
         ASSERT_GE(card->transform()->childCount(), 4);
         EXPECT_TRUE(card->GetComponent<Image>()->enabled()) << i;
-        EXPECT_EQ(card->transform()->GetChild(3)->sceneObject()->activeSelf(), i == 0) << i;
+        EXPECT_FALSE(card->transform()->GetChild(3)->sceneObject()->activeSelf()) << i;
     }
     ASSERT_TRUE(app.Press("btn_show_warriors"));
     EXPECT_TRUE(Shows("scroll_warrior"));
