@@ -96,6 +96,7 @@ void StageManager::SaveProgress(int unlockIndex, int passIndex) {
         UnlockedStages[static_cast<std::size_t>(unlockIndex)] = true;
     if (passIndex >= 0 && static_cast<std::size_t>(passIndex) < PassedStages.size())
         PassedStages[static_cast<std::size_t>(passIndex)] = true;
+    ++saveRequests_;
     if (SaveLoadManager* saves = SaveLoadManager::Instance())
         saves->SaveProgress(UnlockedStages, PassedStages);
 }

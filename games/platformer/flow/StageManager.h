@@ -54,9 +54,13 @@ class StageManager : public MonoSingleton<StageManager> {
     void OnStart() override;
     void OnFrame() override;
 
+    // How often this manager asked for the progress to be saved (each stage load and pass).
+    long saveRequests() const { return saveRequests_; }
+
     std::string TypeName() const override { return "StageManager"; }
 
   private:
+    long saveRequests_ = 0;
     engine::Routine MenuAfterDelay(MenuManager::MenuType menuType, int stage);
     bool scriptEnabled_ = true;
 };

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/BrokenFile.h"
 #include "engine/store/DataFolder.h"
@@ -12,6 +13,12 @@
 
 namespace Tandemtrek {
 namespace {
+
+long& WriteCount() {
+    static long count = 0;
+    [[maybe_unused]] static const bool registered = engine::Statics::Register(&count, [] { count = 0; });
+    return count;
+}
 
 // Moves the unusable file out of the way so the next save cannot destroy what it held.
 void KeepAside(const std::filesystem::path& path, const std::string& reason) {
@@ -37,7 +44,11 @@ std::filesystem::path SaveLoadManager::Path() {
 void SaveLoadManager::SaveProgress(const std::vector<bool>& unlockedStages,
                                    const std::vector<bool>& passedStages) {
     const auto bytes = GameProgressData(unlockedStages, passedStages).ToBytes();
-    writer_.Write(Path(), bytes);
+    if (writer_.Write(Path(), bytes)) ++WriteCount();
+}
+
+long SaveLoadManager::writes() {
+    return WriteCount();
 }
 
 GameProgressData SaveLoadManager::LoadProgress() {

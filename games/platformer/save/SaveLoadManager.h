@@ -20,6 +20,9 @@ class SaveLoadManager : public MonoSingleton<SaveLoadManager> {
     // Never fails: a missing or bad file gives the default record.
     GameProgressData LoadProgress();
 
+    // Writes of the progress file since the app started; the benchmark counts them.
+    static long writes();
+
     std::string TypeName() const override { return "SaveLoadManager"; }
 
   private:

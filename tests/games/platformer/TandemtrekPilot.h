@@ -13,10 +13,12 @@
 
 namespace tandemtrek_test {
 
-class Pilot {
+// `App` steps frames and feeds keys: the test harness, or the benchmark's bare runner.
+template <class App>
+class BasicPilot {
   public:
-    explicit Pilot(testing_support::TestApp& app) : app_(app) {}
-    ~Pilot() { ReleaseAll(); }
+    explicit BasicPilot(App& app) : app_(app) {}
+    ~BasicPilot() { ReleaseAll(); }
 
     static Tandemtrek::PlayersManager* Manager() { return engine::FindFirst<Tandemtrek::PlayersManager>(); }
     static Tandemtrek::Player* Character(int index) {
@@ -135,8 +137,10 @@ class Pilot {
     }
 
   private:
-    testing_support::TestApp& app_;
+    App& app_;
     std::set<engine::KeyCode> held_;
 };
+
+using Pilot = BasicPilot<testing_support::TestApp>;
 
 }  // namespace tandemtrek_test
