@@ -1,0 +1,23 @@
+#pragma once
+// The kit's sounds, synthesized: landings, pain, footsteps per surface, pick-up and weapon clicks.
+#include <memory>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+}
+
+namespace MossgateFPS::KitSounds {
+
+using Clip = std::shared_ptr<engine::AudioClip>;
+
+Clip SoftLanding();
+Clip HardLanding();
+std::vector<Clip> Pain();
+// Two steps of a surface: "Wood", "Concrete", "Metal" or "Dirt".
+std::vector<Clip> Steps(const char* surface);
+Clip Pickup();
+Clip Click();
+Clip Eat();
+
+}  // namespace MossgateFPS::KitSounds
