@@ -7,7 +7,7 @@
 namespace Digfuse {
 
 std::vector<WallPlacer::Placement> WallPlacer::Place(const LevelPlan& plan, int blockTemplates,
-                                                     const ScaleOf& scaleOf) {
+                                                     const Make& make) {
     std::vector<Placement> placements;
     placements.reserve(plan.cells.size());
     bool warned = false;
@@ -30,14 +30,14 @@ std::vector<WallPlacer::Placement> WallPlacer::Place(const LevelPlan& plan, int 
                 p.sound = LevelPlan::SoundOf(cell.number);
             }
         }
-        const engine::Vector3 scale = scaleOf(cell.kind, p.blockTemplate);
-        const float drop = cell.kind == LevelPlan::Kind::Chest ? kChestDrop : 0.0f;
-        p.localPosition = engine::Vector3(scale.x * static_cast<float>(cell.column),
-                                          -drop - scale.y * static_cast<float>(cell.row), 0.0f);
         p.health = LevelPlan::HealthOf(cell);
         p.damage = LevelPlan::DamageOf(cell);
         p.crack = cell.kind != LevelPlan::Kind::Chest;
         p.isToolBlock = cell.kind == LevelPlan::Kind::Tool;
+        const engine::Vector3 scale = make(p);
+        const float drop = cell.kind == LevelPlan::Kind::Chest ? kChestDrop : 0.0f;
+        p.localPosition = engine::Vector3(scale.x * static_cast<float>(cell.column),
+                                          -drop - scale.y * static_cast<float>(cell.row), 0.0f);
         placements.push_back(p);
     }
     return placements;

@@ -33,11 +33,11 @@ class WallPlacer {
     // The wall's scale on every axis once it is back in place.
     static constexpr float kWallScale = 1.8f;
 
-    // scaleOf gives the local scale of the template a placement copies (the chest, end and tool
-    // templates by kind, ordinary blocks by their entry).
-    using ScaleOf = std::function<engine::Vector3(LevelPlan::Kind kind, int blockTemplate)>;
+    // Called once per placed cell, in plan order, once its template is chosen: makes the cell's copy
+    // (a builder does; a test need not) and answers the template's local scale, which spaces the cell.
+    using Make = std::function<engine::Vector3(const Placement& placement)>;
 
-    static std::vector<Placement> Place(const LevelPlan& plan, int blockTemplates, const ScaleOf& scaleOf);
+    static std::vector<Placement> Place(const LevelPlan& plan, int blockTemplates, const Make& make);
 };
 
 }  // namespace Digfuse

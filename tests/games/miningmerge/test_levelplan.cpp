@@ -3,13 +3,20 @@
 // crack and brick sets, and a block list too short for the level.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "games/miningmerge/Block.h"
+#include "games/miningmerge/CrackEffect.h"
+#include "games/miningmerge/LevelMaker.h"
 #include "games/miningmerge/LevelPlan.h"
 #include "games/miningmerge/WallPlacer.h"
+#include "tests/support/TestApp.h"
 
 using Digfuse::LevelPlan;
 using Digfuse::WallPlacer;
@@ -133,8 +140,9 @@ TEST(LevelPlan, BrickSetsByNumber) {
 
 TEST(WallPlacer, PositionsHealthDamageCracksAndSounds) {
     const LevelPlan plan = LevelPlan::Generate(1, 0, Constant(5));  // six rows, tools under a counter of 0
-    const auto placements = WallPlacer::Place(plan, 41, [](Kind kind, int) {
-        return kind == Kind::Chest ? engine::Vector3(3.0f, 2.0f, 1.0f) : engine::Vector3(2.0f, 1.0f, 1.0f);
+    const auto placements = WallPlacer::Place(plan, 41, [](const WallPlacer::Placement& p) {
+        return p.cell.kind == Kind::Chest ? engine::Vector3(3.0f, 2.0f, 1.0f)
+                                          : engine::Vector3(2.0f, 1.0f, 1.0f);
     });
     ASSERT_EQ(placements.size(), plan.cells.size());
     for (const auto& p : placements) {
@@ -164,7 +172,7 @@ TEST(WallPlacer, PositionsHealthDamageCracksAndSounds) {
 
 TEST(WallPlacer, AShortBlockListUsesItsLastEntryWithOneWarningAndAnEmptyOneLeavesBlocksOut) {
     const LevelPlan plan = LevelPlan::Generate(30, 3, Constant(0));  // world 3: numbers 15 to 19
-    const auto unit = [](Kind, int) { return engine::Vector3(1.0f, 1.0f, 1.0f); };
+    const auto unit = [](const WallPlacer::Placement&) { return engine::Vector3(1.0f, 1.0f, 1.0f); };
     {
         engine::LogCapture log;
         const auto placements = WallPlacer::Place(plan, 17, unit);
@@ -189,4 +197,116 @@ TEST(WallPlacer, AShortBlockListUsesItsLastEntryWithOneWarningAndAnEmptyOneLeave
     EXPECT_EQ(log.texts(engine::LogLevel::Warning).size(), 1u);
     for (const auto& p : placements) EXPECT_NE(p.cell.kind, Kind::Block);
     EXPECT_EQ(placements.size(), 10u) << "the chest and end rows stay";
+}
+
+namespace {
+
+engine::Template Shape(const std::string& name, engine::Vector3 scale, bool crack = false) {
+    return engine::Template::Define(name, [name, scale, crack] {
+        engine::SceneObject* go = engine::SceneObject::Create(name);
+        go->transform()->SetLocalScale(scale);
+        if (crack) {
+            auto* effect = go->AddComponent<Digfuse::CrackEffect>();
+            effect->Model =
+                engine::Ref<engine::MeshRenderer>(go->AddComponent<engine::MeshRenderer>(engine::Material{}));
+        }
+        return go;
+    });
+}
+
+// The template a copy came from.
+std::string Named(const engine::SceneObject* copy) {
+    const std::string suffix = "(Clone)";
+    const std::string& name = copy->name;
+    return name.ends_with(suffix) ? name.substr(0, name.size() - suffix.size()) : name;
+}
+
+struct WallFixture {
+    testing_support::BareEngine engine;
+    Digfuse::LevelMaker* maker = nullptr;
+    engine::Transform* wall = nullptr;
+
+    explicit WallFixture(int blocks) {
+        engine::SceneObject* wallObject = engine::SceneObject::Create("Wall");
+        wallObject->transform()->SetPosition(engine::Vector3(1, 2, 3));
+        wall = wallObject->transform();
+        maker = engine::SceneObject::Create("LevelMaker")->AddComponent<Digfuse::LevelMaker>();
+        for (int i = 0; i < blocks; ++i)
+            maker->AllBloks.push_back(Shape("Block" + std::to_string(i), engine::Vector3(1, 1, 3)));
+        maker->Chest = Shape("Chest", engine::Vector3(1, 1, 3));
+        maker->End = Shape("End", engine::Vector3(1, 1, 3));
+        maker->ToolBlok = Shape("Tool", engine::Vector3(1, 1, 3));
+        maker->Crack = Shape("Crack", engine::Vector3(1, 1, 1), true);
+        maker->Wall = engine::Ref<engine::Transform>(wall);
+    }
+};
+
+}  // namespace
+
+TEST(LevelMaker, BuildsTheWallAtTheOriginThenPutsItBackScaledUp) {
+    WallFixture f(41);
+    f.maker->MaximumTools = 0;
+    f.maker->Build(1, Constant(5));  // six rows; tools wherever the counter lets them
+    EXPECT_EQ(f.maker->height, 6);
+    EXPECT_EQ(f.maker->NowLevel, 2);
+    EXPECT_GT(f.maker->MaximumTools, 0);
+    EXPECT_EQ(f.wall->childCount(), 5 * 6 + 5 * 5) << "a crack for every cell but the chests";
+    EXPECT_EQ(f.wall->localPosition(), engine::Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(f.wall->localScale().x, 1.8f);
+    int chests = 0;
+    int tools = 0;
+    for (int i = 0; i < f.wall->childCount(); ++i) {
+        engine::SceneObject* cell = f.wall->GetChild(i)->sceneObject();
+        auto* block = cell->GetComponent<Digfuse::Block>();
+        if (block == nullptr) {
+            EXPECT_EQ(Named(cell), "Crack");
+            continue;
+        }
+        EXPECT_EQ(block->NowHealth, block->Health);
+        EXPECT_EQ(block->Damage, block->Health / 2);
+        if (Named(cell) == "Chest") {
+            ++chests;
+            EXPECT_EQ(block->crackEffect.get(), nullptr);
+            EXPECT_GE(block->Health, 10000.0f);
+            EXPECT_NEAR(cell->transform()->position().y, 2 + 1.8f * (-0.45f - 4), 1e-4f);
+        } else {
+            EXPECT_NE(block->crackEffect.get(), nullptr);
+            EXPECT_EQ(block->crackEffect->transform()->position(), cell->transform()->position());
+        }
+        tools += block->IsToolBlock ? 1 : 0;
+        EXPECT_EQ(block->IsToolBlock, Named(cell) == "Tool");
+        if (Named(cell) == "End" || Named(cell) == "Tool") {
+            EXPECT_EQ(block->BlockSound, "");
+        }
+    }
+    EXPECT_EQ(chests, 5);
+    EXPECT_GT(tools, 0);
+}
+
+TEST(LevelMaker, CellsSitByTheirTemplatesScaleInTheScaledWall) {
+    WallFixture f(41);
+    f.maker->Build(0, Constant(0));
+    engine::SceneObject* first = f.wall->GetChild(0)->sceneObject();
+    ASSERT_EQ(Named(first), "Block0");
+    EXPECT_EQ(first->GetComponent<Digfuse::Block>()->BlockSound, "Snow");
+    int checked = 0;
+    for (int i = 0; i < f.wall->childCount(); ++i) {
+        engine::SceneObject* cell = f.wall->GetChild(i)->sceneObject();
+        if (Named(cell) != "End") continue;
+        const float x = cell->transform()->position().x;
+        const float column = (x - 1.0f) / 1.8f;
+        EXPECT_NEAR(column, std::round(column), 1e-4f);
+        EXPECT_NEAR(cell->transform()->position().y, 2 - 1.8f * 2, 1e-4f);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
+}
+
+TEST(LevelMaker, WithoutAWallNothingIsBuilt) {
+    testing_support::BareEngine engine;
+    engine::LogCapture log;
+    auto* maker = engine::SceneObject::Create("LevelMaker")->AddComponent<Digfuse::LevelMaker>();
+    maker->Build(3, Constant(0));
+    EXPECT_TRUE(log.Contains("Digfuse: the level maker has no wall; nothing is built"));
+    EXPECT_EQ(maker->height, 0);
 }
