@@ -83,20 +83,21 @@ SceneObject* Lever(const char* tag, Transform* cab, Vector3 at, Vector3 euler) {
     return lever;
 }
 
-Template SparkTemplate() {
-    return Template::Define("Spark", [] {
-        SceneObject* spark = SceneObject::Create("Spark");
+// A short-lived glowing ball: a bullet's spark or a muzzle puff.
+Template Glow(const char* name, float radius, Color color, float seconds) {
+    return Template::Define(name, [name, radius, color, seconds] {
+        SceneObject* glow = SceneObject::Create(name);
         Material hot;
-        hot.color = Color(1.0f, 0.8f, 0.3f, 1.0f);
+        hot.color = color;
         hot.shading = Shading::Unlit;
-        spark->AddComponent<MeshRenderer>(Mesh::Sphere(0.15f), hot);
-        spark->AddComponent<DestroyingObjects>()->waitingTime = 0.4f;
-        return spark;
+        glow->AddComponent<MeshRenderer>(Mesh::Sphere(radius), hot);
+        glow->AddComponent<DestroyingObjects>()->waitingTime = seconds;
+        return glow;
     });
 }
 
-Template BulletTemplate() {
-    return Template::Define("Bullet", [] {
+Template BulletTemplate(const Template& spark) {
+    return Template::Define("Bullet", [spark] {
         SceneObject* bullet = SceneObject::Create("Bullet");
         Material brass;
         brass.color = Color(1.0f, 0.85f, 0.4f, 1.0f);
@@ -107,20 +108,9 @@ Template BulletTemplate() {
         body->SetMass(1.0f);
         body->SetUseGravity(false);
         body->SetContinuous(true);
-        bullet->AddComponent<BulletTurret>()->EffectDestroy = SparkTemplate();
+        bullet->AddComponent<BulletTurret>()->EffectDestroy =
+            Glow("Spark", 0.15f, Color(1.0f, 0.8f, 0.3f, 1.0f), 0.4f);
         return bullet;
-    });
-}
-
-Template MuzzleTemplate() {
-    return Template::Define("Muzzle", [] {
-        SceneObject* puff = SceneObject::Create("Muzzle");
-        Material glow;
-        glow.color = Color(1.0f, 0.6f, 0.2f, 1.0f);
-        glow.shading = Shading::Unlit;
-        puff->AddComponent<MeshRenderer>(Mesh::Sphere(0.2f), glow);
-        puff->AddComponent<DestroyingObjects>()->waitingTime = 0.1f;
-        return puff;
     });
 }
 
@@ -241,8 +231,8 @@ TrainWorld TrainWorld::Build() {
                              ->sceneObject();
     flash->SetActive(false);
     auto* turret = wagon->AddComponent<ManagerTurret>();
-    turret->Bullet = BulletTemplate();
-    turret->Effectpuzzle = MuzzleTemplate();
+    turret->Bullet = BulletTemplate(Glow("Spark", 0.15f, Color(1.0f, 0.8f, 0.3f, 1.0f), 0.4f));
+    turret->Effectpuzzle = Glow("Muzzle", 0.2f, Color(1.0f, 0.6f, 0.2f, 1.0f), 0.1f);
     turret->ContainerBullet = SceneObject::Create("ContainerBullet")->transform();
     turret->PositionBullet = muzzle->transform();
     turret->PositionEffect = flashAt->transform();
