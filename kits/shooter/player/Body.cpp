@@ -16,7 +16,7 @@ namespace MossgateFPS {
 namespace math = engine::math;
 
 bool Body::IsMoving() const {
-    return engine::Input::GetAxis("Vertical") != 0 || engine::Input::GetAxis("Horizontal") != 0;
+    return engine::Input::GetAxisRaw("Vertical") != 0 || engine::Input::GetAxisRaw("Horizontal") != 0;
 }
 
 void Body::OnStart() {

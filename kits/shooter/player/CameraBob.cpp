@@ -9,7 +9,7 @@
 namespace MossgateFPS {
 
 bool CameraBob::CheckMovement() const {
-    return engine::Input::GetAxis("Vertical") != 0 || engine::Input::GetAxis("Horizontal") != 0;
+    return engine::Input::GetAxisRaw("Vertical") != 0 || engine::Input::GetAxisRaw("Horizontal") != 0;
 }
 
 void CameraBob::OnStart() {

@@ -102,7 +102,7 @@ bool FPSController::isGrounded() {
 bool FPSController::CheckMovement() const {
     if (InputManager::useMobileInput)
         return InputManager::joystickInputVector.x != 0 || InputManager::joystickInputVector.y != 0;
-    return Input::GetAxis("Vertical") != 0 || Input::GetAxis("Horizontal") != 0;
+    return Input::GetAxisRaw("Vertical") != 0 || Input::GetAxisRaw("Horizontal") != 0;
 }
 
 bool FPSController::PlayerCloseToWall() const {
@@ -294,7 +294,7 @@ void FPSController::CharacterMovement() {
     if (InputManager::useMobileInput)
         dirVector = Vector3(InputManager::joystickInputVector.x, 0, InputManager::joystickInputVector.y);
     else
-        dirVector = Vector3(Input::GetAxis("Horizontal"), 0, Input::GetAxis("Vertical")).normalized();
+        dirVector = Vector3(Input::GetAxisRaw("Horizontal"), 0, Input::GetAxisRaw("Vertical")).normalized();
 
     if (!characterController) return;
     if (isClimbing && !isSwimming) {

@@ -17,8 +17,8 @@ void HeadBob::OnStart() {
 void HeadBob::OnFrame() {
     if (!animator) return;
     if (controller && controller->isGrounded() && FPSController::canMove) {
-        animator->SetFloat("Horizontal", engine::Input::GetAxis("Horizontal"));
-        animator->SetFloat("Vertical", engine::Input::GetAxis("Vertical"));
+        animator->SetFloat("Horizontal", engine::Input::GetAxisRaw("Horizontal"));
+        animator->SetFloat("Vertical", engine::Input::GetAxisRaw("Vertical"));
         animator->SetBool("Run", input && input->IsRunning());
     } else {
         animator->SetFloat("Horizontal", 0);

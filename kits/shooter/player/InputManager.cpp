@@ -28,8 +28,8 @@ bool InputManager::IsRunning() const {
 
 void InputManager::MovementDirection() {
     const float t = engine::Time::deltaTime() * playerBodyMovementSmoothness;
-    horizontalFactor = engine::math::Lerp(horizontalFactor, engine::Input::GetAxis("Horizontal"), t);
-    verticalFactor = engine::math::Lerp(verticalFactor, engine::Input::GetAxis("Vertical"), t);
+    horizontalFactor = engine::math::Lerp(horizontalFactor, engine::Input::GetAxisRaw("Horizontal"), t);
+    verticalFactor = engine::math::Lerp(verticalFactor, engine::Input::GetAxisRaw("Vertical"), t);
 }
 
 void InputManager::OnCreate() {

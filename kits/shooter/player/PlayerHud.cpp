@@ -121,7 +121,7 @@ void Crosshair(Transform* parent) {
 engine::Button* RoundButton(const char* name, Transform* parent, Vector2 anchor, Vector2 position, float size,
                             const std::string& label) {
     engine::Button* button = UiFactory::MakeButton(name, parent, anchor, position, {size, size}, label,
-                                                   Color(1, 1, 1, 0.28f), Color::white, 14);
+                                                   Color(1, 1, 1, 0.28f), Color::white, 12);
     if (auto* image = button->GetComponent<Image>()) image->shape = Image::Shape::Circle;
     return button;
 }
@@ -148,7 +148,7 @@ void TouchControls(Transform* parent, FPSController* controller) {
 
     engine::Button* jump = RoundButton("JumpButton", parent, kBottomRight, {-24, 28}, 64, "Jump");
     jump->onClick.AddPersistentListener([controller] { controller->JumpBtn(); });
-    engine::Button* crouch = RoundButton("CrouchButton", parent, kBottomRight, {-100, 18}, 52, "Crouch");
+    engine::Button* crouch = RoundButton("CrouchButton", parent, kBottomRight, {-100, 18}, 60, "Crouch");
     crouch->onClick.AddPersistentListener([controller] { controller->CrouchMobile(); });
     RoundButton("UseButton", parent, kCentre, {90, -20}, 56, "Use");
 }

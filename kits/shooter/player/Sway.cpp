@@ -24,8 +24,8 @@ engine::Vector2 Sway::Offset() const {
         offset = {-InputManager::touchPanelLook.x * dt * xSwayAmount,
                   -InputManager::touchPanelLook.y * dt * ySwayAmount};
     } else {
-        const float mx = engine::Input::GetAxis("Mouse X");
-        const float my = engine::Input::GetAxis("Mouse Y");
+        const float mx = engine::Input::GetAxisRaw("Mouse X");
+        const float my = engine::Input::GetAxisRaw("Mouse Y");
         const bool reacts = math::Abs(mx) > minSwayReaction || math::Abs(my) > minSwayReaction;
         if (reacts && !InventoryManager::showInventory) offset = {-mx * xSwayAmount, -my * ySwayAmount};
     }
