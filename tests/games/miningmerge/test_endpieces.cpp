@@ -1,6 +1,7 @@
 // Pieces of the fight's end and of the wall that stand on their own: the crack overlay's stages,
-// and the reward bar's sweep, zones, claim (one request at a time, paid once on a watched video,
-// free again after a skipped one) and no-thanks.
+// the camera that eases after the deepest broken block, the burst pool, and the reward bar's
+// sweep, zones, claim (one request at a time, paid once on a watched video, free again after a
+// skipped one) and no-thanks.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -8,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/services/AdService.h"
 #include "games/miningmerge/CrackEffect.h"
+#include "games/miningmerge/ObjectPooler.h"
+#include "games/miningmerge/SmoothCameraFollow.h"
 #include "games/miningmerge/SpinPrize.h"
 #include "tests/games/miningmerge/MiningTestSupport.h"
 
@@ -145,4 +148,47 @@ TEST_F(RewardBar, NoThanksAsksForAnInterstitialAndReloads) {
     EXPECT_GE(AdService::CountCalls("showInterstitial"), shows + 1);
     EXPECT_EQ(Prefs::GetInt("coin"), coins);
     EXPECT_EQ(Prize(), nullptr);
+}
+
+TEST(SmoothCameraFollow, TheCameraClosesATwentiethOfTheGapToTheDeepestBrokenBlock) {
+    BareEngine engine;
+    auto* follow = SceneObject::Create("cam")->AddComponent<Digfuse::SmoothCameraFollow>();
+    engine.Frames(1);
+    EXPECT_EQ(follow->transform()->position(), Vector3::zero) << "nothing followed yet";
+    SceneObject* deep = SceneObject::Create("deep");
+    deep->transform()->SetPosition(Vector3(4, -10, 2));
+    SceneObject* shallow = SceneObject::Create("shallow");
+    shallow->transform()->SetPosition(Vector3(0, -2, 0));
+    follow->FollowIfDeeper(deep->transform());
+    follow->FollowIfDeeper(shallow->transform());
+    EXPECT_EQ(follow->FirstShovel.get(), deep->transform()) << "a higher block never takes over";
+    engine.Frames(1);
+    EXPECT_NEAR(follow->transform()->position().y, -0.325f, 1e-5f);
+    EXPECT_EQ(follow->transform()->position().x, 0.0f);
+    EXPECT_EQ(follow->transform()->position().z, 0.0f);
+    engine.Frames(600);
+    EXPECT_NEAR(follow->transform()->position().y, -6.5f, 1e-3f);
+}
+
+TEST(ObjectPooler, HiddenCopiesHandedOutUntilAllAreInUse) {
+    BareEngine engine;
+    const Template burst = Template::Define("Burst", [] { return SceneObject::Create("Burst"); });
+    auto* pool = SceneObject::Create("Pool")->AddComponent<Digfuse::ObjectPooler>();
+    pool->objectToPool = burst;
+    pool->amountToPool = 3;
+    EXPECT_EQ(Digfuse::ObjectPooler::SharedInstance, pool);
+    engine.Frames(1);
+    ASSERT_EQ(pool->pooledObjects.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* copy = pool->GetPooledObject();
+        ASSERT_NE(copy, nullptr) << i;
+        EXPECT_EQ(copy, pool->pooledObjects[static_cast<std::size_t>(i)].get());
+        copy->SetActive(true);
+    }
+    EXPECT_EQ(pool->GetPooledObject(), nullptr) << "the pool never grows";
+    pool->pooledObjects[1]->SetActive(false);
+    EXPECT_EQ(pool->GetPooledObject(), pool->pooledObjects[1].get());
+    Destroy(pool->sceneObject());
+    engine.Frames(1);
+    EXPECT_EQ(Digfuse::ObjectPooler::SharedInstance, nullptr);
 }
