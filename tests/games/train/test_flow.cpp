@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "games/train/GameManager.h"
 #include "games/train/LoadingScreen.h"
+#include "games/train/SpiderController.h"
 #include "games/train/Timer.h"
 #include "games/train/cameraControllerMiniMap.h"
 #include "tests/games/train/TrainTestSupport.h"
@@ -164,4 +165,30 @@ TEST(MiniMapTest, TheCameraLooksDownWithTheFollowPointsYawFromTheThirdFrame) {
     EXPECT_LT(Quaternion::Angle(camera->rotation(), wanted), 0.01f);
     app.Frames(5);
     EXPECT_LT(Quaternion::Angle(camera->rotation(), wanted), 0.01f);
+}
+
+TEST(SpiderTest, TheDistanceLabelReadsWholeMetresAndGrowsWithTheDistanceAStepLate) {
+    testing_support::TestApp app(train_test::Fixture([] {
+        SceneObject* player = SceneObject::Create("Player");
+        player->tag = "Player";
+        player->transform()->SetPosition(Vector3(0, 0, 0.5f));
+        SceneObject* spider = SceneObject::Create("Spider");
+        auto* controller = spider->AddComponent<Rumbleton::SpiderController>();
+        controller->CCanvas = SceneObject::Create("CCanvas", spider->transform());
+        controller->CurrentDistance = SceneObject::Create("Distance")->AddComponent<Text>();
+    }));
+    app.Frames(2);
+    auto* spider = FindFirst<Rumbleton::SpiderController>();
+    EXPECT_EQ(spider->CurrentDistance->text, "0M");
+    EXPECT_FLOAT_EQ(spider->CCanvas->transform()->localScale().x, 0.004081974f) << "kept under 1 m";
+
+    SceneObject::FindWithTag("Player")->transform()->SetPosition(Vector3(0, 0, 10));
+    app.Frames(2);
+    EXPECT_EQ(spider->CurrentDistance->text, "10M");
+    EXPECT_NEAR(spider->ValeurX, 0.0012245922f, 1e-9f);
+    EXPECT_NEAR(spider->CCanvas->transform()->localScale().y, 0.0012245922f, 1e-9f);
+
+    World::DestroyImmediate(SceneObject::FindWithTag("Player"));
+    app.Frames(2);
+    EXPECT_EQ(spider->CurrentDistance->text, "10M") << "no player: nothing changes";
 }
