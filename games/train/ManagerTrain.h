@@ -4,8 +4,8 @@
 // looks at a lever (the look probe writes TriggerEngine and TriggerDirection); a press turns that
 // lever: the engine lever switches the engine and the brake, the direction lever sets the
 // acceleration slider to 1 (ahead) or 0.5 (neutral).
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "kits/shooter/player/CabProbeTarget.h"
 
 namespace engine {
 class Button;
@@ -15,12 +15,9 @@ class TrainControlPanel;
 
 namespace Rumbleton {
 
-class ManagerTrain : public engine::Component {
+// TriggerEngine and TriggerDirection are written by the player's look probe.
+class ManagerTrain : public MossgateFPS::CabProbeTarget {
   public:
-    // Written by the player's look probe.
-    bool TriggerEngine = false;
-    bool TriggerDirection = false;
-
     engine::Ref<engine::TrainControlPanel> ControlPanel;
     engine::Ref<engine::SceneObject> StartEngine;
     engine::Ref<engine::SceneObject> ChangeDirection;
@@ -35,6 +32,7 @@ class ManagerTrain : public engine::Component {
     void ChangeDirectionTrain();
     void TurnLight();
 
+    std::string TypeName() const override { return "ManagerTrain"; }
     void OnStart() override;
     void OnFrame() override;
 

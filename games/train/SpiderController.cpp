@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics3d/Collider.h"
 #include "engine/ui/Text.h"
+#include "kits/shooter/player/PlayerStats.h"
 
 namespace Rumbleton {
 
@@ -42,6 +44,16 @@ void SpiderController::OnPhysicsStep() {
         const float scale = d * kLabelScale * Time::fixedDeltaTime() * 1.5f;
         ValeurX = ValeurY = ValeurZ = scale;
     }
+}
+
+void SpiderController::OnOverlapBegin(Collider* other) {
+    if (!other || other->sceneObject()->tag != "Player") return;
+    auto* stats = other->sceneObject()->GetComponent<MossgateFPS::PlayerStats>();
+    if (!stats) {
+        Log::Warning("SpiderController: the bitten collider has no PlayerStats; no bite");
+        return;
+    }
+    stats->health -= kBite;
 }
 
 }  // namespace Rumbleton

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/services/AdService.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "games/train/SpiderController.h"
 #include "games/train/Timer.h"
 #include "games/train/cameraControllerMiniMap.h"
+#include "kits/shooter/player/PlayerStats.h"
 #include "tests/games/train/TrainTestSupport.h"
 
 using namespace engine;
@@ -191,4 +193,27 @@ TEST(SpiderTest, TheDistanceLabelReadsWholeMetresAndGrowsWithTheDistanceAStepLat
     World::DestroyImmediate(SceneObject::FindWithTag("Player"));
     app.Frames(2);
     EXPECT_EQ(spider->CurrentDistance->text, "10M") << "no player: nothing changes";
+}
+
+TEST(SpiderTest, EachEntryOfThePlayerBitesThirtyAndAColliderWithoutStatsIsSkipped) {
+    testing_support::TestApp app(train_test::Fixture([] {
+        SceneObject* player = SceneObject::Create("Player");
+        player->tag = "Player";
+        player->AddComponent<BoxCollider>(Vector3::one);
+        player->AddComponent<MossgateFPS::PlayerStats>()->useConsumeSystem = false;
+        SceneObject* decoy = SceneObject::Create("Decoy");
+        decoy->tag = "Player";
+        decoy->AddComponent<BoxCollider>(Vector3::one);
+        SceneObject::Create("Spider")->AddComponent<Rumbleton::SpiderController>();
+    }));
+    app.Frames(2);
+    auto* spider = FindFirst<Rumbleton::SpiderController>();
+    auto* stats = FindFirst<MossgateFPS::PlayerStats>();
+    Collider* player = stats->GetComponent<Collider>();
+    spider->OnOverlapBegin(player);
+    spider->OnOverlapEnd(player);
+    spider->OnOverlapBegin(player);
+    EXPECT_EQ(stats->health, 40);
+    spider->OnOverlapBegin(SceneObject::Find("Decoy")->GetComponent<Collider>());
+    EXPECT_TRUE(app.log().Contains("SpiderController: the bitten collider has no PlayerStats; no bite"));
 }
