@@ -183,52 +183,28 @@ void FPSController::OnFrame() {
 void FPSController::StandaloneMovement() {
     if (!canMove) return;
     if (!weaponHolderAnimator) FindWeaponHolderAnimator();
-    const float stamina = playerStats ? playerStats->stamina : 0;
-    if (!isGrounded()) {
-        SetHolderBool("InAir", true);
-        SetHolderBool("Walk", false);
-        SetHolderBool("Run", false);
-    } else {
-        SetHolderBool("RaiseWeapon", PlayerCloseToWall());
-        SetHolderBool("InAir", false);
-        const bool walking = CheckMovement();
-        SetHolderBool("Walk", walking);
-        if (walking) moveSpeedLocal = moveSpeed;
-        const bool walkIsOn = weaponHolderAnimator ? weaponHolderAnimator->GetBool("Walk") : walking;
-        const bool runKey = inputManager && Input::GetKey(inputManager->Run);
-        if (runKey && stamina > 0 && !isClimbing && !crouch && walkIsOn) {
-            moveSpeedLocal = moveSpeed * runSpeedMultiplier;
-            SetHolderBool("Run", true);
-        } else {
-            SetHolderBool("Run", false);
-        }
-    }
-    if (crouch) {
-        moveSpeedLocal = crouchSpeed;
-        SetHolderBool("Walk", false);
-        SetHolderBool("Run", false);
-        SetHolderBool("Crouch", CheckMovement());
-    } else {
-        SetHolderBool("Crouch", false);
-    }
-    if (inputManager && !isSwimming) {
-        if (Input::GetKeyDown(inputManager->Crouch)) crouch = !crouch;
-        if (Input::GetKeyDown(inputManager->Jump)) crouch = false;
-    }
+    const bool runKey = inputManager && Input::GetKey(inputManager->Run);
+    const bool stamina = playerStats && playerStats->stamina > 0;
+    MovementState(runKey && stamina, true, !isSwimming);
 }
 
 void FPSController::MobileMovement() {
+    MovementState(InputManager::joystickInputVector.y > 0.5f, false, true);
+}
+
+void FPSController::MovementState(bool runAsked, bool raiseWeapon, bool crouchKeys) {
     if (!isGrounded()) {
         SetHolderBool("InAir", true);
         SetHolderBool("Walk", false);
         SetHolderBool("Run", false);
     } else {
+        if (raiseWeapon) SetHolderBool("RaiseWeapon", PlayerCloseToWall());
         SetHolderBool("InAir", false);
         const bool walking = CheckMovement();
         SetHolderBool("Walk", walking);
         if (walking) moveSpeedLocal = moveSpeed;
         const bool walkIsOn = weaponHolderAnimator ? weaponHolderAnimator->GetBool("Walk") : walking;
-        if (InputManager::joystickInputVector.y > 0.5f && !isClimbing && !crouch && walkIsOn) {
+        if (runAsked && !isClimbing && !crouch && walkIsOn) {
             moveSpeedLocal = moveSpeed * runSpeedMultiplier;
             SetHolderBool("Run", true);
         } else {
@@ -243,7 +219,7 @@ void FPSController::MobileMovement() {
     } else {
         SetHolderBool("Crouch", false);
     }
-    if (inputManager) {
+    if (inputManager && crouchKeys) {
         if (Input::GetKeyDown(inputManager->Crouch)) crouch = !crouch;
         if (Input::GetKeyDown(inputManager->Jump)) crouch = false;
     }

@@ -92,6 +92,8 @@ class FPSController : public engine::Component {
     std::string TypeName() const override { return "FPSController"; }
 
   private:
+    // The weapon holder's movement bools and the speed, shared by the desktop and touch steps.
+    void MovementState(bool runAsked, bool raiseWeapon, bool crouchKeys);
     void SetHolderBool(std::string_view name, bool value);
     void FindWeaponHolderAnimator();
 };
