@@ -15,17 +15,10 @@ using namespace engine;
 namespace Tandemtrek {
 namespace {
 
+// The words over a door, larger than a sign's.
 WorldText* DoorText(Transform* parent, Vector3 position, const char* text) {
-    SceneObject* object = SceneObject::Create("DoorText", parent);
-    object->transform()->SetPosition(position);
-    auto* label = object->AddComponent<WorldText>();
-    label->text = text;
-    label->fontSize = 5;
-    label->anchor = TextAnchor::MiddleCenter;
-    label->alignment = TextAlignment::Center;
-    label->fontStyle = FontStyle::Bold;
-    label->color = Color(0.18f, 0.22f, 0.32f, 1);
-    label->sortingOrder = 5;
+    WorldText* label = BuildSign(parent, position, text, 5);
+    label->sceneObject()->name = "DoorText";
     return label;
 }
 

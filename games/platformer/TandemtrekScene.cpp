@@ -222,17 +222,18 @@ void Block(const char* name, Transform* stage, int c0, int r0, int c1, int r1) {
     block->AddComponent<BoxCollider2D>(Vector2(static_cast<float>(w), static_cast<float>(h)));
 }
 
-void Sign(Transform* stage, Vector3 position, const char* text) {
+WorldText* Sign(Transform* stage, Vector3 position, const char* text, int fontSize = 4) {
     SceneObject* sign = SceneObject::Create("Sign", stage);
     sign->transform()->SetPosition(position);
     auto* label = sign->AddComponent<WorldText>();
     label->text = text;
-    label->fontSize = 4;
+    label->fontSize = fontSize;
     label->anchor = TextAnchor::MiddleCenter;
     label->alignment = TextAlignment::Center;
     label->fontStyle = FontStyle::Bold;
     label->color = Color(0.18f, 0.22f, 0.32f, 1);
     label->sortingOrder = 5;
+    return label;
 }
 
 std::shared_ptr<AnimatorController> DoorAnimator() {
@@ -460,8 +461,8 @@ void BuildBlock(const char* name, Transform* stage, int c0, int r0, int c1, int 
     Block(name, stage, c0, r0, c1, r1);
 }
 
-void BuildSign(Transform* stage, Vector3 position, const char* text) {
-    Sign(stage, position, text);
+WorldText* BuildSign(Transform* stage, Vector3 position, const char* text, int fontSize) {
+    return Sign(stage, position, text, fontSize);
 }
 
 SceneObject* BuildDoor(Transform* stage, Vector3 position) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class SceneObject;
+class WorldText;
 class Transform;
 }  // namespace engine
 
@@ -34,7 +35,8 @@ engine::SceneObject* BuildDoor(engine::Transform* stage, engine::Vector3 positio
 engine::SceneObject* BuildDoorFrame(engine::Transform* stage, engine::Vector3 position);
 // A solid block over tile columns c0..c1 and rows r0..r1, and a sign of world text.
 void BuildBlock(const char* name, engine::Transform* stage, int c0, int r0, int c1, int r1);
-void BuildSign(engine::Transform* stage, engine::Vector3 position, const char* text);
+engine::WorldText* BuildSign(engine::Transform* stage, engine::Vector3 position, const char* text,
+                             int fontSize = 4);
 engine::SceneObject* BuildKey(engine::Transform* stage, engine::Vector3 position);
 
 engine::Template PracticeStageTemplate();

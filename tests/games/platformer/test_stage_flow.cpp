@@ -478,3 +478,14 @@ TEST(StageFlow, APlayerFromTheHubThroughTheLobbyAndEveryStageToTheEndAndBackAfte
     app.Frames(3);
     EXPECT_EQ(Screen::width(), 360) << "the portrait hub";
 }
+
+TEST(StageFlow, ANoticeFlagOfAnotherTypeReadsAsNotShown) {
+    TestApp app(TenStages([](StageManager*) { Prefs::SetString("ShowPopupMultiplier", "yes"); }));
+    app.Frames(3);
+    EXPECT_EQ(Menus()->CurrentMenuType, Type::AllowMutilPlayer);
+    EXPECT_TRUE(Menus()->IsMenuShown());
+    EXPECT_EQ(Prefs::GetInt("ShowPopupMultiplier", 0), 1);
+    app.Restart(TenStages());
+    app.Frames(3);
+    EXPECT_FALSE(Menus()->IsMenuShown());
+}
