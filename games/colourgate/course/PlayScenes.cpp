@@ -134,13 +134,13 @@ void Rim(Text* label) {
 SceneObject* MakeGameCanvas(GameController* round, const ModeSetup& setup) {
     Canvas* canvas = UiFactory::MakeCanvas("GameCanvas", 1);
     Transform* root = canvas->transform();
-    round->scoreText = Label("ScoreText", root, Vector2(0, 1), Vector2(20, -58), Vector2(160, 56), "0", 40,
+    round->scoreText = Label("ScoreText", root, Vector2(0, 1), Vector2(20, -54), Vector2(160, 56), "0", 40,
                              CourseArt::kText, true);
     round->scoreText->alignment = TextAnchor::MiddleLeft;
     Rim(round->scoreText);
     if (setup.mode != GameMode::NormalMode) {
         const int level = std::max(1, SaveLoad::GetActiveLevel());
-        Text* levelLabel = Label("LevelLabel", root, Vector2(0, 1), Vector2(20, -110), Vector2(240, 24),
+        Text* levelLabel = Label("LevelLabel", root, Vector2(0, 1), Vector2(20, -100), Vector2(240, 24),
                                  setup.title + "  LEVEL " + std::to_string(level), 14, CourseArt::kMuted);
         levelLabel->alignment = TextAnchor::MiddleLeft;
         Rim(levelLabel);
@@ -216,15 +216,31 @@ SceneObject* MakeGameOverCanvas(GameController* round, GUIManager* gui, const Mo
     return canvas->sceneObject();
 }
 
-void MakeStartCanvas(PlayerController* ball, PlayerController2* second) {
+// Where the start hint sits: clear of the ball and of the first section, which lie elsewhere per mode
+// (the reserved course runs downward from a ball near the top; the fly course comes in from the right).
+struct HintPlace {
+    Vector2 anchor;
+    Vector2 position;
+    TextAnchor alignment;
+};
+
+HintPlace StartHintPlace(GameMode mode) {
+    if (mode == GameMode::ReservedMode) return {Vector2(0.5f, 1), Vector2(0, -250), TextAnchor::MiddleCenter};
+    if (mode == GameMode::FlyMode) return {Vector2(0, 0), Vector2(20, 84), TextAnchor::MiddleLeft};
+    return {Vector2(0.5f, 0), Vector2(0, 84), TextAnchor::MiddleCenter};
+}
+
+void MakeStartCanvas(PlayerController* ball, PlayerController2* second, GameMode mode) {
     Canvas* canvas = UiFactory::MakeCanvas("StartCanvas", 2);
     Transform* root = canvas->transform();
     auto* pause = canvas->sceneObject()->AddComponent<PauseScript>();
     RectTransform* fill = UiFactory::MakeFill("buttonStart", root);
     fill->sceneObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.01f);
     auto* button = fill->sceneObject()->AddComponent<Button>();
-    Text* hint = Label("StartText", root, Vector2(0.5f, 0), Vector2(0, 84), Vector2(300, 34), "", 22,
-                       CourseArt::kText, true);
+    const HintPlace place = StartHintPlace(mode);
+    Text* hint = Label("StartText", root, place.anchor, place.position, Vector2(300, 34), "", 22, CourseArt::kText,
+                       true);
+    hint->alignment = place.alignment;
     hint->sceneObject()->AddComponent<TextByPlatform>();
     button->onClick.AddPersistentListener(
         [pause = Ref<PauseScript>(pause), canvas = Ref<SceneObject>(canvas->sceneObject()),
@@ -306,7 +322,7 @@ void BuildPlayScene(const ModeSetup& setup) {
     round->pauseCanvas = MakePauseCanvas(round, gui);
     round->gameOverCanvas = MakeGameOverCanvas(round, gui, setup);
     MakeStartCanvas(ball->GetComponent<PlayerController>(),
-                    ball2 ? ball2->GetComponent<PlayerController2>() : nullptr);
+                    ball2 ? ball2->GetComponent<PlayerController2>() : nullptr, setup.mode);
 }
 
 ModeSetup Upward(GameMode mode, std::string title) {
