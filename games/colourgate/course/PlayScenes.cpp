@@ -238,8 +238,8 @@ void MakeStartCanvas(PlayerController* ball, PlayerController2* second, GameMode
     fill->sceneObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.01f);
     auto* button = fill->sceneObject()->AddComponent<Button>();
     const HintPlace place = StartHintPlace(mode);
-    Text* hint = Label("StartText", root, place.anchor, place.position, Vector2(300, 34), "", 22, CourseArt::kText,
-                       true);
+    Text* hint =
+        Label("StartText", root, place.anchor, place.position, Vector2(300, 34), "", 22, CourseArt::kText, true);
     hint->alignment = place.alignment;
     hint->sceneObject()->AddComponent<TextByPlatform>();
     button->onClick.AddPersistentListener(
