@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DepthBuffer.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRasterizer.h"
@@ -297,6 +298,7 @@ void Renderer::Install(const AppOptions& options) {
     run.overlays.clear();
     run.pendingShots.clear();
     run.shotFolder = options.screenshotDir.value_or(".");
+    Frame::AddHook(FrameHook::Draw, FollowCamera::UpdateAll, -1);
     Frame::AddHook(FrameHook::Draw, DrawHook, 0);
     ScriptHandlers::SetShot([](const std::string& name) { return Renderer::Shot(name); });
 }

@@ -1,5 +1,5 @@
 // Pieces of the fight's end and of the wall that stand on their own: the crack overlay's stages,
-// the camera that eases after the deepest broken block, the burst pool, and the reward bar's
+// the cameras that ease or follow after the deepest broken block, the burst pool, and the reward bar's
 // sweep, zones, claim (one request at a time, paid once on a watched video, free again after a
 // skipped one) and no-thanks.
 #include <gtest/gtest.h>
@@ -7,8 +7,12 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
+#include "games/miningmerge/CameraFolloe.h"
 #include "games/miningmerge/CrackEffect.h"
+#include "games/miningmerge/LockCameraZ.h"
 #include "games/miningmerge/ObjectPooler.h"
 #include "games/miningmerge/SmoothCameraFollow.h"
 #include "games/miningmerge/SpinPrize.h"
@@ -191,4 +195,27 @@ TEST(ObjectPooler, HiddenCopiesHandedOutUntilAllAreInUse) {
     Destroy(pool->sceneObject());
     engine.Frames(1);
     EXPECT_EQ(Digfuse::ObjectPooler::SharedInstance, nullptr);
+}
+
+TEST(LockCameraZ, TheVirtualCameraKeepsItsXAtTenWhileFollowingTheNewPoint) {
+    BareEngine engine;
+    testing_support::TempFolder folder;
+    AppOptions options;
+    options.headless = true;
+    options.screenshotDir = folder.path().string();
+    Renderer::Install(options);
+    SceneObject* cam = SceneObject::Create("cam");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    SceneObject* virtualCamera = SceneObject::Create("CM vcam");
+    virtualCamera->AddComponent<FollowCamera>()->followOffset = Vector3(0, 3, -12);
+    virtualCamera->AddComponent<Digfuse::LockCameraZ>();
+    auto* folloe = virtualCamera->AddComponent<Digfuse::CameraFolloe>();
+    engine.Frames(1);
+    EXPECT_EQ(cam->transform()->position(), Vector3::zero) << "nothing to follow yet";
+    SceneObject* block = SceneObject::Create("block");
+    block->transform()->SetPosition(Vector3(-2, -8, 0));
+    folloe->ChangeFirstShovel(block->transform());
+    engine.Frames(1);
+    EXPECT_EQ(cam->transform()->position(), Vector3(10, -5, -12));
 }
