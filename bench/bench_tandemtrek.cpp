@@ -19,6 +19,7 @@
 #include "games/platformer/save/SaveLoadManager.h"
 #include "games/platformer/save/SaveSystem.h"
 #include "main/Setup.h"
+#include "tests/games/platformer/StagePilot.h"
 #include "tests/games/platformer/TandemtrekPilot.h"
 
 namespace {
@@ -80,7 +81,15 @@ int Play(Runner& runner, long frames) {
             runner.Frames(60);
             continue;
         }
-        const bool done = stages->CurrentStageIndex == 0 ? pilot.LeaveLobby() : pilot.ClearPracticeStage();
+        const int index = stages->CurrentStageIndex;
+        bool done = false;
+        if (index <= 1) {
+            done = index == 0 ? pilot.LeaveLobby() : pilot.ClearPracticeStage();
+        } else {
+            tandemtrek_test::StagePilot puzzles;
+            done = puzzles.ClearListedStage(index);
+            runner.frames += puzzles.frames;
+        }
         cleared += done && stages->CurrentStageIndex != 0 ? 1 : 0;
         runner.Frames(done ? 80 : 1);
     }

@@ -45,6 +45,7 @@
 #include "games/platformer/stage/DoorController.h"
 #include "games/platformer/stage/FloatingMovement.h"
 #include "games/platformer/stage/KeyController.h"
+#include "games/platformer/stage/TandemtrekStages.h"
 #include "games/platformer/stage/Trap.h"
 
 using namespace engine;
@@ -284,12 +285,7 @@ SceneObject* BuildPracticeStage() {
 
     BuildKey(t, Vector3(14.0f, 6.35f, 0));
 
-    SceneObject* flag = Piece("CheckPoint", t, Art::Flag(), Color::white, Vector3::zero, 2);
-    flag->tag = "CheckPoint";
-    flag->transform()->SetPosition(Vector3(17.5f, 2.5f, 0));
-    auto* flagTrigger = flag->AddComponent<BoxCollider2D>(Vector2(0.6f, 2.0f));
-    flagTrigger->SetOffset(Vector2(0, 1.0f));
-    flagTrigger->SetIsTrigger(true);
+    BuildCheckPoint(t, Vector3(17.5f, 2.5f, 0));
 
     SceneObject* spikes = Piece("SpikePit", t, Art::Spikes(6), Color::white, Vector3::zero, 4);
     spikes->transform()->SetPosition(Vector3(21.0f, 1.5f, 0));
@@ -465,6 +461,16 @@ WorldText* BuildSign(Transform* stage, Vector3 position, const char* text, int f
     return Sign(stage, position, text, fontSize);
 }
 
+SceneObject* BuildCheckPoint(Transform* stage, Vector3 position) {
+    SceneObject* flag = Piece("CheckPoint", stage, Art::Flag(), Color::white, Vector3::zero, 2);
+    flag->tag = "CheckPoint";
+    flag->transform()->SetPosition(position);
+    auto* flagTrigger = flag->AddComponent<BoxCollider2D>(Vector2(0.6f, 2.0f));
+    flagTrigger->SetOffset(Vector2(0, 1.0f));
+    flagTrigger->SetIsTrigger(true);
+    return flag;
+}
+
 SceneObject* BuildDoor(Transform* stage, Vector3 position) {
     SceneObject* door = BuildDoorFrame(stage, position);
     door->AddComponent<DoorController>();
@@ -503,7 +509,7 @@ engine::Template PracticeStageTemplate() {
 }
 
 std::vector<engine::Template> TandemtrekStages() {
-    return {LobbyTemplate(), PracticeStageTemplate()};
+    return {LobbyTemplate(), PracticeStageTemplate(), Stage5Template()};
 }
 
 void BuildTandemtrekGame(std::vector<engine::Template> stageList) {

@@ -37,6 +37,8 @@ engine::SceneObject* BuildDoorFrame(engine::Transform* stage, engine::Vector3 po
 void BuildBlock(const char* name, engine::Transform* stage, int c0, int r0, int c1, int r1);
 engine::WorldText* BuildSign(engine::Transform* stage, engine::Vector3 position, const char* text,
                              int fontSize = 4);
+// A checkpoint flag standing at `position`.
+engine::SceneObject* BuildCheckPoint(engine::Transform* stage, engine::Vector3 position);
 engine::SceneObject* BuildKey(engine::Transform* stage, engine::Vector3 position);
 
 engine::Template PracticeStageTemplate();

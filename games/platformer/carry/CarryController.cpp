@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics2d/Physics2D.h"
+#include "games/platformer/physics/ContactClock.h"
 #include "games/platformer/physics/GravityController.h"
 #include "games/platformer/physics/Helper.h"
 #include "games/platformer/physics/WeightController.h"
@@ -69,6 +70,7 @@ void CarryController::OnFrame() {
 }
 
 void CarryController::OnPhysicsStep() {
+    const ContactClock::Scope clock;
     UpdateCarryContainerPosition();
     CheckCarrier();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics2d/Physics2D.h"
+#include "games/platformer/physics/ContactClock.h"
 
 namespace Tandemtrek {
 
@@ -15,6 +16,7 @@ void GravityController::OnCreate() {
 }
 
 std::vector<engine::Collider2D*> GravityController::CheckWhereStanding(float depth) const {
+    const ContactClock::Scope clock;
     std::vector<engine::Collider2D*> standing;
     const engine::BoxCollider2D* collider = thisCollider.get();
     if (collider == nullptr) return standing;

@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/Physics2D.h"
 #include "games/platformer/characters/PlayerController.h"
+#include "games/platformer/physics/ContactClock.h"
 #include "games/platformer/physics/Helper.h"
 
 namespace Tandemtrek {
@@ -33,6 +34,7 @@ void WeightController::AddForceAndWeight(std::int32_t addedForce, std::int32_t a
 }
 
 void WeightController::OnFrame() {
+    const ContactClock::Scope clock;
     CurrentForceInfos.clear();
     engine::BoxCollider2D* collider = thisCollider.get();
     if (collider == nullptr) return;

@@ -1,6 +1,7 @@
 #include "games/platformer/platforms/ButtonIngameController.h"
 
 #include "engine/physics2d/Physics2D.h"
+#include "games/platformer/physics/ContactClock.h"
 
 namespace Tandemtrek {
 
@@ -11,6 +12,7 @@ void ButtonIngameController::OnCreate() {
 
 std::vector<engine::Collider2D*> ButtonIngameController::DynamicOverlaps(
     const engine::Collider2D* leaving) const {
+    const ContactClock::Scope clock;
     std::vector<engine::Collider2D*> found;
     engine::BoxCollider2D* own = thisCollider.get();
     if (own == nullptr) return found;

@@ -2,6 +2,7 @@
 
 #include "engine/physics2d/Physics2D.h"
 #include "games/platformer/characters/PlayerController.h"
+#include "games/platformer/physics/ContactClock.h"
 
 namespace Tandemtrek {
 
@@ -13,7 +14,8 @@ void LazerController::UpdateLazerDirection() {
     transform()->SetEulerAngles(engine::Vector3(0, 0, angle));
 }
 
-void LazerController::OnFrame() {
+void LazerController::OnLateFrame() {
+    const ContactClock::Scope clock;
     const engine::Vector3 right3 = transform()->right();
     const engine::Vector3 up3 = transform()->up();
     const engine::Vector2 right(right3.x, right3.y);

@@ -26,7 +26,8 @@ class LazerController : public engine::Component {
     // The beam's length after the last frame.
     float BeamLength() const { return beamLength; }
 
-    void OnFrame() override;
+    // After the frame step, so shields and boxes moved this frame stand where they are drawn.
+    void OnLateFrame() override;
 
     std::string TypeName() const override { return "LazerController"; }
 

@@ -5,6 +5,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "games/platformer/characters/Player.h"
+#include "games/platformer/physics/ContactClock.h"
 #include "games/platformer/physics/Helper.h"
 
 namespace Tandemtrek {
@@ -30,6 +31,7 @@ void PlatformMoveWhenTouchController::CheckReturn() {
     if (!isReturn || isMoving || IsAt(Pos1())) return;
     engine::BoxCollider2D* own = thisCollider.get();
     if (own == nullptr) return;
+    const ContactClock::Scope clock;
     std::vector<engine::Collider2D*> touching;
     engine::Physics2D::OverlapCollider(own, engine::ContactFilter2D{}, touching);
     for (const engine::Collider2D* other : touching)

@@ -23,6 +23,7 @@
 #include "games/platformer/save/SaveLoadManager.h"
 #include "games/platformer/stage/DoorController.h"
 #include "tests/games/platformer/PlatformerTestSupport.h"
+#include "tests/games/platformer/StagePilot.h"
 #include "tests/games/platformer/TandemtrekPilot.h"
 
 using namespace engine;
@@ -444,7 +445,8 @@ TEST(StageFlow, APlayerFromTheHubThroughTheLobbyAndEveryStageToTheEndAndBackAfte
     for (int stage = 1; stage <= last; ++stage) {
         SCOPED_TRACE(stage);
         ASSERT_EQ(Stages()->CurrentStageIndex, stage);
-        ASSERT_TRUE(pilot.ClearPracticeStage());
+        tandemtrek_test::StagePilot puzzles;
+        ASSERT_TRUE(stage == 1 ? pilot.ClearPracticeStage() : puzzles.ClearListedStage(stage));
         app.Seconds(1.2f);
         ASSERT_TRUE(Menus()->IsMenuShown());
         if (stage < last) {

@@ -1,0 +1,16 @@
+#pragma once
+// The puzzle stages after the practice stage, each a template placed as one object holding its
+// ground, pieces, key, door and players manager.
+#include "engine/core/Template.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Tandemtrek {
+
+// Lasers stopped by a box and by shields, a shrinking button before a low gap, a forbidden button.
+engine::SceneObject* BuildStage5();
+engine::Template Stage5Template();
+
+}  // namespace Tandemtrek

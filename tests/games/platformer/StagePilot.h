@@ -1,0 +1,156 @@
+#pragma once
+// A keys-only scripted player for the puzzle stages: walks the controlled character to a place,
+// jumping when something blocks it or where told, swaps, waits on buttons, and goes through the
+// door. Drives the app itself (one step per frame), so the benchmark can use it as well.
+#include <functional>
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/runner/App.h"
+#include "engine/services/AdService.h"
+#include "games/platformer/characters/Player.h"
+#include "games/platformer/characters/PlayerController.h"
+#include "games/platformer/characters/PlayersManager.h"
+
+namespace tandemtrek_test {
+
+class StagePilot {
+  public:
+    StagePilot() = default;
+    StagePilot(const StagePilot&) = delete;
+    StagePilot& operator=(const StagePilot&) = delete;
+    ~StagePilot() { ReleaseAll(); }
+
+    long frames = 0;
+
+    static Tandemtrek::PlayersManager* Manager() { return engine::FindFirst<Tandemtrek::PlayersManager>(); }
+    static Tandemtrek::Player* Character(int index) {
+        Tandemtrek::PlayersManager* manager = Manager();
+        if (manager == nullptr || index < 0 || static_cast<std::size_t>(index) >= manager->players.size())
+            return nullptr;
+        return manager->players[static_cast<std::size_t>(index)].get();
+    }
+    static engine::Vector3 Position(int index) {
+        Tandemtrek::Player* player = Character(index);
+        return player != nullptr ? player->transform()->position() : engine::Vector3::zero;
+    }
+    static bool Grounded(int index) {
+        Tandemtrek::Player* player = Character(index);
+        return player != nullptr && player->Controller && player->Controller->IsGrounded();
+    }
+    static int Current() {
+        Tandemtrek::PlayersManager* manager = Manager();
+        return manager != nullptr ? manager->currentPlayer : -1;
+    }
+
+    void Step() {
+        engine::App::Step();
+        ++frames;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Step();
+    }
+    bool Until(const std::function<bool()>& done, float seconds) {
+        const int limit = static_cast<int>(seconds * 60.0f);
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    void Hold(engine::KeyCode key, bool down) {
+        if (down == (held_.count(key) != 0)) return;
+        engine::Input::FeedKey(key, down);
+        if (down)
+            held_.insert(key);
+        else
+            held_.erase(key);
+    }
+    void ReleaseAll() {
+        for (engine::KeyCode key : std::set<engine::KeyCode>(held_)) Hold(key, false);
+    }
+    void Tap(engine::KeyCode key) {
+        Hold(key, true);
+        Frames(2);
+        Hold(key, false);
+        Frames(2);
+    }
+
+    // Swaps until character `index` is the controlled one.
+    bool SwapTo(int index) {
+        for (int i = 0; i < 6 && Current() != index; ++i) Tap(engine::KeyCode::Tab);
+        return Current() == index;
+    }
+
+    // Walks the controlled character `index` to x (either way), jumping when it is stuck for a few
+    // frames or when `jumpHere` says so; true when it got there.
+    bool WalkTo(int index, float x, float seconds = 10, std::function<bool(engine::Vector3)> jumpHere = {}) {
+        const engine::Ref<Tandemtrek::Player> walker(Character(index));
+        float lastX = Position(index).x;
+        int stuck = 0;
+        const bool right = x > lastX;
+        const bool reached = Until(
+            [&] {
+                // Gone with the stage, or through the door.
+                if (!walker || walker->IsPassed()) return true;
+                const engine::Vector3 at = walker->transform()->position();
+                const bool there = right ? at.x >= x : at.x <= x;
+                stuck = std::abs(at.x - lastX) < 0.01f ? stuck + 1 : 0;
+                lastX = at.x;
+                Hold(engine::KeyCode::RightArrow, right && !there);
+                Hold(engine::KeyCode::LeftArrow, !right && !there);
+                const bool wantJump = stuck > 4 || (jumpHere && jumpHere(at));
+                Hold(engine::KeyCode::Space, !there && wantJump && Grounded(index));
+                return there;
+            },
+            seconds);
+        Hold(engine::KeyCode::RightArrow, false);
+        Hold(engine::KeyCode::LeftArrow, false);
+        Hold(engine::KeyCode::Space, false);
+        Frames(3);
+        return reached;
+    }
+
+    // Walks to the door at `doorX` and waits until the character has passed (or the stage ended).
+    bool ThroughDoor(int index, float doorX, float seconds = 12) {
+        const engine::Ref<Tandemtrek::Player> walker(Character(index));
+        if (!WalkTo(index, doorX - 0.05f, seconds)) return false;
+        return Until([&] { return !walker || walker->IsPassed(); }, 4);
+    }
+
+    // Stage 5: red, in front, pushes the box into the floor beam, goes up past the shield
+    // beam, shrinks, takes the low gap, jumps the forbidden button, takes the key and opens the door;
+    // then blue, given control as red passes, the same way.
+    bool ClearStage5() {
+        const auto overForbidden = [](engine::Vector3 at) { return at.x > 33.2f && at.x < 33.8f; };
+        for (const int index : {0, 1}) {
+            if (!Until([index] { return Current() == index; }, 2) && !SwapTo(index)) return false;
+            if (!WalkTo(index, 25.9f, 14)) return false;
+            // Stand on the shrinking button until small enough for the gap.
+            if (!Until([&] { return Character(index)->transform()->localScale().x <= 0.65f; }, 3))
+                return false;
+            if (!WalkTo(index, 36.5f, 8, overForbidden)) return false;
+            if (!ThroughDoor(index, 42.0f)) return false;
+        }
+        return true;
+    }
+
+    // The puzzle stage at `index` of the game's stage list (the lobby is 0, the practice stage 1).
+    bool ClearListedStage(int index) {
+        // An interstitial asked on the way here is closed first, as a player closes it.
+        if (engine::Input::swallowed()) engine::AdService::CloseAd();
+        switch (index) {
+            case 2:
+                return ClearStage5();
+            default:
+                return false;
+        }
+    }
+
+  private:
+    std::set<engine::KeyCode> held_;
+};
+
+}  // namespace tandemtrek_test
