@@ -1,7 +1,7 @@
 // Pieces of the fight's end and of the wall that stand on their own: the crack overlay's stages,
 // the cameras that ease or follow after the deepest broken block, the burst pool, and the reward bar's
 // sweep, zones, claim (one request at a time, paid once on a watched video, free again after a
-// skipped one) and no-thanks.
+// skipped one) and no-thanks, and the end panel's late no-thanks button.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -16,6 +16,7 @@
 #include "games/miningmerge/ObjectPooler.h"
 #include "games/miningmerge/SmoothCameraFollow.h"
 #include "games/miningmerge/SpinPrize.h"
+#include "games/miningmerge/WinLosePanel.h"
 #include "tests/games/miningmerge/MiningTestSupport.h"
 
 using namespace digfuse_test;
@@ -218,4 +219,17 @@ TEST(LockCameraZ, TheVirtualCameraKeepsItsXAtTenWhileFollowingTheNewPoint) {
     folloe->ChangeFirstShovel(block->transform());
     engine.Frames(1);
     EXPECT_EQ(cam->transform()->position(), Vector3(10, -5, -12));
+}
+
+TEST(WinLosePanel, NoThanksAppearsOneAndAHalfSecondsAfterThePanel) {
+    BareEngine engine;
+    SceneObject* panel = SceneObject::Create("winpanel");
+    SceneObject* noThanks = SceneObject::Create("NoThanks", panel->transform());
+    panel->AddComponent<Digfuse::WinLosePanel>()->no_thanks_btn = Ref<SceneObject>(noThanks);
+    engine.Frames(1);
+    EXPECT_FALSE(noThanks->activeSelf());
+    engine.Seconds(1.4f);
+    EXPECT_FALSE(noThanks->activeSelf());
+    engine.Seconds(0.15f);
+    EXPECT_TRUE(noThanks->activeSelf());
 }
