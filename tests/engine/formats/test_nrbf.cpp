@@ -168,6 +168,20 @@ TEST(NrbfReader, IgnoresBytesAfterTheMessageEnd) {
     EXPECT_TRUE(NrbfReader::Read(bytes, HeartsLayout()).ok());
 }
 
+TEST(NrbfReader, CanTakeTheLibraryUnderAnyNameButNeverAnotherClass) {
+    NrbfClassLayout other = HeartsLayout();
+    other.libraryName = "Other, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const auto bytes = NrbfWriter::Serialize(other, Hearts(2));
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_FALSE(NrbfReader::Read(*bytes, HeartsLayout()).ok()) << "the name is checked unless asked not to";
+    NrbfLimits anyName;
+    anyName.anyLibraryName = true;
+    const auto read = NrbfReader::Read(*bytes, HeartsLayout(), anyName);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->Primitive<std::int32_t>("health"), 2);
+    EXPECT_FALSE(NrbfReader::Read(*bytes, ProgressLayout(), anyName).ok());
+}
+
 TEST(NrbfReader, RefusesEveryOtherStreamAsDamage) {
     struct Case {
         const char* name;

@@ -63,6 +63,15 @@ TEST(AtomicFile, FailedWritesLogTheFileAndLeaveNoTemporary) {
     }
     EXPECT_EQ(ReadBytes(blocked / "inside"), "kept");
     EXPECT_EQ(FolderNames(temp.path()), std::vector<std::string>{"blocked"});
+
+    // The quiet form gives the same reason back instead of logging it.
+    LogCapture capture;
+    std::string why;
+    const std::string text = "new";
+    EXPECT_FALSE(AtomicFile::Write(blocked, std::as_bytes(std::span<const char>(text)), why));
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_NE(why.find(blocked.string()), std::string::npos) << why;
+    EXPECT_EQ(FolderNames(temp.path()), std::vector<std::string>{"blocked"});
 }
 
 TEST(AtomicFile, WriteThatRunsOutOfSpaceKeepsTheOldFile) {
