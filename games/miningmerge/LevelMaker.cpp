@@ -7,6 +7,19 @@
 
 namespace Digfuse {
 
+int LevelMaker::lastRandomNumber = 0;
+
+int LevelMaker::generateRandomNumber(int min, int max, const LevelPlan::Draw& draw) {
+    if (max - min <= 1) {
+        lastRandomNumber = min;
+        return min;
+    }
+    int value = draw(min, max);
+    while (value == lastRandomNumber) value = draw(min, max);
+    lastRandomNumber = value;
+    return value;
+}
+
 void LevelMaker::OnStart() {
     const GameManager* store = GameManager::instance;
     Build(store != nullptr ? store->getlevel() : 0, LevelPlan::EngineDraw());

@@ -25,7 +25,12 @@ class LevelMaker : public engine::Component {
     int WorldNo = 0;
     int MaximumTools = 3;
 
+    // The last value generateRandomNumber gave.
+    static int lastRandomNumber;
+
     void OnStart() override;
+    // A draw in [min, max) that differs from the last one; a range of one value (or none) gives min.
+    static int generateRandomNumber(int min, int max, const LevelPlan::Draw& draw = LevelPlan::EngineDraw());
     // Builds the wall of a 0-based level index from a draw source.
     void Build(int levelIndex, const LevelPlan::Draw& draw);
 };

@@ -310,3 +310,17 @@ TEST(LevelMaker, WithoutAWallNothingIsBuilt) {
     EXPECT_TRUE(log.Contains("Digfuse: the level maker has no wall; nothing is built"));
     EXPECT_EQ(maker->height, 0);
 }
+
+TEST(LevelMaker, ARandomNumberDiffersFromTheLastOneAndARangeOfOneValueGivesIt) {
+    int next = 0;
+    const int stream[] = {4, 4, 4, 2, 2, 7};
+    const LevelPlan::Draw scripted = [&](int, int) { return stream[next++]; };
+    Digfuse::LevelMaker::lastRandomNumber = 0;
+    EXPECT_EQ(Digfuse::LevelMaker::generateRandomNumber(0, 10, scripted), 4);
+    EXPECT_EQ(Digfuse::LevelMaker::generateRandomNumber(0, 10, scripted), 2);
+    EXPECT_EQ(Digfuse::LevelMaker::generateRandomNumber(0, 10, scripted), 7);
+    EXPECT_EQ(next, 6);
+    EXPECT_EQ(Digfuse::LevelMaker::generateRandomNumber(3, 4, scripted), 3);
+    EXPECT_EQ(Digfuse::LevelMaker::generateRandomNumber(3, 4, scripted), 3) << "no endless redraw";
+    EXPECT_EQ(next, 6);
+}
