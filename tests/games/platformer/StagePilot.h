@@ -3,7 +3,6 @@
 // jumping when something blocks it or where told, swaps, waits on buttons, and goes through the
 // door. Drives the app itself (one step per frame), so the benchmark can use it as well.
 #include <functional>
-#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -12,38 +11,13 @@
 #include "games/platformer/characters/Player.h"
 #include "games/platformer/characters/PlayerController.h"
 #include "games/platformer/characters/PlayersManager.h"
+#include "tests/games/platformer/TandemtrekPilot.h"
 
 namespace tandemtrek_test {
 
-class StagePilot {
-  public:
-    StagePilot() = default;
-    StagePilot(const StagePilot&) = delete;
-    StagePilot& operator=(const StagePilot&) = delete;
-    ~StagePilot() { ReleaseAll(); }
-
+// Steps the running app itself, one frame at a time, and counts the frames.
+struct AppRunner {
     long frames = 0;
-
-    static Tandemtrek::PlayersManager* Manager() { return engine::FindFirst<Tandemtrek::PlayersManager>(); }
-    static Tandemtrek::Player* Character(int index) {
-        Tandemtrek::PlayersManager* manager = Manager();
-        if (manager == nullptr || index < 0 || static_cast<std::size_t>(index) >= manager->players.size())
-            return nullptr;
-        return manager->players[static_cast<std::size_t>(index)].get();
-    }
-    static engine::Vector3 Position(int index) {
-        Tandemtrek::Player* player = Character(index);
-        return player != nullptr ? player->transform()->position() : engine::Vector3::zero;
-    }
-    static bool Grounded(int index) {
-        Tandemtrek::Player* player = Character(index);
-        return player != nullptr && player->Controller && player->Controller->IsGrounded();
-    }
-    static int Current() {
-        Tandemtrek::PlayersManager* manager = Manager();
-        return manager != nullptr ? manager->currentPlayer : -1;
-    }
-
     void Step() {
         engine::App::Step();
         ++frames;
@@ -51,6 +25,7 @@ class StagePilot {
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Step();
     }
+    void Key(engine::KeyCode key, bool down) { engine::Input::FeedKey(key, down); }
     bool Until(const std::function<bool()>& done, float seconds) {
         const int limit = static_cast<int>(seconds * 60.0f);
         for (int i = 0; i < limit; ++i) {
@@ -59,23 +34,22 @@ class StagePilot {
         }
         return done();
     }
+};
 
-    void Hold(engine::KeyCode key, bool down) {
-        if (down == (held_.count(key) != 0)) return;
-        engine::Input::FeedKey(key, down);
-        if (down)
-            held_.insert(key);
-        else
-            held_.erase(key);
-    }
-    void ReleaseAll() {
-        for (engine::KeyCode key : std::set<engine::KeyCode>(held_)) Hold(key, false);
-    }
-    void Tap(engine::KeyCode key) {
-        Hold(key, true);
-        Frames(2);
-        Hold(key, false);
-        Frames(2);
+class StagePilot : private AppRunner, public BasicPilot<AppRunner> {
+  public:
+    StagePilot() : BasicPilot<AppRunner>(static_cast<AppRunner&>(*this)) {}
+    StagePilot(const StagePilot&) = delete;
+    StagePilot& operator=(const StagePilot&) = delete;
+
+    using AppRunner::frames;
+    using AppRunner::Frames;
+    using AppRunner::Step;
+    using AppRunner::Until;
+
+    static int Current() {
+        Tandemtrek::PlayersManager* manager = Manager();
+        return manager != nullptr ? manager->currentPlayer : -1;
     }
 
     // Swaps until character `index` is the controlled one.
@@ -148,9 +122,6 @@ class StagePilot {
                 return false;
         }
     }
-
-  private:
-    std::set<engine::KeyCode> held_;
 };
 
 }  // namespace tandemtrek_test
