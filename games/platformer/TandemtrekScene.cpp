@@ -509,7 +509,7 @@ engine::Template PracticeStageTemplate() {
 }
 
 std::vector<engine::Template> TandemtrekStages() {
-    return {LobbyTemplate(), PracticeStageTemplate(), Stage5Template()};
+    return {LobbyTemplate(), PracticeStageTemplate(), Stage3Template(), Stage5Template()};
 }
 
 void BuildTandemtrekGame(std::vector<engine::Template> stageList) {

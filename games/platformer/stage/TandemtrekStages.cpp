@@ -39,6 +39,40 @@ PlayersManager* Players(Transform* t, int count, float x, float y) {
 
 }  // namespace
 
+SceneObject* BuildStage3() {
+    SceneObject* stage = NewStage("Stage3");
+    Transform* t = stage->transform();
+    Backdrop(t, 42);
+
+    BuildBlock("WallLeft", t, -3, 0, -1, 14);
+    BuildBlock("Floor", t, 0, 0, 40, 2);
+    BuildBlock("Ledge", t, 12, 5, 16, 6);
+    BuildBlock("HighLedge", t, 28, 5, 33, 6);
+    BuildBlock("WallRight", t, 41, 0, 44, 14);
+
+    BuildSign(t, Vector3(5.0f, 6.5f, 0), "Two on the stone lift it");
+    BuildSign(t, Vector3(21.0f, 6.0f, 0), "Both buttons at once");
+
+    Pieces::Coin(t, Vector3(6, 3.1f, 0));
+    // It stays up once it has arrived, so nobody is carried back down.
+    Pieces::CountedPlatform(t, Vector3(9, 3.25f, 0), Vector3(9, 7.25f, 0), 3, 2, false);
+    Pieces::Coin(t, Vector3(14, 7.1f, 0));
+
+    // Too heavy for the two of them: it keeps the first button down.
+    Pieces::Box(t, Vector3(20.2f, 3, 0), 1, 1, 3);
+    ButtonIngameController* a = Pieces::Button(t, Vector3(20.2f, 2.5f, 0), Pieces::ButtonKind::Plain);
+    ButtonIngameController* b = Pieces::Button(t, Vector3(22.5f, 2.5f, 0), Pieces::ButtonKind::Plain);
+    Pieces::ButtonPlatform(t, Vector3(25, 3.0f, 0), Vector3(25, 7.0f, 0), 2, {a, b});
+    Pieces::Coin(t, Vector3(25.5f, 8.2f, 0));
+
+    BuildKey(t, Vector3(30.5f, 7.4f, 0));
+    Pieces::Coins(t);
+    BuildDoor(t, Vector3(37.0f, 2.5f, 0));
+
+    Players(t, 2, 3.0f, 3.0f);
+    return stage;
+}
+
 SceneObject* BuildStage5() {
     SceneObject* stage = NewStage("Stage5");
     Transform* t = stage->transform();
@@ -78,6 +112,10 @@ SceneObject* BuildStage5() {
     PlayersManager* players = Players(t, 2, 3.0f, 3.0f);
     players->playerShieldDirections = {Direction::Up, Direction::Up};
     return stage;
+}
+
+engine::Template Stage3Template() {
+    return Template::Define("TandemtrekStage3", [] { return BuildStage3(); });
 }
 
 engine::Template Stage5Template() {

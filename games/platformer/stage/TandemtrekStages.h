@@ -9,6 +9,9 @@ class SceneObject;
 
 namespace Tandemtrek {
 
+// A count-2 platform, a two-button platform held by a box and a character, three coins for the key.
+engine::SceneObject* BuildStage3();
+engine::Template Stage3Template();
 // Lasers stopped by a box and by shields, a shrinking button before a low gap, a forbidden button.
 engine::SceneObject* BuildStage5();
 engine::Template Stage5Template();

@@ -8,9 +8,11 @@
 #include "engine/input/Input.h"
 #include "engine/runner/App.h"
 #include "engine/services/AdService.h"
+#include "games/platformer/carry/PlatformCountController.h"
 #include "games/platformer/characters/Player.h"
 #include "games/platformer/characters/PlayerController.h"
 #include "games/platformer/characters/PlayersManager.h"
+#include "games/platformer/platforms/SelfMovableObject.h"
 #include "tests/games/platformer/TandemtrekPilot.h"
 
 namespace tandemtrek_test {
@@ -111,12 +113,38 @@ class StagePilot : private AppRunner, public BasicPilot<AppRunner> {
         return true;
     }
 
+    // Stage 3: both onto the counted platform (two of weight 1 lift it) and off onto the ledge; red
+    // goes down first; blue goes over red and the heavy box on the first button onto the button
+    // platform; red jumps over the box onto the second button, and blue rides up to the third coin,
+    // takes the key from the high ledge and opens the door; red follows.
+    bool ClearStage3() {
+        if (!SwapTo(0) || !WalkTo(0, 10.2f, 6)) return false;
+        if (!SwapTo(1) || !WalkTo(1, 9.0f, 6)) return false;
+        auto* counted = engine::FindFirst<Tandemtrek::PlatformCountController>();
+        const auto lifted = [counted] {
+            return counted->moveController->IsAt(counted->moveController->Pos2());
+        };
+        if (counted == nullptr || !Until(lifted, 4)) return false;
+        if (!SwapTo(0) || !WalkTo(0, 17.0f, 6)) return false;
+        if (!SwapTo(1) || !WalkTo(1, 25.5f, 10)) return false;
+        if (!SwapTo(0) || !WalkTo(0, 22.4f, 6)) return false;
+        if (!Until([] { return Grounded(0); }, 2)) return false;
+        if (!SwapTo(1)) return false;
+        if (!Until([] { return Position(1).y > 7.9f; }, 4)) return false;
+        if (!WalkTo(1, 30.5f, 4)) return false;
+        if (!ThroughDoor(1, 37.0f)) return false;
+        if (!Until([] { return Current() == 0; }, 2)) return false;
+        return ThroughDoor(0, 37.0f);
+    }
+
     // The puzzle stage at `index` of the game's stage list (the lobby is 0, the practice stage 1).
     bool ClearListedStage(int index) {
         // An interstitial asked on the way here is closed first, as a player closes it.
         if (engine::Input::swallowed()) engine::AdService::CloseAd();
         switch (index) {
             case 2:
+                return ClearStage3();
+            case 3:
                 return ClearStage5();
             default:
                 return false;

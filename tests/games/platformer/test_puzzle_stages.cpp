@@ -31,4 +31,13 @@ TEST(PuzzleStages, TheScriptedPlayerClearsStageFive) {
     EXPECT_EQ(PlayerHeart::Instance()->life, PlayerHeart::kMaxLife) << "no beam, button or gap cost a heart";
 }
 
+TEST(PuzzleStages, TheScriptedPlayerClearsStageThree) {
+    TestApp app(Stage(Stage3Template));
+    app.Frames(3);
+    tandemtrek_test::StagePilot pilot;
+    EXPECT_TRUE(pilot.ClearStage3());
+    EXPECT_EQ(app.log().Count("Stage ended: Passed"), 1);
+    EXPECT_EQ(PlayerHeart::Instance()->life, PlayerHeart::kMaxLife);
+}
+
 }  // namespace
