@@ -24,7 +24,7 @@ class KVXPickerWheelPopUp : public KVXView {
     // The generated sectors, in sector order, and separator lines.
     std::vector<engine::Ref<KVXPickerWheelItem>> PickerWheelItemList;
     std::vector<engine::Ref<engine::SceneObject>> LineList;
-    // The part that turns.
+    // The disc that turns.
     engine::Ref<engine::Transform> PickerWheelTrans;
     // Base spin length in seconds.
     float RotateTime = 4;

@@ -18,7 +18,7 @@ struct NavBakeSettings {
     float cellHeight = 0.05f;
     // Walkable patches smaller than this (square metres) are dropped.
     float minRegionArea = 2.0f;
-    // The mesh keeps only the parts connected to these points; with none, the largest connected part.
+    // The mesh keeps only the regions connected to these points; with none, the largest connected region.
     // Box tops and other patches an agent cannot walk to are not kept as islands.
     std::vector<Vector3> reachableFrom;
 };

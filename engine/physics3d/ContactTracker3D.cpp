@@ -46,7 +46,7 @@ class BoxCandidates : public btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*> found;
 };
 
-// Collects the parts of `other` whose shapes touch the trigger.
+// Collects the child shapes of `other` that touch the trigger.
 class TouchingParts : public btCollisionWorld::ContactResultCallback {
   public:
     explicit TouchingParts(const btCollisionObject* other) : other_(other) {}
@@ -111,7 +111,7 @@ void ContactTracker3D::GatherManifold(const btPersistentManifold* manifold) {
     const btCollisionObject* body0 = manifold->getBody0();
     const btCollisionObject* body1 = manifold->getBody1();
     const int count = manifold->getNumContacts();
-    // Objects of one part give one pair for the whole manifold; compound bodies name the part per point.
+    // Objects of one shape give one pair for the whole manifold; compound bodies name the child shape per point.
     const bool single = !PhysicsWorld3D::HasParts(body0) && !PhysicsWorld3D::HasParts(body1);
     Pair* pair = nullptr;
     Collider* x = nullptr;

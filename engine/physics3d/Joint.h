@@ -1,7 +1,7 @@
 #pragma once
 // Joint: ties its object's Body3D to a connected body (a ragdoll's part to its parent part). The joint
 // sits at `anchor` in the object's own space; a fixed joint holds the two bodies as they were when it was
-// made, a cone joint lets the part swing within `swingLimit` degrees of how it was and twist about its
+// made, a cone joint lets the jointed body swing within `swingLimit` degrees of how it was and twist about its
 // own x axis within `twistLimit`. Jointed bodies do not collide with each other. A joint between
 // kinematic bodies does nothing until they turn dynamic, so a ragdoll falls when its bodies do.
 #include <memory>

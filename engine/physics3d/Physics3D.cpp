@@ -38,7 +38,7 @@ bool Accepts(const Collider* collider, std::int32_t mask, bool triggers) {
     return collider != nullptr && OnLayers(collider, mask) && (triggers || !collider->isTrigger());
 }
 
-// The part index Bullet reports for a hit on a compound shape (-1 otherwise).
+// The child-shape index Bullet reports for a hit on a compound shape (-1 otherwise).
 int PartIndex(const btCollisionWorld::LocalShapeInfo* info) {
     return info != nullptr && info->m_shapePart == -1 ? info->m_triangleIndex : -1;
 }

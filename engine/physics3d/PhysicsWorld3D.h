@@ -72,11 +72,11 @@ class PhysicsWorld3D {
     Vector3 gravity() const { return gravity_; }
     void SetGravity(const Vector3& value);
 
-    // The collider of a collision object's part (`child` is the part index reported by Bullet).
+    // The collider of one of a collision object's child shapes (`child` is the index Bullet reports).
     static Collider* ColliderOf(const btCollisionObject* object, int child);
     // The body a collision object belongs to (the object's own body, or a collider's attached body).
     static Body3D* BodyOf(const btCollisionObject* object);
-    // True for a body whose shape has several parts (Bullet then reports the part of each contact).
+    // True for a body with several child shapes (Bullet then reports the child shape of each contact).
     static bool HasParts(const btCollisionObject* object);
     // A collider's body and whether it contains a point, as of the last sync.
     static Body3D* AttachedOf(const Collider* collider);

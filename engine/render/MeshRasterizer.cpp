@@ -604,7 +604,7 @@ bool SetUpShadows(const DrawList& list, const std::vector<ItemState>& states, co
         anyReceiver = true;
     }
     if (!anyReceiver) return false;
-    // Only the part of the receivers the camera sees near enough.
+    // Only the stretch of the receivers the camera sees near enough.
     const Bounds seen = ViewBox(view, kShadowReach);
     if (!area.Intersects(seen)) return false;
     area.SetMinMax(Vector3::Max(area.min(), seen.min()), Vector3::Min(area.max(), seen.max()));

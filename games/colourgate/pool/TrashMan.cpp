@@ -130,7 +130,7 @@ SceneObject* TrashMan::spawn(const std::string& templateName, const Vector3& pos
         auto found = pool->_poolNameToInstanceId.find(templateName);
         if (found != pool->_poolNameToInstanceId.end()) return spawn(found->second, position, rotation);
     }
-    Log::Error("attempted to spawn a GameObject from recycle bin (" + templateName +
+    Log::Error("attempted to spawn a scene object from recycle bin (" + templateName +
                ") but there is no recycle bin setup for it");
     return nullptr;
 }
@@ -163,7 +163,7 @@ void TrashMan::manageRecycleBin(TrashManRecycleBin bin) {
     if (!pool || !bin.templateObject) return;
     const std::string name = bin.templateObject.name();
     if (pool->_poolNameToInstanceId.contains(name)) {
-        Log::Error("Cannot manage the recycle bin because there is already a GameObject with the name (" +
+        Log::Error("Cannot manage the recycle bin because there is already a scene object with the name (" +
                    name + ") being managed");
         return;
     }

@@ -7,8 +7,8 @@
 
 namespace Tandemtrek {
 
-void ButtonChangeSize::OnTriggerEnter(engine::Collider2D* other) {
-    ButtonIngameController::OnTriggerEnter(other);
+void ButtonChangeSize::OnOverlapBegin2D(engine::Collider2D* other) {
+    ButtonIngameController::OnOverlapBegin2D(other);
     if (other == nullptr || other->GetComponent<Player>() == nullptr) return;
     PlaySound(isBigger ? "Increase Size" : "Decrease Size");
 }

@@ -13,7 +13,7 @@ class ButtonChangeSize : public ButtonIngameController {
     float speed = 1.0f;
     bool isBigger = true;
 
-    void OnTriggerEnter(engine::Collider2D* other) override;
+    void OnOverlapBegin2D(engine::Collider2D* other) override;
     void OnFrame() override;
 
     std::string TypeName() const override { return "ButtonChangeSize"; }

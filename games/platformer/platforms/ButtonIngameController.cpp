@@ -23,12 +23,12 @@ std::vector<engine::Collider2D*> ButtonIngameController::DynamicOverlaps(
     return found;
 }
 
-void ButtonIngameController::OnTriggerEnter(engine::Collider2D* other) {
+void ButtonIngameController::OnOverlapBegin2D(engine::Collider2D* other) {
     if (IsPressed || other == nullptr || !other->sceneObject()->CompareTag("Dynamic")) return;
     PressButton(other);
 }
 
-void ButtonIngameController::OnTriggerExit(engine::Collider2D* other) {
+void ButtonIngameController::OnOverlapEnd2D(engine::Collider2D* other) {
     if (isHold || !IsPressed) return;
     if (!DynamicOverlaps(other).empty()) return;
     ReleaseButton(other);

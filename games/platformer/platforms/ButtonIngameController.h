@@ -23,14 +23,12 @@ class ButtonIngameController : public engine::Component {
     // Run at every press and release.
     engine::Signal<> OnStateChange;
 
-    virtual void OnTriggerEnter(engine::Collider2D* other);
-    virtual void OnTriggerExit(engine::Collider2D* other);
     virtual void PressButton(engine::Collider2D* other);
     virtual void ReleaseButton(engine::Collider2D* other);
 
     void OnCreate() override;
-    void OnOverlapBegin2D(engine::Collider2D* other) override { OnTriggerEnter(other); }
-    void OnOverlapEnd2D(engine::Collider2D* other) override { OnTriggerExit(other); }
+    void OnOverlapBegin2D(engine::Collider2D* other) override;
+    void OnOverlapEnd2D(engine::Collider2D* other) override;
 
     std::string TypeName() const override { return "ButtonIngameController"; }
 

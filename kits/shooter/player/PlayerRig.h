@@ -4,7 +4,7 @@
 // its "Camera Holder" (box collider off until the camera falls at death), the lean and bob stages,
 // the "Main Camera" (tag "MainCamera": sphere collider, look-at probe, landing animations), the
 // "Weapon holder" and the sway stage; the input hub, timed actions and sounds; and the HUD. Games
-// choose the parts they take.
+// choose the pieces they take.
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 

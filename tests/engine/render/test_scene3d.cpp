@@ -264,7 +264,7 @@ TEST_F(Scene3DTest, AQuadOfTwoTrianglesCoversEachPixelOnce) {
 }
 
 TEST_F(Scene3DTest, GeometryCrossingTheNearPlaneIsClippedNotLost) {
-    // A long floor that starts behind the camera: the part in front still fills the lower screen.
+    // A long floor that starts behind the camera: what lies in front still fills the lower screen.
     MakePerspectiveCamera({0, 1, 0}, {0, 1, 1});
     MakeMesh("Floor", Mesh::Plane(1, 200, 1), {0, 0, 0}, Color::green, Shading::Unlit);
     const Framebuffer frame = Draw();
