@@ -7,6 +7,7 @@
 #include "app/NumScene.h"
 #include "games/miningmerge/GameController.h"
 #include "games/miningmerge/GameManager.h"
+#include "games/miningmerge/Players.h"
 #include "games/miningmerge/SoundManager.h"
 
 namespace Digfuse {
@@ -223,6 +224,56 @@ void UiManager::show_panel_new_character_monster() {
 void UiManager::show_panel_new_character_warrior() {
     SetGameRun(false);
     Sound("upgrade");
+}
+
+void UiManager::btn_fight() {
+    Show(game_control, false);
+    Show(btn_retr, true);
+    Show(btn_cadre, false);
+    Show(btn_setting, false);
+    if (Players* side = engine::FindFirst<Players>()) side->choose_enemy_for_fight_start();
+}
+
+void UiManager::btn_retry() {
+    Ads()->ShowInterstitial("retry");
+    Sound("button");
+    ReloadGame();
+}
+
+void UiManager::btn_next() {
+    if (GameManager* store = GameManager::instance) store->setLevel(ClampedSum(store->getlevel(), 1));
+    ReloadGame();
+}
+
+void UiManager::ReloadGame() {
+    engine::Scenes::LoadScene(static_cast<int>(NumScene::GameDigfuseScene));
+}
+
+void UiManager::show_lose() {
+    if (IsWin) {
+        Sound("win");
+        StartRoutine(WinPanel());
+    } else {
+        Sound("lose");
+        StartRoutine(LosePanel());
+    }
+}
+
+engine::Routine UiManager::LosePanel() {
+    SetText(txt_earning_lose, "+" + std::to_string(total_coin_in_level) + "$");
+    co_await engine::Wait::Seconds(kLosePanelDelay);
+    Show(lose_panel, true);
+    Show(ingame, false);
+    Ads()->ShowInterstitial("Lose");
+}
+
+engine::Routine UiManager::WinPanel() {
+    if (GameManager* store = GameManager::instance) store->setLevel(ClampedSum(store->getlevel(), 1));
+    SetText(txt_earning_win, "+" + std::to_string(total_coin_in_level) + "$");
+    co_await engine::Wait::Seconds(kWinPanelDelay);
+    Show(winpanel, true);
+    Show(ingame, false);
+    Ads()->ShowInterstitial("Win");
 }
 
 void UiManager::BackHomeMain() {

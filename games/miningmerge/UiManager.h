@@ -1,6 +1,6 @@
 #pragma once
 // UiManager: the game scene's screen: coins, level, the buy buttons with their rising prices and
-// their rewarded-ad twins, the card and settings panels, and the way home.
+// their rewarded-ad twins, the card and settings panels, the fight and its end panels, and the way home.
 #include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -64,11 +64,17 @@ class UiManager : public engine::Component {
     void btn_open_setting();
     void btn_close_new_character_monster_panel();
     void btn_close_new_character_warrior_panel();
+    // Hides the board's controls and starts the fight.
+    void btn_fight();
+    void btn_retry();
+    void btn_next();
     void BackHomeMain();
 
     void increase_money(int nbr);
     void calcul_total_coin_in_level(int nbr);
     void show_win();
+    // The player's side is empty: the win panel when a chest was reached, else the lose panel.
+    void show_lose();
     void _vibrate() {}
     void show_panel_new_character_monster();
     void show_panel_new_character_warrior();
@@ -78,7 +84,13 @@ class UiManager : public engine::Component {
     bool warriorAdPending() const { return warriorAdPending_; }
 
   private:
+    static constexpr float kLosePanelDelay = 1.5f;
+    static constexpr float kWinPanelDelay = 2.5f;
+
     static void Sound(const char* name);
+    static void ReloadGame();
+    engine::Routine LosePanel();
+    engine::Routine WinPanel();
     void SetGameRun(bool run);
     void RefreshCoins();
     // Shows a buy button's ad twin in its place once the balance no longer pays its price.
