@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Signal.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ class Item : public engine::Component {
     Item* weaponMagazine = nullptr;
     OnUseEvent onUseEvent;
     OnPickupEvent onPickupEvent;
+    // The template this item's object was made from: splitting a stack makes another from it.
+    engine::Template madeFrom;
 
     std::string TypeName() const override { return "Item"; }
 };

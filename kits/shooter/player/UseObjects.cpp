@@ -4,12 +4,14 @@
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "kits/shooter/inventory/InventoryManager.h"
 #include "kits/shooter/inventory/Item.h"
+#include "kits/shooter/inventory/MGInventory.h"
 #include "kits/shooter/player/CabProbeTarget.h"
 #include "kits/shooter/player/InputManager.h"
 #include "kits/shooter/player/SoundManager.h"
@@ -43,6 +45,7 @@ void UseObjects::OnStart() {
         useCursor->SetActive(false);
     }
     input = engine::FindFirst<InputManager>();
+    inventory = engine::FindFirst<MGInventory::MGInventory>(true);
     weaponManager = engine::FindFirst<WeaponManager>(true);
     soundManager = engine::FindFirst<SoundManager>(true);
     if (InputManager::useMobileInput) {
@@ -77,8 +80,22 @@ void UseObjects::Pickup() {
     if (object->CompareTag("Item")) {
         useState = true;
         use = object;
-        const MGInventory::Item* item = object->GetComponent<MGInventory::Item>();
+        MGInventory::Item* item = object->GetComponent<MGInventory::Item>();
         ShowCursor(true, item ? item->title : (useText ? useText->text : std::string()));
+        if (item && inventory) {
+            if (!InputManager::useMobileInput) {
+                if (input && engine::Input::GetKeyDown(input->Use) && inventory->AddItem(item) &&
+                    soundManager)
+                    soundManager->Pickup();
+            } else if (useButton) {
+                useButton->onClick.RemoveAllListeners();
+                MGInventory::MGInventory* into = inventory;
+                engine::Ref<MGInventory::Item> taken(item);
+                useButton->onClick.AddListener([into, taken] {
+                    if (taken) into->AddItem(taken.get());
+                });
+            }
+        }
         use = nullptr;
     } else if (object->CompareTag("LootBox")) {
         ShowCursor(true, "Inspect");

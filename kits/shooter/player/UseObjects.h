@@ -11,6 +11,10 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
+namespace MGInventory {
+class MGInventory;
+}
+
 namespace MossgateFPS {
 
 class InputManager;
@@ -24,6 +28,7 @@ class UseObjects : public engine::Component {
     engine::SceneObject* useCursor = nullptr;
     engine::Text* useText = nullptr;
     InputManager* input = nullptr;
+    MGInventory::MGInventory* inventory = nullptr;
     engine::Button* useButton = nullptr;
     static bool useState;
     engine::Ref<CabProbeTarget> TrainC;

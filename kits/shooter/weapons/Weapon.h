@@ -1,11 +1,14 @@
 #pragma once
 // A weapon the player holds: its fire and reload steps as the player's controls reach them.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace MossgateFPS {
 
 class Weapon : public engine::Component {
   public:
+    std::string weaponName;
     bool reloading = false;
     bool setAim = false;
 

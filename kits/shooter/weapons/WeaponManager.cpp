@@ -18,6 +18,10 @@ void WeaponManager::UnhideWeapon() {
     weaponToUnhide = nullptr;
 }
 
+void WeaponManager::EquipmentPanelDisableRemovedWeapon(const std::string& title) {
+    if (!title.empty() && activeWeapon && activeWeapon->weaponName == title) HideWeapon();
+}
+
 void WeaponManager::HideWeaponOnDeath() {
     HideWeapon();
 }

@@ -1,0 +1,57 @@
+#include "kits/shooter/inventory/MGFPSInventoryExtended.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Statics.h"
+#include "kits/shooter/inventory/InventoryItem.h"
+#include "kits/shooter/inventory/Item.h"
+#include "kits/shooter/inventory/MGInventory.h"
+
+namespace MGInventory {
+
+MGFPSInventoryExtended::Entries MGFPSInventoryExtended::ammoItems;
+
+namespace {
+[[maybe_unused]] const bool registered = engine::Statics::Register(
+    &MGFPSInventoryExtended::ammoItems, [] { MGFPSInventoryExtended::ammoItems.clear(); });
+}  // namespace
+
+std::optional<MGFPSInventoryExtended::Entries> MGFPSInventoryExtended::SearchItemWithCount(
+    const MGInventory* inventory, const engine::SceneObject* itemObject, int itemsValue) {
+    const Item* kind = itemObject ? itemObject->GetComponent<Item>() : nullptr;
+    if (!inventory || !kind) return std::nullopt;
+    Entries found;
+    for (InventoryItem* entry : inventory->inventoryItems) {
+        if (entry->item && entry->item->id == kind->id) found.push_back(entry);
+        if (static_cast<int>(found.size()) == itemsValue) return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<MGFPSInventoryExtended::Entries> MGFPSInventoryExtended::SearchItemsForBuilding(
+    const MGInventory* inventory, const std::vector<engine::SceneObject*>& itemObjects,
+    const std::vector<int>& itemsValues) {
+    if (itemObjects.size() != itemsValues.size()) return std::nullopt;
+    Entries all;
+    for (std::size_t i = 0; i < itemObjects.size(); ++i) {
+        std::optional<Entries> found = SearchItemWithCount(inventory, itemObjects[i], itemsValues[i]);
+        if (!found) return std::nullopt;
+        all.insert(all.end(), found->begin(), found->end());
+    }
+    return all;
+}
+
+void MGFPSInventoryExtended::UseGrenade(MGInventory* inventory) {
+    if (!inventory) return;
+    for (InventoryItem* entry : inventory->inventoryItems) {
+        Item* item = entry->item.get();
+        if (!item || item->title != "Grenade") continue;
+        item->onUseEvent.Invoke();
+        if (item->stackable && item->stackSize > 1)
+            --item->stackSize;
+        else
+            inventory->RemoveItem(entry);
+        return;
+    }
+}
+
+}  // namespace MGInventory

@@ -1,0 +1,34 @@
+#pragma once
+// How weapons, building and saving reach the inventory: the ammunition entries of this frame, entries
+// counted by item kind, and using up one grenade.
+#include <optional>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace MGInventory {
+
+class InventoryItem;
+class MGInventory;
+
+class MGFPSInventoryExtended {
+  public:
+    using Entries = std::vector<InventoryItem*>;
+
+    // Every entry of item type "Ammo", rebuilt by the inventory each frame in its order.
+    static Entries ammoItems;
+
+    // The first `itemsValue` entries of the kind of the item on `itemObject` (entries, not stack
+    // counts); none when there are fewer.
+    static std::optional<Entries> SearchItemWithCount(const MGInventory* inventory,
+                                                      const engine::SceneObject* itemObject, int itemsValue);
+    // Every pair's entries in order; none unless each pair is found (or the lists differ in length).
+    static std::optional<Entries> SearchItemsForBuilding(const MGInventory* inventory,
+                                                         const std::vector<engine::SceneObject*>& itemObjects,
+                                                         const std::vector<int>& itemsValues);
+    static void UseGrenade(MGInventory* inventory);
+};
+
+}  // namespace MGInventory
