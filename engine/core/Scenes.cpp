@@ -87,6 +87,12 @@ void Scenes::ClearTable() { Table().clear(); }
 bool Scenes::HasScene(int buildIndex) { return Table().count(buildIndex) > 0; }
 bool Scenes::HasScene(std::string_view name) { return IndexOf(name).has_value(); }
 
+std::vector<std::string> Scenes::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& [index, entry] : Table()) names.push_back(entry.name);
+    return names;
+}
+
 int Scenes::sceneCount() {
     return Table().empty() ? 0 : Table().rbegin()->first + 1;
 }

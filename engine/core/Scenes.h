@@ -43,6 +43,8 @@ public:
     static bool HasScene(int buildIndex);
     static bool HasScene(std::string_view name);
     static int sceneCount();
+    // Every scene's name, by build index.
+    static std::vector<std::string> SceneNames();
 
     // Loads at the end of the current frame; an unknown scene logs and changes nothing.
     static void LoadScene(int buildIndex);

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Display.h"
 #include "engine/core/Frame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -118,6 +120,45 @@ public:
         box_ = box;
         Renderer::SetLiveTarget(&frame_, std::min(box_.scale, kMaxDrawScale));
         ApplyCursor();
+        ApplyDisplay();
+    }
+
+    // Offers the display's sizes, applies a size the game asked for and reports the size in use.
+    void ApplyDisplay() {
+        if (!displayListed_) {
+            displayListed_ = true;
+            ListDisplaySizes();
+            requestsSeen_ = Display::requests();
+        }
+        if (Display::requests() != requestsSeen_) {
+            requestsSeen_ = Display::requests();
+            const Resolution wanted = Display::currentResolution();
+            SDL_SetWindowFullscreen(window_, Display::fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (!Display::fullScreen()) SDL_SetWindowSize(window_, wanted.width, wanted.height);
+            stale_ = true;
+        }
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        Display::NoteCurrent({w, h}, full);
+    }
+
+    void ListDisplaySizes() {
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        std::vector<Resolution> sizes;
+        const int modes = SDL_GetNumDisplayModes(display);
+        for (int i = 0; i < modes; ++i) {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
+            const Resolution size{mode.w, mode.h};
+            if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+        }
+        if (sizes.empty()) return;
+        std::sort(sizes.begin(), sizes.end(), [](const Resolution& a, const Resolution& b) {
+            return a.width != b.width ? a.width < b.width : a.height < b.height;
+        });
+        Display::SetResolutions(std::move(sizes));
     }
 
     // Shows, hides, holds or locks the cursor as the game last asked.
@@ -369,6 +410,8 @@ private:
     CursorLockMode cursorLock_ = CursorLockMode::None;
     // Touch fingers to pointer ids (0: the finger SDL also reports as the mouse).
     std::map<SDL_FingerID, int> fingers_;
+    bool displayListed_ = false;
+    int requestsSeen_ = 0;
 };
 
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
