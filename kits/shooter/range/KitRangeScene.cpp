@@ -17,6 +17,7 @@
 #include "kits/shooter/player/KitSounds.h"
 #include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/range/BoothLamps.h"
+#include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/WaterVolumePostProcessing.h"
 #include "kits/shooter/world/WaterVolumeTrigger.h"
@@ -190,6 +191,7 @@ void BuildRange(bool mobileInput) {
     options.mobileInput = mobileInput;
     options.cab = booth;
     BuildPlayerRig(options);
+    BuildRangeHelp(mobileInput);
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }
 
