@@ -287,12 +287,7 @@ SceneObject* BuildPracticeStage() {
 
     BuildCheckPoint(t, Vector3(17.5f, 2.5f, 0));
 
-    SceneObject* spikes = Piece("SpikePit", t, Art::Spikes(6), Color::white, Vector3::zero, 4);
-    spikes->transform()->SetPosition(Vector3(21.0f, 1.5f, 0));
-    auto* spikeTrigger = spikes->AddComponent<BoxCollider2D>(Vector2(3.0f, 0.45f));
-    spikeTrigger->SetOffset(Vector2(0, 0.225f));
-    spikeTrigger->SetIsTrigger(true);
-    spikes->AddComponent<Trap>();
+    BuildSpikes(t, Vector3(21.0f, 1.5f, 0), 3);
 
     BuildDoor(t, Vector3(28.0f, 2.5f, 0));
 
@@ -461,6 +456,16 @@ WorldText* BuildSign(Transform* stage, Vector3 position, const char* text, int f
     return Sign(stage, position, text, fontSize);
 }
 
+SceneObject* BuildSpikes(Transform* stage, Vector3 position, int width) {
+    SceneObject* spikes = Piece("SpikePit", stage, Art::Spikes(2 * width), Color::white, Vector3::zero, 4);
+    spikes->transform()->SetPosition(position);
+    auto* trigger = spikes->AddComponent<BoxCollider2D>(Vector2(static_cast<float>(width), 0.45f));
+    trigger->SetOffset(Vector2(0, 0.225f));
+    trigger->SetIsTrigger(true);
+    spikes->AddComponent<Trap>();
+    return spikes;
+}
+
 SceneObject* BuildCheckPoint(Transform* stage, Vector3 position) {
     SceneObject* flag = Piece("CheckPoint", stage, Art::Flag(), Color::white, Vector3::zero, 2);
     flag->tag = "CheckPoint";
@@ -509,10 +514,21 @@ engine::Template PracticeStageTemplate() {
 }
 
 std::vector<engine::Template> TandemtrekStages() {
-    return {LobbyTemplate(), PracticeStageTemplate(), Stage3Template(), Stage5Template()};
+    return {LobbyTemplate(),  PracticeStageTemplate(), Stage2Template(),
+            Stage3Template(), Stage4Template(),        Stage5Template()};
 }
 
-void BuildTandemtrekGame(std::vector<engine::Template> stageList) {
+EarlierStageLists TandemtrekEarlierStageLists() {
+    EarlierStageLists earlier;
+    earlier.lists = {
+        {0, 1},        // the lobby and the practice stage
+        {0, 1, 5},     // then the laser stage
+        {0, 1, 3, 5},  // then the lift stage before it
+    };
+    return earlier;
+}
+
+void BuildTandemtrekGame(std::vector<engine::Template> stageList, EarlierStageLists earlier) {
     DefineLayers();
     BuildCamera();
     SceneObject::Create("AdsGameManager")->AddComponent<AdsGameManager>();
@@ -531,11 +547,12 @@ void BuildTandemtrekGame(std::vector<engine::Template> stageList) {
     stages->endStageDelay = 1.0f;
     stages->unlockAll = false;
     stages->Stages = std::move(stageList);
+    stages->earlierStageLists = std::move(earlier);
     BuildInterface(stages, menus, hearts);
 }
 
 void BuildTandemtrekMainScene() {
-    BuildTandemtrekGame(TandemtrekStages());
+    BuildTandemtrekGame(TandemtrekStages(), TandemtrekEarlierStageLists());
 }
 
 }  // namespace Tandemtrek

@@ -5,6 +5,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
+#include "games/platformer/save/EarlierStageLists.h"
 
 namespace engine {
 class SceneObject;
@@ -37,6 +38,8 @@ engine::SceneObject* BuildDoorFrame(engine::Transform* stage, engine::Vector3 po
 void BuildBlock(const char* name, engine::Transform* stage, int c0, int r0, int c1, int r1);
 engine::WorldText* BuildSign(engine::Transform* stage, engine::Vector3 position, const char* text,
                              int fontSize = 4);
+// A row of spikes `width` units wide, its bottom middle at `position`: a touch costs a heart.
+engine::SceneObject* BuildSpikes(engine::Transform* stage, engine::Vector3 position, int width);
 // A checkpoint flag standing at `position`.
 engine::SceneObject* BuildCheckPoint(engine::Transform* stage, engine::Vector3 position);
 engine::SceneObject* BuildKey(engine::Transform* stage, engine::Vector3 position);
@@ -44,9 +47,11 @@ engine::SceneObject* BuildKey(engine::Transform* stage, engine::Vector3 position
 engine::Template PracticeStageTemplate();
 // The game's stages, the lobby first.
 std::vector<engine::Template> TandemtrekStages();
+// Where the stages of the earlier builds' lists are in `TandemtrekStages()`.
+EarlierStageLists TandemtrekEarlierStageLists();
 
-// The whole game on `stages`, the lobby first.
-void BuildTandemtrekGame(std::vector<engine::Template> stages);
+// The whole game on `stages`, the lobby first; progress saved under one of `earlier` is moved onto it.
+void BuildTandemtrekGame(std::vector<engine::Template> stages, EarlierStageLists earlier = {});
 void BuildTandemtrekMainScene();
 
 }  // namespace Tandemtrek

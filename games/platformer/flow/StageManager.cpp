@@ -43,7 +43,8 @@ void StageManager::OnStart() {
     SaveLoadManager* saves = SaveLoadManager::Instance();
     if (saves == nullptr)
         engine::Log::Warning("StageManager: no SaveLoadManager in the scene; progress is not kept");
-    const GameProgressData saved = saves != nullptr ? saves->LoadProgress() : GameProgressData::Default();
+    GameProgressData saved = saves != nullptr ? saves->LoadProgress() : GameProgressData::Default();
+    earlierStageLists.MapOnto(saved, Stages.size());
     UnlockedStages.assign(Stages.size(), false);
     PassedStages.assign(Stages.size(), false);
     if (unlockAll) std::fill(UnlockedStages.begin(), UnlockedStages.end(), true);

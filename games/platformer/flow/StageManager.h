@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "games/platformer/flow/MenuManager.h"
+#include "games/platformer/save/EarlierStageLists.h"
 
 namespace Tandemtrek {
 
@@ -27,6 +28,8 @@ class StageManager : public MonoSingleton<StageManager> {
     bool unlockAll = false;
     // The stage templates, the lobby first.
     std::vector<engine::Template> Stages;
+    // How progress saved under an earlier, shorter stage list is read.
+    EarlierStageLists earlierStageLists;
     std::vector<bool> UnlockedStages;
     std::vector<bool> PassedStages;
     int CurrentStageIndex = 0;

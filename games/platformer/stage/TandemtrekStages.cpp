@@ -39,6 +39,42 @@ PlayersManager* Players(Transform* t, int count, float x, float y) {
 
 }  // namespace
 
+SceneObject* BuildStage2() {
+    SceneObject* stage = NewStage("Stage2");
+    Transform* t = stage->transform();
+    Backdrop(t, 58);
+
+    BuildBlock("WallLeft", t, -3, 0, -1, 14);
+    BuildBlock("Floor", t, 0, 0, 12, 2);
+    BuildBlock("Upper", t, 13, 0, 32, 6);
+    BuildBlock("CorridorRoof", t, 17, 9, 26, 14);
+    BuildBlock("Lower", t, 33, 0, 45, 2);
+    BuildBlock("Shelf", t, 37, 5, 40, 5);
+    BuildBlock("ExitLedge", t, 46, 0, 56, 5);
+    BuildBlock("WallRight", t, 57, 0, 60, 14);
+
+    BuildSign(t, Vector3(4.5f, 6.0f, 0), "Too heavy? Push with a friend on your head");
+    BuildSign(t, Vector3(21.5f, 10.0f, 0), "Boxes in a row move together");
+    BuildSign(t, Vector3(38.5f, 8.0f, 0), "Drop the box for a step");
+
+    // Counted 2: one character alone cannot move it, one carrying the other can. Pushed against the
+    // upper floor it is the step up.
+    Pieces::Box(t, Vector3(6, 3, 0), 2, 2, 2);
+
+    // A corridor too low to jump the boxes in it: 1.6 high.
+    Pieces::Platform(t, Vector3(17, 8.6f, 0), 10, Pieces::StonePack(), Direction::Down);
+    for (const float x : {18.0f, 19.0f, 20.0f}) Pieces::Box(t, Vector3(x, 7, 0), 1, 1, 1);
+
+    // Reached by standing on a partner; pushed off either side it lands on the lower floor.
+    Pieces::Box(t, Vector3(39, 6, 0), 1, 1, 1);
+
+    BuildKey(t, Vector3(48.5f, 6.35f, 0));
+    BuildDoor(t, Vector3(53.0f, 5.5f, 0));
+
+    Players(t, 2, 3.0f, 3.0f);
+    return stage;
+}
+
 SceneObject* BuildStage3() {
     SceneObject* stage = NewStage("Stage3");
     Transform* t = stage->transform();
@@ -70,6 +106,51 @@ SceneObject* BuildStage3() {
     BuildDoor(t, Vector3(37.0f, 2.5f, 0));
 
     Players(t, 2, 3.0f, 3.0f);
+    return stage;
+}
+
+SceneObject* BuildStage4() {
+    SceneObject* stage = NewStage("Stage4");
+    Transform* t = stage->transform();
+    Backdrop(t, 69);
+
+    BuildBlock("WallLeft", t, -3, 0, -1, 14);
+    BuildBlock("Floor", t, 0, 0, 7, 2);
+    BuildBlock("ShuttlePit", t, 8, 0, 15, 0);
+    BuildBlock("Middle", t, 16, 0, 23, 2);
+    BuildBlock("PadLedge", t, 24, 0, 31, 5);
+    BuildBlock("BlinkPit", t, 32, 0, 48, 0);
+    BuildBlock("LiftLedge", t, 49, 0, 54, 5);
+    BuildBlock("LiftShaft", t, 55, 0, 56, 3);
+    BuildBlock("DoorLedge", t, 57, 0, 65, 9);
+    BuildBlock("WallRight", t, 66, 0, 69, 18);
+
+    BuildSign(t, Vector3(4.0f, 6.0f, 0), "Three of you: Tab swaps");
+    BuildSign(t, Vector3(19.5f, 6.0f, 0), "Jump pad!");
+    BuildSign(t, Vector3(40.0f, 9.0f, 0), "Wait for the steps");
+    BuildSign(t, Vector3(52.0f, 9.0f, 0), "Step on to ride up");
+
+    BuildSpikes(t, Vector3(11.5f, 0.5f, 0), 8);
+    Pieces::Shuttle(t, Vector3(8, 2.0f, 0), Vector3(13, 2.0f, 0), 3);
+
+    BuildCheckPoint(t, Vector3(17.0f, 2.5f, 0));
+    Pieces::JumpPad(t, Vector3(22.0f, 2.5f, 0));
+
+    BuildCheckPoint(t, Vector3(26.0f, 5.5f, 0));
+    BuildSpikes(t, Vector3(40.0f, 0.5f, 0), 17);
+    // Each shows a second after the one before, so the steps appear as a wave to follow.
+    Pieces::BlinkPlatform(t, Vector3(34, 5.0f, 0), 3, 0.0f);
+    Pieces::BlinkPlatform(t, Vector3(39, 5.0f, 0), 3, 1.0f);
+    Pieces::BlinkPlatform(t, Vector3(44, 5.0f, 0), 3, 2.0f);
+
+    BuildCheckPoint(t, Vector3(50.0f, 5.5f, 0));
+    // Comes back down for the next one once its rider has stepped off.
+    Pieces::StepOnPlatform(t, Vector3(55, 5.0f, 0), Vector3(55, 9.0f, 0), 2, true);
+
+    BuildKey(t, Vector3(59.5f, 10.35f, 0));
+    BuildDoor(t, Vector3(63.0f, 9.5f, 0));
+
+    Players(t, 3, 3.5f, 3.0f);
     return stage;
 }
 
@@ -114,8 +195,16 @@ SceneObject* BuildStage5() {
     return stage;
 }
 
+engine::Template Stage2Template() {
+    return Template::Define("TandemtrekStage2", [] { return BuildStage2(); });
+}
+
 engine::Template Stage3Template() {
     return Template::Define("TandemtrekStage3", [] { return BuildStage3(); });
+}
+
+engine::Template Stage4Template() {
+    return Template::Define("TandemtrekStage4", [] { return BuildStage4(); });
 }
 
 engine::Template Stage5Template() {

@@ -4,14 +4,21 @@
 // door. Drives the app itself (one step per frame), so the benchmark can use it as well.
 #include <functional>
 
+#include <algorithm>
+#include <vector>
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/runner/App.h"
 #include "engine/services/AdService.h"
+
+#include "games/platformer/carry/BoxCountController.h"
 #include "games/platformer/carry/PlatformCountController.h"
 #include "games/platformer/characters/Player.h"
 #include "games/platformer/characters/PlayerController.h"
 #include "games/platformer/characters/PlayersManager.h"
+#include "games/platformer/platforms/PlatformAutoMoveController.h"
+#include "games/platformer/platforms/PlatformBlinkController.h"
+#include "games/platformer/platforms/PlatformMoveWhenTouchController.h"
 #include "games/platformer/platforms/SelfMovableObject.h"
 #include "tests/games/platformer/TandemtrekPilot.h"
 
@@ -137,14 +144,91 @@ class StagePilot : private AppRunner, public BasicPilot<AppRunner> {
         return ThroughDoor(0, 37.0f);
     }
 
+    // Stage 2: blue climbs onto red, and red, carrying blue, pushes the counted box against the upper
+    // floor; both climb it. Blue pushes the row of boxes out of the low corridor, jumps it and drops
+    // to the lower floor under the shelf; red climbs blue onto the shelf and pushes its box down.
+    // Blue pushes that box against the exit ledge and climbs it for the key and the door; red
+    // follows.
+    bool ClearStage2() {
+        if (!SwapTo(1) || !OntoHead(1, 0)) return false;
+        if (!SwapTo(0) || !WalkTo(0, 10.0f, 8)) return false;
+        if (!SwapTo(1) || !WalkTo(1, 15.5f, 6)) return false;
+        if (!SwapTo(0) || !WalkTo(0, 14.0f, 6)) return false;
+        const auto overRow = [](engine::Vector3 at) { return at.x > 27.6f && at.x < 28.3f; };
+        if (!SwapTo(1) || !WalkTo(1, 28.0f, 10)) return false;
+        if (!WalkTo(1, 35.6f, 8, overRow)) return false;
+        if (!SwapTo(0) || !WalkTo(0, 33.8f, 10, overRow)) return false;
+        if (!ClimbOnto(0, 1, 6, 5.5f, 37.2f)) return false;
+        engine::Ref<Tandemtrek::BoxCountController> shelfBox(BoxNear(39.0f, 6.0f));
+        if (!shelfBox || !WalkTo(0, 40.2f, 4)) return false;
+        if (!Until([&] { return shelfBox->transform()->position().y < 3.2f; }, 3)) return false;
+        if (!SwapTo(1) || !ThroughDoor(1, 53.0f, 16)) return false;
+        if (!Until([] { return Current() == 0; }, 2)) return false;
+        return ThroughDoor(0, 53.0f, 16);
+    }
+
+    // Stage 4, each of the three in turn: the shuttle over the spikes, the jump pad onto the ledge,
+    // the blinking steps as they appear one after the other, the lift up to the key and the door.
+    bool ClearStage4() {
+        auto* shuttle = engine::FindFirst<Tandemtrek::PlatformAutoMoveController>();
+        auto* lift = engine::FindFirst<Tandemtrek::PlatformMoveWhenTouchController>();
+        std::vector<Tandemtrek::PlatformBlinkController*> steps =
+            engine::FindAll<Tandemtrek::PlatformBlinkController>();
+        if (shuttle == nullptr || lift == nullptr || steps.size() != 3) return false;
+        std::sort(steps.begin(), steps.end(), [](auto* a, auto* b) {
+            return a->transform()->position().x < b->transform()->position().x;
+        });
+        const auto atGap = [](engine::Vector3 at) {
+            for (const float edge : {31.5f, 36.5f, 41.5f, 46.5f})
+                if (at.x > edge - 0.6f && at.x < edge - 0.2f) return true;
+            return false;
+        };
+        // At the point (a shuttle waits there on its delay, still counted as moving).
+        const auto at = [](Tandemtrek::SelfMovableObject* move, const engine::Vector3& point) {
+            return [move, point] { return move->IsAt(point); };
+        };
+        for (const int index : {0, 1, 2}) {
+            if (!Until([index] { return Current() == index; }, 2) && !SwapTo(index)) return false;
+            if (!WalkTo(index, 7.0f, 6)) return false;
+            if (!Until(at(shuttle, shuttle->Pos1()), 8) || !WalkTo(index, 8.7f, 2)) return false;
+            if (!Until(at(shuttle, shuttle->Pos2()), 6) || !WalkTo(index, 30.8f, 10)) return false;
+            Tandemtrek::PlatformBlinkController* first = steps.front();
+            if (!Until([first] { return first->isShow && first->currentDelay > 1.8f; }, 5)) return false;
+            if (!WalkTo(index, 50.5f, 8, atGap)) return false;
+            if (!Until(at(lift, lift->Pos1()), 8) || !WalkTo(index, 55.6f, 3)) return false;
+            if (!Until(at(lift, lift->Pos2()), 6)) return false;
+            if (!ThroughDoor(index, 63.0f)) return false;
+        }
+        return true;
+    }
+
+    // The box resting nearest (x, y).
+    static Tandemtrek::BoxCountController* BoxNear(float x, float y) {
+        Tandemtrek::BoxCountController* best = nullptr;
+        float bestDistance = 1.0f;
+        for (Tandemtrek::BoxCountController* box : engine::FindAll<Tandemtrek::BoxCountController>()) {
+            const engine::Vector3 at = box->transform()->position();
+            const float distance = std::abs(at.x - x) + std::abs(at.y - y);
+            if (distance < bestDistance) {
+                best = box;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
     // The puzzle stage at `index` of the game's stage list (the lobby is 0, the practice stage 1).
     bool ClearListedStage(int index) {
         // An interstitial asked on the way here is closed first, as a player closes it.
         if (engine::Input::swallowed()) engine::AdService::CloseAd();
         switch (index) {
             case 2:
-                return ClearStage3();
+                return ClearStage2();
             case 3:
+                return ClearStage3();
+            case 4:
+                return ClearStage4();
+            case 5:
                 return ClearStage5();
             default:
                 return false;

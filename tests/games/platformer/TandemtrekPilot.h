@@ -80,24 +80,33 @@ class BasicPilot {
         return reached;
     }
 
-    // The controlled character `climber` jumps onto `base`'s head, then from there onto the ledge.
-    bool ClimbOnto(int climber, int base, float maxSeconds = 6) {
+    // The controlled character `climber` jumps onto `base`'s head.
+    bool OntoHead(int climber, int base, float maxSeconds = 4) {
         const float baseX = Position(base).x;
-        bool onHead = false;
         const bool done = app_.Until(
             [&] {
                 const engine::Vector3 at = Position(climber);
-                const engine::Vector3 below = Position(base);
-                if (!onHead) {
-                    const bool over = at.x >= baseX - 0.15f;
-                    Hold(engine::KeyCode::RightArrow, !over);
-                    Hold(engine::KeyCode::Space, !over && at.x > baseX - 1.6f && Grounded(climber));
-                    onHead = over && Grounded(climber) && at.y > below.y + 0.6f;
-                    return false;
-                }
-                Hold(engine::KeyCode::Space, at.y < 5.6f);
+                const bool over = at.x >= baseX - 0.15f;
+                Hold(engine::KeyCode::RightArrow, !over);
+                Hold(engine::KeyCode::Space, !over && at.x > baseX - 1.6f && Grounded(climber));
+                return over && Grounded(climber) && at.y > Position(base).y + 0.6f;
+            },
+            maxSeconds);
+        Hold(engine::KeyCode::RightArrow, false);
+        Hold(engine::KeyCode::Space, false);
+        return done;
+    }
+
+    // The controlled character `climber` jumps onto `base`'s head, then from there onto the ledge
+    // to the right whose top is at `ledgeTop`, until it stands on it past `ledgeX`.
+    bool ClimbOnto(int climber, int base, float maxSeconds = 6, float ledgeTop = 5.5f, float ledgeX = 13.2f) {
+        if (!OntoHead(climber, base, maxSeconds)) return false;
+        const bool done = app_.Until(
+            [&] {
+                const engine::Vector3 at = Position(climber);
+                Hold(engine::KeyCode::Space, at.y < ledgeTop + 0.1f);
                 Hold(engine::KeyCode::RightArrow, true);
-                return at.y > 5.7f && Grounded(climber) && at.x > 13.2f;
+                return at.y > ledgeTop + 0.2f && Grounded(climber) && at.x > ledgeX;
             },
             maxSeconds);
         Hold(engine::KeyCode::RightArrow, false);

@@ -31,6 +31,24 @@ TEST(PuzzleStages, TheScriptedPlayerClearsStageFive) {
     EXPECT_EQ(PlayerHeart::Instance()->life, PlayerHeart::kMaxLife) << "no beam, button or gap cost a heart";
 }
 
+TEST(PuzzleStages, TheScriptedPlayerClearsStageTwo) {
+    TestApp app(Stage(Stage2Template));
+    app.Frames(3);
+    tandemtrek_test::StagePilot pilot;
+    EXPECT_TRUE(pilot.ClearStage2());
+    EXPECT_EQ(app.log().Count("Stage ended: Passed"), 1);
+    EXPECT_EQ(PlayerHeart::Instance()->life, PlayerHeart::kMaxLife);
+}
+
+TEST(PuzzleStages, TheScriptedPlayerClearsStageFour) {
+    TestApp app(Stage(Stage4Template));
+    app.Frames(3);
+    tandemtrek_test::StagePilot pilot;
+    EXPECT_TRUE(pilot.ClearStage4());
+    EXPECT_EQ(app.log().Count("Stage ended: Passed"), 1);
+    EXPECT_EQ(PlayerHeart::Instance()->life, PlayerHeart::kMaxLife) << "no spike touched";
+}
+
 TEST(PuzzleStages, TheScriptedPlayerClearsStageThree) {
     TestApp app(Stage(Stage3Template));
     app.Frames(3);

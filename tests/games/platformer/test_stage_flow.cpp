@@ -151,6 +151,8 @@ TEST(StageFlow, AFreshInstallOpensTheLobbyWithTheNoticeAndTheTimeStopped) {
     EXPECT_EQ(Prefs::GetInt("ShowPopupMultiplier", 0), 1);
 
     const std::size_t n = stages->Stages.size();
+    EXPECT_EQ(n, 6u) << "the lobby, the practice stage and stages 2 to 5";
+    EXPECT_EQ(std::filesystem::file_size(SaveLoadManager::Path()), 191u);
     std::vector<bool> expected(n, false);
     expected[0] = true;
     EXPECT_EQ(SavedUnlocks(), expected);
@@ -298,6 +300,48 @@ TEST(StageFlow, ASaveShorterOrLongerThanTheListIsCopiedAsFarAsItGoes) {
     EXPECT_EQ(Stages()->UnlockedStages.size(), 10u);
     EXPECT_TRUE(Stages()->UnlockedStages[9]);
     EXPECT_EQ(SavedUnlocks().size(), 10u) << "the lobby's load writes the list's length";
+}
+
+TEST(StageFlow, ProgressSavedUnderAnEarlierStageListKeepsEachStageWhereItIsNow) {
+    // The earlier lists: lobby and practice stage; then the laser stage; then the lift stage before it.
+    struct Case {
+        std::vector<bool> unlocked, passed, wantUnlocked, wantPassed;
+    };
+    const Case cases[] = {
+        // At the laser stage with the lift stage passed: the new stage after each passed one opens.
+        {{1, 1, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 1, 1, 1}, {1, 1, 0, 1, 0, 0}},
+        // At the lift stage: the new stage 2 opens (the practice stage is passed), stage 4 not yet.
+        {{1, 1, 1, 0}, {1, 1, 0, 0}, {1, 1, 1, 1, 0, 0}, {1, 1, 0, 0, 0, 0}},
+        {{1, 1, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
+        {{1, 1, 1}, {1, 1, 0}, {1, 1, 1, 0, 0, 1}, {1, 1, 0, 0, 0, 0}},
+        {{1, 1}, {1, 1}, {1, 1, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unlocked.size());
+        testing_support::TempFolder folder;
+        TestApp::Settings settings = tandemtrek_test::AtStage();
+        settings.options.scene = "7";
+        settings.install = nullptr;
+        settings.dataDir = folder.path();
+        {
+            TestApp app(settings);
+            app.Frames(2);
+            SaveLoadManager::Instance()->SaveProgress(c.unlocked, c.passed);
+        }
+        TestApp app(settings);
+        app.Frames(2);
+        EXPECT_EQ(Stages()->UnlockedStages, c.wantUnlocked);
+        EXPECT_EQ(Stages()->PassedStages, c.wantPassed);
+        EXPECT_EQ(SavedUnlocks(), c.wantUnlocked) << "written back in this list's order";
+        EXPECT_EQ(SavedPasses(), c.wantPassed);
+        EXPECT_EQ(
+            app.log().Count("EarlierStageLists: progress saved with " + std::to_string(c.unlocked.size()) +
+                            " stages is moved onto the 6 stages of this build"),
+            1);
+        app.Restart(settings);
+        app.Frames(2);
+        EXPECT_EQ(Stages()->UnlockedStages, c.wantUnlocked) << "read as it is once it has this list's length";
+    }
 }
 
 TEST(StageFlow, PauseSkipAndTheirAdsAndNothingBehindAnOpenPopup) {
