@@ -8,9 +8,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Collision2D.h"
-#include "engine/physics2d/Body2D.h"
 
 namespace engine {
 namespace {
@@ -22,14 +22,6 @@ Collider2D* ColliderOf(const b2Fixture* fixture) {
 Vector2 VelocityOf(const b2Fixture* fixture) {
     const b2Vec2 v = fixture->GetBody()->GetLinearVelocity();
     return {v.x, v.y};
-}
-
-bool Receives(const SceneObject* object, const std::unordered_set<std::int64_t>& blocked) {
-    if (object == nullptr || !object->activeInHierarchy() || blocked.contains(object->GetInstanceID()))
-        return false;
-    for (const Transform* t = object->transform(); t != nullptr; t = t->parent())
-        if (t->sceneObject()->IsDestroyRequested()) return false;
-    return true;
 }
 
 enum class Phase { Enter, Stay, Exit };
@@ -93,12 +85,11 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
 
 void ContactTracker2D::Clear() {
     pairs_.clear();
-    blocked_.clear();
-    dispatching_ = false;
+    delivery_.Clear();
 }
 
 void ContactTracker2D::NoteDeactivated(const SceneObject* object) {
-    if (dispatching_ && object != nullptr) blocked_.insert(object->GetInstanceID());
+    delivery_.NoteDeactivated(object);
 }
 
 Vector2 ContactTracker2D::BodyVelocity(const Collider2D* collider) {
@@ -178,56 +169,26 @@ void ContactTracker2D::Dispatch() {
             it = pairs_.erase(it);
     }
 
-    dispatching_ = true;
+    delivery_.BeginDispatch();
     for (const Event& event : events) Deliver(event);
-    dispatching_ = false;
-    blocked_.clear();
+    delivery_.EndDispatch();
     events.clear();
     events_.swap(events);
 }
 
 void ContactTracker2D::Deliver(const Event& event) {
-    for (int side = 0; side < 2; ++side) {
-        const Ref<Collider2D>& ownRef = side == 0 ? event.a : event.b;
-        const Ref<Collider2D>& otherRef = side == 0 ? event.b : event.a;
-        Collider2D* own = ownRef.get();
-        if (own == nullptr || own->IsDestroyRequested()) return;
-        const Ref<SceneObject> object(own->sceneObject());
-        if (!Receives(object.get(), blocked_)) {
-            blocked_.insert(own->sceneObject()->GetInstanceID());
-            continue;
-        }
-        const Collision2D& collision = side == 0 ? event.forA : event.forB;
-        // Handlers may add or remove components; the list as it was when delivery began is used.
-        const std::size_t first = targets_.size();
-        for (const auto& component : object->components()) targets_.emplace_back(component.get());
-        const std::size_t last = targets_.size();
-        for (std::size_t i = first; i < last; ++i) {
-            const Ref<Component> target = targets_[i];
-            SceneObject* receiver = object.get();
-            Collider2D* other = otherRef.get();
-            if (!Receives(receiver, blocked_)) {
-                if (receiver != nullptr) blocked_.insert(receiver->GetInstanceID());
-                break;
-            }
-            if (other == nullptr || other->IsDestroyRequested() || ownRef.get() == nullptr) {
-                targets_.resize(first);
-                return;
-            }
-            Component* component = target.get();
-            if (component == nullptr || component->IsDestroyRequested()) continue;
-            if (event.trigger) {
-                if (event.phase == Phase::Enter) component->OnOverlapBegin2D(other);
-                if (event.phase == Phase::Stay) component->OnOverlapStay2D(other);
-                if (event.phase == Phase::Exit) component->OnOverlapEnd2D(other);
-            } else {
-                if (event.phase == Phase::Enter) component->OnContactBegin2D(collision);
-                if (event.phase == Phase::Stay) component->OnContactStay2D(collision);
-                if (event.phase == Phase::Exit) component->OnContactEnd2D(collision);
-            }
-        }
-        targets_.resize(first);
-    }
+    delivery_.Deliver(event.a, event.b, event.forA, event.forB,
+                      [&event](Component* component, Collider2D* other, const Collision2D& collision) {
+                          if (event.trigger) {
+                              if (event.phase == Phase::Enter) component->OnOverlapBegin2D(other);
+                              if (event.phase == Phase::Stay) component->OnOverlapStay2D(other);
+                              if (event.phase == Phase::Exit) component->OnOverlapEnd2D(other);
+                          } else {
+                              if (event.phase == Phase::Enter) component->OnContactBegin2D(collision);
+                              if (event.phase == Phase::Stay) component->OnContactStay2D(collision);
+                              if (event.phase == Phase::Exit) component->OnContactEnd2D(collision);
+                          }
+                      });
 }
 
 }  // namespace engine

@@ -14,12 +14,12 @@
 // collider itself was destroyed by then, those exits are dropped (there is no collider to hand over).
 #include <cstdint>
 #include <map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include <box2d/b2_world_callbacks.h>
 
+#include "engine/core/ContactDelivery.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
 
@@ -68,13 +68,9 @@ class ContactTracker2D : public b2ContactListener {
     void Deliver(const Event& event);
 
     std::map<std::pair<std::int64_t, std::int64_t>, Pair> pairs_;
-    bool dispatching_ = false;
-    // Objects that left the world or were destroyed during the current dispatch.
-    std::unordered_set<std::int64_t> blocked_;
+    ContactDelivery delivery_;
     // Events of the current dispatch, kept between steps to spare allocations.
     std::vector<Event> events_;
-    // Components being delivered to, kept between calls to spare allocations.
-    std::vector<Ref<Component>> targets_;
 };
 
 }  // namespace engine

@@ -10,9 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Transform.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
-#include "engine/physics2d/Body2D.h"
 
 namespace engine {
 namespace {
@@ -30,10 +30,6 @@ std::pair<std::int64_t, std::int64_t> PairKey(const Collider2D* a, const Collide
     const std::int64_t x = a->GetInstanceID();
     const std::int64_t y = b->GetInstanceID();
     return x < y ? std::make_pair(x, y) : std::make_pair(y, x);
-}
-
-bool ValidLayer(int layer) {
-    return layer >= 0 && layer < 32;
 }
 
 int Depth(const Transform* t) {
@@ -148,7 +144,8 @@ void PhysicsWorld2D::WriteBack() {
         if (body->WriteToTransform()) StampWritten(body);
     }
     if (nested.empty()) return;
-    std::stable_sort(nested.begin(), nested.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(nested.begin(), nested.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     auto& written = written_;
     written.clear();
     for (const auto& [depth, body] : nested)
@@ -198,7 +195,7 @@ bool PhysicsWorld2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     if (a == nullptr || b == nullptr) return true;
     const int la = a->sceneObject()->layer;
     const int lb = b->sceneObject()->layer;
-    if (ValidLayer(la) && ValidLayer(lb) && ((ignoredLayers_[la] >> lb) & 1u) != 0) return false;
+    if (!layers_.Collide(la, lb)) return false;
     return !ignoredPairs_.contains(PairKey(a, b));
 }
 
@@ -225,20 +222,12 @@ void PhysicsWorld2D::ForgetCollider(const Collider2D* collider) {
 }
 
 void PhysicsWorld2D::SetIgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    const std::uint32_t bit1 = 1u << layer1;
-    const std::uint32_t bit2 = 1u << layer2;
-    if (ignore) {
-        ignoredLayers_[layer1] |= bit2;
-        ignoredLayers_[layer2] |= bit1;
-    } else {
-        ignoredLayers_[layer1] &= ~bit2;
-        ignoredLayers_[layer2] &= ~bit1;
-    }
+    layers_.SetIgnored(layer1, layer2, ignore);
     RefilterAll();
 }
 
 bool PhysicsWorld2D::GetIgnoreLayerCollision(int layer1, int layer2) const {
-    return ((ignoredLayers_[layer1] >> layer2) & 1u) != 0;
+    return layers_.Ignored(layer1, layer2);
 }
 
 void PhysicsWorld2D::RefilterAll() {

@@ -15,6 +15,7 @@
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include "engine/core/LayerMatrix.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics2d/ContactTracker2D.h"
 
@@ -80,8 +81,7 @@ class PhysicsWorld2D : public b2ContactFilter {
     bool attachmentsDirty_ = false;
     // Pairs of collider ids (lower first) that never collide.
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs_;
-    // Bit j of ignoredLayers_[i]: layers i and j do not collide.
-    std::uint32_t ignoredLayers_[32] = {};
+    LayerMatrix layers_;
 };
 
 }  // namespace engine

@@ -19,14 +19,6 @@ namespace {
 // Points farther apart than this are kept by Bullet for the next steps but do not touch.
 constexpr float kTouchDistance = 0.001f;
 
-bool Receives(const SceneObject* object, const std::unordered_set<std::int64_t>& blocked) {
-    if (object == nullptr || !object->activeInHierarchy() || blocked.contains(object->GetInstanceID()))
-        return false;
-    for (const Transform* t = object->transform(); t != nullptr; t = t->parent())
-        if (t->sceneObject()->IsDestroyRequested()) return false;
-    return true;
-}
-
 // Whether any component on the collider's object has a stay hook of its own (or has not yet shown that
 // it has none). Resting contacts that nobody listens to then cost no stay event and no points.
 bool ListensToStay(const Collider* collider, bool trigger) {
@@ -111,7 +103,8 @@ void ContactTracker3D::GatherManifold(const btPersistentManifold* manifold) {
     const btCollisionObject* body0 = manifold->getBody0();
     const btCollisionObject* body1 = manifold->getBody1();
     const int count = manifold->getNumContacts();
-    // Objects of one shape give one pair for the whole manifold; compound bodies name the child shape per point.
+    // Objects of one shape give one pair for the whole manifold; compound bodies name the child shape per
+    // point.
     const bool single = !PhysicsWorld3D::HasParts(body0) && !PhysicsWorld3D::HasParts(body1);
     Pair* pair = nullptr;
     Collider* x = nullptr;
@@ -171,13 +164,12 @@ void ContactTracker3D::GatherTriggers() {
 
 void ContactTracker3D::Clear() {
     pairs_.clear();
-    blocked_.clear();
     events_.clear();
-    dispatching_ = false;
+    delivery_.Clear();
 }
 
 void ContactTracker3D::NoteDeactivated(const SceneObject* object) {
-    if (dispatching_ && object != nullptr) blocked_.insert(object->GetInstanceID());
+    delivery_.NoteDeactivated(object);
 }
 
 Collision ContactTracker3D::Describe(const Pair& pair, bool forA, bool ending) {
@@ -230,7 +222,7 @@ void ContactTracker3D::Dispatch() {
         else
             it = pairs_.erase(it);
     }
-    dispatching_ = true;
+    delivery_.BeginDispatch();
     // Handlers may run another step (and so another dispatch); this one works on its own list.
     std::vector<Event> events;
     events.swap(events_);
@@ -238,55 +230,25 @@ void ContactTracker3D::Dispatch() {
     std::stable_sort(events.begin(), events.end(),
                      [](const Event& l, const Event& r) { return l.key < r.key; });
     for (const Event& event : events) Deliver(event);
-    dispatching_ = false;
-    blocked_.clear();
+    delivery_.EndDispatch();
     // The event list keeps its storage from step to step.
     events.clear();
     events_.swap(events);
 }
 
 void ContactTracker3D::Deliver(const Event& event) {
-    for (int side = 0; side < 2; ++side) {
-        const Ref<Collider>& ownRef = side == 0 ? event.a : event.b;
-        const Ref<Collider>& otherRef = side == 0 ? event.b : event.a;
-        Collider* own = ownRef.get();
-        if (own == nullptr || own->IsDestroyRequested()) return;
-        const Ref<SceneObject> object(own->sceneObject());
-        if (!Receives(object.get(), blocked_)) {
-            blocked_.insert(own->sceneObject()->GetInstanceID());
-            continue;
-        }
-        const Collision& collision = side == 0 ? event.forA : event.forB;
-        // Handlers may add or remove components; the list as it was when delivery began is used.
-        const std::size_t first = targets_.size();
-        for (const auto& component : object->components()) targets_.emplace_back(component.get());
-        const std::size_t last = targets_.size();
-        for (std::size_t i = first; i < last; ++i) {
-            const Ref<Component> target = targets_[i];
-            SceneObject* receiver = object.get();
-            Collider* other = otherRef.get();
-            if (!Receives(receiver, blocked_)) {
-                if (receiver != nullptr) blocked_.insert(receiver->GetInstanceID());
-                break;
-            }
-            if (other == nullptr || other->IsDestroyRequested() || ownRef.get() == nullptr) {
-                targets_.resize(first);
-                return;
-            }
-            Component* component = target.get();
-            if (component == nullptr || component->IsDestroyRequested()) continue;
-            if (event.trigger) {
-                if (event.phase == Phase::Begin) component->OnOverlapBegin(other);
-                if (event.phase == Phase::Stay) component->OnOverlapStay(other);
-                if (event.phase == Phase::End) component->OnOverlapEnd(other);
-            } else {
-                if (event.phase == Phase::Begin) component->OnContactBegin(collision);
-                if (event.phase == Phase::Stay) component->OnContactStay(collision);
-                if (event.phase == Phase::End) component->OnContactEnd(collision);
-            }
-        }
-        targets_.resize(first);
-    }
+    delivery_.Deliver(event.a, event.b, event.forA, event.forB,
+                      [&event](Component* component, Collider* other, const Collision& collision) {
+                          if (event.trigger) {
+                              if (event.phase == Phase::Begin) component->OnOverlapBegin(other);
+                              if (event.phase == Phase::Stay) component->OnOverlapStay(other);
+                              if (event.phase == Phase::End) component->OnOverlapEnd(other);
+                          } else {
+                              if (event.phase == Phase::Begin) component->OnContactBegin(collision);
+                              if (event.phase == Phase::Stay) component->OnContactStay(collision);
+                              if (event.phase == Phase::End) component->OnContactEnd(collision);
+                          }
+                      });
 }
 
 }  // namespace engine

@@ -12,10 +12,10 @@
 // ends at the next dispatch; when the collider itself was destroyed by then, those ends are dropped.
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ContactDelivery.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics3d/Collider.h"
@@ -80,9 +80,7 @@ class ContactTracker3D {
 
     // Pairs by key; events are put in key order before they are delivered.
     std::unordered_map<Key, Pair, KeyHash> pairs_;
-    bool dispatching_ = false;
-    std::unordered_set<std::int64_t> blocked_;
-    std::vector<Ref<Component>> targets_;
+    ContactDelivery delivery_;
     std::vector<Event> events_;
 };
 

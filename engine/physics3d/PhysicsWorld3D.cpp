@@ -29,10 +29,6 @@ std::pair<std::int64_t, std::int64_t> PairKey(const Collider* a, const Collider*
     return x < y ? std::make_pair(x, y) : std::make_pair(y, x);
 }
 
-bool ValidLayer(int layer) {
-    return layer >= 0 && layer < 32;
-}
-
 int Depth(const Transform* t) {
     int depth = 0;
     for (const Transform* p = t->parent(); p != nullptr; p = p->parent()) ++depth;
@@ -277,8 +273,7 @@ bool PhysicsWorld3D::Contains(const Collider* collider, const btVector3& point) 
 }
 
 bool PhysicsWorld3D::LayersCollide(int layer1, int layer2) const {
-    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return true;
-    return ((ignoredLayers_[layer1] >> layer2) & 1u) == 0;
+    return layers_.Collide(layer1, layer2);
 }
 
 bool PhysicsWorld3D::PairIgnored(const Collider* a, const Collider* b) const {
@@ -333,15 +328,7 @@ void PhysicsWorld3D::ForgetCollider(const Collider* collider) {
 
 void PhysicsWorld3D::SetIgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     filtersSet_ = true;
-    const std::uint32_t bit1 = 1u << layer1;
-    const std::uint32_t bit2 = 1u << layer2;
-    if (ignore) {
-        ignoredLayers_[layer1] |= bit2;
-        ignoredLayers_[layer2] |= bit1;
-    } else {
-        ignoredLayers_[layer1] &= ~bit2;
-        ignoredLayers_[layer2] &= ~bit1;
-    }
+    layers_.SetIgnored(layer1, layer2, ignore);
     RefilterAll();
 }
 

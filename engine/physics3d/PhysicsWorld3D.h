@@ -23,6 +23,7 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "engine/core/LayerMatrix.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -113,8 +114,7 @@ class PhysicsWorld3D {
     bool attachmentsDirty_ = false;
     // Pairs of collider ids (lower first) that never collide.
     std::set<std::pair<std::int64_t, std::int64_t>> ignoredPairs_;
-    // Bit j of ignoredLayers_[i]: layers i and j do not collide.
-    std::uint32_t ignoredLayers_[32] = {};
+    LayerMatrix layers_;
     // Some pair or pair of layers was ever set apart (until then only bodies' own parts are).
     bool filtersSet_ = false;
     // Scratch for the write-back, kept between steps.
