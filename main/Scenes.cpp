@@ -1,7 +1,7 @@
 // The app's scene table: every scene by build index and name. Indices 0 to 9 are fixed by NumScene;
 // the colour-gate game's further scenes take 10 to 18 and the train game's 20 to 22 (its play scene
 // must sit at 22, where its loading scene looks for it); the first-person kit's test range takes 23
-// and 24, its menu 27; the framework's demo scene is 25. A game
+// and 24, its yard 26 and menu 27; the framework's demo scene is 25. A game
 // not built yet has no entry: loading it logs and changes nothing.
 #include "app/NumScene.h"
 #include "app/shell/ShellScenes.h"
@@ -19,6 +19,7 @@
 #include "games/platformer/TandemtrekScene.h"
 #include "kits/shooter/menu/KitMenuScene.h"
 #include "kits/shooter/range/KitRangeScene.h"
+#include "kits/shooter/yard/KitYardScene.h"
 #include "main/Setup.h"
 #include "rewards/demo/KVXDemoScene.h"
 
@@ -54,6 +55,7 @@ void RegisterScenes() {
     engine::Scenes::Register(23, "KitRange", MossgateFPS::BuildKitRange);
     engine::Scenes::Register(24, "KitRangeTouch", MossgateFPS::BuildKitRangeTouch);
     engine::Scenes::Register(25, "KVXDemoScene", KVXDemo::BuildKVXDemoScene);
+    engine::Scenes::Register(26, "KitYard", MossgateFPS::BuildKitYard);
     engine::Scenes::Register(27, "KitMenu", MossgateFPS::BuildKitMenu);
 }
 

@@ -28,8 +28,6 @@ constexpr const char* kKeys =
     "B, V  automatic, single fire\n"
     "T  start again";
 
-constexpr const char* kWelcome = "Welcome to the range";
-
 engine::Text* Line(const char* name, engine::Transform* parent, engine::Vector2 anchor,
                    engine::Vector2 position, engine::Vector2 size, const char* text, int fontSize,
                    engine::TextAnchor alignment) {
@@ -42,7 +40,7 @@ engine::Text* Line(const char* name, engine::Transform* parent, engine::Vector2 
 
 }  // namespace
 
-void BuildRangeHelp(bool mobileInput) {
+void BuildRangeHelp(bool mobileInput, const char* welcome) {
     engine::Canvas* canvas = engine::UiFactory::MakeCanvas("Help", 11);
     canvas->GetComponent<engine::CanvasScale>()->referenceResolution = engine::Vector2(640, 360);
     engine::Transform* root = canvas->transform();
@@ -55,7 +53,7 @@ void BuildRangeHelp(bool mobileInput) {
         Line("Message", root, {0.5f, 1}, {0, -70}, {360, 24}, "", 16, engine::TextAnchor::MiddleCenter);
     // Slow enough to read: a line shows for about four seconds.
     news->sceneObject()->AddComponent<FadeMessage>()->fadeSpeed = 0.25f;
-    news->text = mobileInput ? kWelcome : std::string(kWelcome) + ": F1 hides the keys";
+    news->text = mobileInput ? std::string(welcome) : std::string(welcome) + ": F1 hides the keys";
 }
 
 }  // namespace MossgateFPS

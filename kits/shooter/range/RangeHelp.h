@@ -1,8 +1,9 @@
 #pragma once
-// The range's help on the HUD: every key in a panel that F1 hides and shows (desktop), and the
+// The kit scenes' help on the HUD: every key in a panel that F1 hides and shows (desktop), and the
 // passing news line with its welcome.
 namespace MossgateFPS {
 
-void BuildRangeHelp(bool mobileInput);
+// `welcome` is the first news line (desktop builds add how to hide the keys).
+void BuildRangeHelp(bool mobileInput, const char* welcome = "Welcome to the range");
 
 }  // namespace MossgateFPS

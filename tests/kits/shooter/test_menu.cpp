@@ -40,15 +40,14 @@ TEST(KitMenu, ForgettingRemovesEveryLevelsPersistenceAndKeepsTheSaves) {
     testing_support::TestApp app(Menu());
     app.Frames(2);
     const auto& dir = app.dataDir();
-    for (const char* name :
-         {"KitRange_persistenceItems", "KitRange_persistenceLoot", "KitRangeTouch_persistenceItems",
-          "Gone_persistenceItems", "KitRange_playerData"})
+    for (const char* name : {"KitRange_persistenceItems", "KitRange_persistenceLoot",
+                             "KitYard_persistenceItems", "Gone_persistenceItems", "KitRange_playerData"})
         Touch(dir / name);
     ASSERT_TRUE(app.Press("ForgetButton"));
     app.Frames(1);
     EXPECT_FALSE(std::filesystem::exists(dir / "KitRange_persistenceItems"));
     EXPECT_FALSE(std::filesystem::exists(dir / "KitRange_persistenceLoot"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "KitRangeTouch_persistenceItems"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "KitYard_persistenceItems"));
     // Only the scene table's levels are walked, and saves are no level changes.
     EXPECT_TRUE(std::filesystem::exists(dir / "Gone_persistenceItems"));
     EXPECT_TRUE(std::filesystem::exists(dir / "KitRange_playerData"));
