@@ -1,13 +1,19 @@
 #include "games/miningmerge/DigfuseArt.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/WorldText.h"
+#include "games/miningmerge/AnimationEvent.h"
+#include "games/miningmerge/DigfuseWallArt.h"
 #include "games/miningmerge/Monster.h"
 #include "games/miningmerge/Warrior.h"
+#include "games/miningmerge/Weapon.h"
 
 using namespace engine;
 
@@ -50,16 +56,79 @@ void Badge(Transform* parent, int level, float height, float size) {
     text->color = Color::white;
 }
 
-// A hidden health bar over the unit, shown by the fight.
-SceneObject* HealthBar(Transform* parent, float height) {
-    SceneObject* bar = SceneObject::Create("HealthBar", parent);
-    bar->transform()->SetLocalPosition(Vector3(0, height, 0));
-    Part("Back", bar->transform(), Mesh::Box({0.6f, 0.08f, 0.02f}), Color(0.2f, 0.05f, 0.05f, 1),
-         Vector3::zero);
-    Part("Fill", bar->transform(), Mesh::Box({0.56f, 0.06f, 0.03f}), Color(0.2f, 0.9f, 0.3f, 1),
-         Vector3(0, 0, -0.01f));
-    bar->SetActive(false);
-    return bar;
+// The archers' clips: a looping draw-and-shoot whose events show the arrow in the bow and shoot
+// it, a cheer, a fall and a still stand.
+std::shared_ptr<AnimatorController> ArcherAnimator() {
+    static std::shared_ptr<AnimatorController> controller;
+    if (controller) return controller;
+    const auto lean = [](SceneObject* model, float a) { model->transform()->SetLocalEulerAngles({a, 0, 0}); };
+    const auto hop = [](SceneObject* model, float y) { model->transform()->SetLocalPosition({0, y, 0}); };
+    auto attack = AnimationClip::Create("attack", 1.5f, WrapMode::Loop);
+    attack->SetCallbackCurve(
+        "",
+        AnimationCurve::FromPoints({{0, 0}, {0.3f, -6}, {0.9f, -10}, {1.0f, 4}, {1.5f, 0}},
+                                   CurveInterpolation::Smooth),
+        lean);
+    attack->AddEvent(engine::AnimationEvent{0.3f, "active_arrow", {}});
+    attack->AddEvent(engine::AnimationEvent{0.9f, "fight_arrow", {}});
+    auto idle = AnimationClip::Create("idle", 1.0f, WrapMode::Loop);
+    idle->SetCallbackCurve("", AnimationCurve::Constant(0, 1, 0), lean);
+    auto win = AnimationClip::Create("win", 0.6f, WrapMode::Loop);
+    win->SetCallbackCurve(
+        "", AnimationCurve::FromPoints({{0, 0}, {0.3f, 0.35f}, {0.6f, 0}}, CurveInterpolation::Smooth), hop);
+    auto die = AnimationClip::Create("die", 0.5f, WrapMode::ClampForever);
+    die->SetCallbackCurve("", AnimationCurve::EaseInOut(0, 0, 0.5f, 85.0f), lean);
+    controller = AnimatorController::Create("DigfuseArcher");
+    AnimatorControllerLayer& layer = controller->baseLayer();
+    layer.AddState("attack", attack);
+    layer.AddState("idle", idle);
+    layer.AddState("win", win);
+    layer.AddState("die", die);
+    return controller;
+}
+
+// An archer of either side; the level's own archers wear dark red and hit harder.
+SceneObject* ArcherBody(const std::string& name, int level, Color color, float s) {
+    SceneObject* root = SceneObject::Create(name);
+    Transform* t = root->transform();
+    SceneObject* model = SceneObject::Create("Model", t);
+    Transform* m = model->transform();
+    Part("Body", m, Mesh::Capsule(s * 0.3f, s * 1.0f, 8, 2), color, Vector3(0, s * 0.5f, 0));
+    Part("Head", m, Mesh::Sphere(s * 0.22f, 8, 6), Color(0.96f, 0.80f, 0.65f, 1), Vector3(0, s * 1.15f, 0));
+    Part("Hood", m, Mesh::Box({s * 0.46f, s * 0.12f, s * 0.46f}), color * 0.7f + Color(0, 0, 0, 0.3f),
+         Vector3(0, s * 1.33f, 0));
+    Part("Bow", m, Mesh::Box({s * 0.06f, s * 0.9f, s * 0.06f}), kWood,
+         Vector3(s * 0.38f, s * 0.6f, s * 0.2f));
+    Part("String", m, Mesh::Box({s * 0.015f, s * 0.85f, s * 0.015f}), Color::white,
+         Vector3(s * 0.30f, s * 0.6f, s * 0.2f));
+    SceneObject* inBow = Part("ArrowInBow", m, Mesh::Box({s * 0.03f, s * 0.03f, s * 0.6f}), kSteel,
+                              Vector3(s * 0.34f, s * 0.6f, s * 0.3f))
+                             ->sceneObject();
+    inBow->SetActive(false);
+    model->AddComponent<Animator>(ArcherAnimator());
+    model->AddComponent<Digfuse::AnimationEvent>();
+    if (level > 0) Badge(t, level, s * 1.75f, 0.9f);
+    Image* fill = nullptr;
+    SceneObject* bar = HealthBar(t, s * 1.55f, &fill);
+    bar->SetActive(true);
+    auto* capsule = root->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(s * 0.3f);
+    capsule->SetHeight(s * 1.3f);
+    capsule->SetCenter(Vector3(0, s * 0.65f, 0));
+    auto* unit = root->AddComponent<Warrior>();
+    unit->canvas_parrent = Ref<SceneObject>(bar);
+    unit->bar_field = Ref<Image>(fill);
+    unit->arrow_animation = Ref<SceneObject>(inBow);
+    unit->text_pref = CoinText();
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* arrow = Part("Arrow" + std::to_string(i), t, Mesh::Box({0.04f, 0.04f, 0.5f}), kSteel,
+                                  Vector3(s * 0.34f, s * 0.6f, s * 0.3f))
+                                 ->sceneObject();
+        arrow->AddComponent<Weapon>();
+        arrow->SetActive(false);
+        unit->arrows.emplace_back(arrow);
+    }
+    return root;
 }
 
 }  // namespace
@@ -102,6 +171,10 @@ SceneObject* DiggerModel(int level) {
     return root;
 }
 
+int DiggerHealth(int level) {
+    return 10 << std::clamp(level - 1, 0, 20);
+}
+
 Template Digger(int level) {
     return Template::Define("Digger" + std::to_string(level), [level] {
         const float s = 0.36f + 0.035f * static_cast<float>(level);
@@ -109,15 +182,24 @@ Template Digger(int level) {
         root->tag = "Shovel";
         Transform* t = root->transform();
         Badge(t, level, s * 2.1f, 0.6f);
-        SceneObject* bar = HealthBar(t, s * 1.9f);
+        Image* fill = nullptr;
+        SceneObject* bar = HealthBar(t, s * 1.9f, &fill);
         auto* box = root->AddComponent<BoxCollider>();
         box->SetSize(Vector3(s, s * 1.6f, s));
         box->SetCenter(Vector3(0, s * 0.8f, 0));
-        root->AddComponent<Body3D>()->SetIsKinematic(true);
+        static const PhysicsMaterial bouncy{"Shovel", 0.4f, 0.5f};
+        box->SetSharedMaterial(&bouncy);
+        auto* body = root->AddComponent<Body3D>();
+        body->SetIsKinematic(true);
+        body->SetConstraints(BodyLocks::FreezePositionZ | BodyLocks::FreezeRotationX |
+                             BodyLocks::FreezeRotationY);
+        body->SetContinuous(true);
         auto* unit = root->AddComponent<Monster>();
-        unit->health = 20 * level * level;
+        unit->health = DiggerHealth(level);
         unit->active = true;
         unit->canvas_parrent = Ref<SceneObject>(bar);
+        unit->bar_field = Ref<Image>(fill);
+        unit->text_pref = CoinText();
         return root;
     });
 }
@@ -125,41 +207,23 @@ Template Digger(int level) {
 Template Archer(int level) {
     return Template::Define("Archer" + std::to_string(level), [level] {
         const float s = 0.80f + 0.06f * static_cast<float>(level);
-        SceneObject* root = SceneObject::Create("Archer" + std::to_string(level));
-        Transform* t = root->transform();
-        const Color color = WarriorColor(level);
-        Part("Body", t, Mesh::Capsule(s * 0.3f, s * 1.0f, 8, 2), color, Vector3(0, s * 0.5f, 0));
-        Part("Head", t, Mesh::Sphere(s * 0.22f, 8, 6), Color(0.96f, 0.80f, 0.65f, 1),
-             Vector3(0, s * 1.15f, 0));
-        Part("Hood", t, Mesh::Box({s * 0.46f, s * 0.12f, s * 0.46f}), color * 0.7f + Color(0, 0, 0, 0.3f),
-             Vector3(0, s * 1.33f, 0));
-        Part("Bow", t, Mesh::Box({s * 0.06f, s * 0.9f, s * 0.06f}), kWood,
-             Vector3(s * 0.38f, s * 0.6f, -s * 0.2f));
-        Part("String", t, Mesh::Box({s * 0.015f, s * 0.85f, s * 0.015f}), Color::white,
-             Vector3(s * 0.30f, s * 0.6f, -s * 0.2f));
-        SceneObject* inBow = Part("ArrowInBow", t, Mesh::Box({s * 0.03f, s * 0.03f, s * 0.6f}), kSteel,
-                                  Vector3(s * 0.34f, s * 0.6f, -s * 0.3f))
-                                 ->sceneObject();
-        Badge(t, level, s * 1.75f, 0.9f);
-        SceneObject* bar = HealthBar(t, s * 1.55f);
-        auto* capsule = root->AddComponent<CapsuleCollider>();
-        capsule->SetRadius(s * 0.3f);
-        capsule->SetHeight(s * 1.3f);
-        capsule->SetCenter(Vector3(0, s * 0.65f, 0));
-        root->AddComponent<Animator>();
-        auto* unit = root->AddComponent<Warrior>();
+        SceneObject* root = ArcherBody("Archer" + std::to_string(level), level, WarriorColor(level), s);
+        auto* unit = root->GetComponent<Warrior>();
         unit->damage = 5 * level;
         unit->health = 40 * level;
         unit->hit_coin = 2 * level;
-        unit->canvas_parrent = Ref<SceneObject>(bar);
-        unit->arrow_animation = Ref<SceneObject>(inBow);
-        for (int i = 0; i < 3; ++i) {
-            SceneObject* arrow = Part("Arrow" + std::to_string(i), t, Mesh::Box({0.03f, 0.03f, 0.4f}), kSteel,
-                                      Vector3(s * 0.34f, s * 0.6f, 0))
-                                     ->sceneObject();
-            arrow->SetActive(false);
-            unit->arrows.emplace_back(arrow);
-        }
+        return root;
+    });
+}
+
+Template EnemyArcher() {
+    return Template::Define("EnemyArcher", [] {
+        SceneObject* root = ArcherBody("EnemyArcher", 0, Color(0.55f, 0.12f, 0.14f, 1), 1.2f);
+        auto* unit = root->GetComponent<Warrior>();
+        unit->is_enemy = true;
+        unit->damage = EnemyDamage(1);
+        unit->health = EnemyHealth(1);
+        unit->hit_coin = 0;
         return root;
     });
 }

@@ -40,6 +40,17 @@ engine::SceneObject* DiggerModel(int level);
 // The unit templates: model of `level` (1 to 10 diggers, 1 to 9 archers).
 engine::Template Digger(int level);
 engine::Template Archer(int level);
+// One of the level's two archers at the wall's top, with level 1's damage and health; the scene
+// sets its level's (EnemyDamage, EnemyHealth of the shown, 1-based level).
+engine::Template EnemyArcher();
+// A digger's health: 10 at level 1, doubling with every level (5120 at 10).
+int DiggerHealth(int level);
+constexpr int EnemyDamage(int nowLevel) {
+    return 4 * nowLevel;
+}
+constexpr int EnemyHealth(int nowLevel) {
+    return 300 * nowLevel;
+}
 
 // A one-shot burst of particles of `color` on a new object.
 engine::ParticleSystem* Burst(const std::string& name, engine::Transform* parent, engine::Color color,

@@ -3,22 +3,35 @@
 #include "engine/core/LayerMask.h"
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/UiFactory.h"
+#include "games/miningmerge/CameraFolloe.h"
 #include "games/miningmerge/CardMonster.h"
 #include "games/miningmerge/CardWarrior.h"
 #include "games/miningmerge/CheckRewardToShow.h"
 #include "games/miningmerge/DigfuseArt.h"
+#include "games/miningmerge/DigfuseWallArt.h"
+#include "games/miningmerge/Enemies.h"
 #include "games/miningmerge/GameController.h"
 #include "games/miningmerge/GameManager.h"
+#include "games/miningmerge/LevelMaker.h"
+#include "games/miningmerge/LevelPlan.h"
+#include "games/miningmerge/LockCameraZ.h"
+#include "games/miningmerge/ManageLevel.h"
 #include "games/miningmerge/NewCharacterMonster.h"
 #include "games/miningmerge/NewCharacterWarrior.h"
+#include "games/miningmerge/ObjectPooler.h"
 #include "games/miningmerge/Players.h"
+#include "games/miningmerge/RandomMap.h"
 #include "games/miningmerge/SettingUi.h"
+#include "games/miningmerge/SmoothCameraFollow.h"
 #include "games/miningmerge/SoundManager.h"
+#include "games/miningmerge/SpinPrize.h"
 #include "games/miningmerge/Splash.h"
 #include "games/miningmerge/UiManager.h"
+#include "games/miningmerge/WinLosePanel.h"
 
 using namespace engine;
 
@@ -35,6 +48,16 @@ constexpr float kWallX = -3.6f;
 constexpr float kBlockPitch = 1.0f;
 constexpr float kSlotPitch = 1.8f * kBlockPitch;
 constexpr float kTileSize = 1.55f;
+// The wall's top row lies just below the slots; the earth around it is open in front, so its face shows.
+constexpr float kWallTop = -1.0f;
+constexpr float kWallHalf = 0.5f * kSlotPitch;
+constexpr float kWallLeft = kWallX - kWallHalf;
+constexpr float kWallRight = kWallX + kSlotPitch * (kColumns - 1) + kWallHalf;
+constexpr float kWallDepth = 0.5f * kSlotPitch * Art::kBlockDepth;
+constexpr float kEarthBottom = -46.0f;
+constexpr int kBursts = 20;
+constexpr float kEnemyX = 5.6f;
+constexpr float kEnemyZ = 5.5f;
 // Below the banner strip at the top of the 360x640 screen.
 constexpr float kTopRow = -80.0f;
 
@@ -112,6 +135,7 @@ Cadre* BuildSlot(int index, Transform* board) {
     monsters->transform()->SetLocalPosition(Vector3(0, 0.1f, 0));
     SceneObject* warriors = SceneObject::Create("warriors_parent", go->transform());
     warriors->transform()->SetLocalPosition(Vector3(0, 0.1f, 0));
+    warriors->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0));
     slot->dinosaur_parent = Ref<SceneObject>(monsters);
     slot->warriors_parent = Ref<SceneObject>(warriors);
     slot->effect_one = Ref<ParticleSystem>(Art::Burst("effect_one", go->transform(), Color(1, 1, 1, 1), 24));
@@ -119,22 +143,52 @@ Cadre* BuildSlot(int index, Transform* board) {
     return slot;
 }
 
+// Earth around the wall: solid to the sides (the wall's guards), behind it, and a floor below its
+// deepest row; the front is open down to the floor, so the wall's face shows below the board.
+void BuildEarth(int rows) {
+    Material dirt;
+    dirt.color = Art::kDirt;
+    dirt.shading = Shading::Flat;
+    const float height = -kEarthBottom;
+    const float sideWidth = 20.0f;
+    for (int side = -1; side <= 1; side += 2) {
+        const float inner = side < 0 ? kWallLeft : kWallRight;
+        SceneObject* earth = SceneObject::Create(side < 0 ? "EarthLeft" : "EarthRight");
+        earth->transform()->SetPosition(
+            Vector3(inner + static_cast<float>(side) * sideWidth * 0.5f, -height * 0.5f, 0));
+        earth->AddComponent<MeshRenderer>(Mesh::Box({sideWidth, height, 30}), dirt)->receiveShadows = true;
+        earth->AddComponent<BoxCollider>()->SetSize(Vector3(sideWidth, height, 30));
+        Art::Part("Grass", earth->transform(), Mesh::Box({sideWidth, 0.1f, 30}), Art::kGrass,
+                  Vector3(0, height * 0.5f, 0))
+            ->receiveShadows = true;
+    }
+    const float backDepth = 15.0f - kWallDepth;
+    SceneObject* back = SceneObject::Create("EarthBack");
+    back->transform()->SetPosition(Vector3(0, -height * 0.5f, kWallDepth + backDepth * 0.5f));
+    back->AddComponent<MeshRenderer>(Mesh::Box({kWallRight - kWallLeft, height, backDepth}), dirt);
+    Art::Part("Grass", back->transform(), Mesh::Box({kWallRight - kWallLeft, 0.1f, backDepth}), Art::kGrass,
+              Vector3(0, height * 0.5f, 0))
+        ->receiveShadows = true;
+    // Solid below the level's end row, also in front of the wall.
+    const float bottom = kWallTop - kSlotPitch * static_cast<float>(rows - 1) - kWallHalf;
+    const float floorHeight = bottom - kEarthBottom;
+    const float floorDepth = 15.0f + kWallDepth;
+    SceneObject* floor = SceneObject::Create("Floor");
+    floor->transform()->SetPosition(Vector3(0, bottom - floorHeight * 0.5f, kWallDepth - floorDepth * 0.5f));
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(kWallRight - kWallLeft, floorHeight, floorDepth));
+    floor->AddComponent<MeshRenderer>(Mesh::Box({kWallRight - kWallLeft, floorHeight, floorDepth}), dirt)
+        ->receiveShadows = true;
+}
+
 GameController* BuildBoard() {
+    // The pointer's drags run over this plane.
     SceneObject* ground = SceneObject::Create("Ground");
     ground->layer = kGroundLayer;
     ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
-    Material grass;
-    grass.color = Art::kGrass;
-    grass.shading = Shading::Flat;
-    auto* top = ground->AddComponent<MeshRenderer>(Mesh::Box({40, 1, 30}), grass);
-    top->receiveShadows = true;
-    top->castShadows = false;
     auto* groundBox = ground->AddComponent<BoxCollider>();
     groundBox->SetSize(Vector3(40, 1, 30));
     groundBox->SetIsTrigger(true);
-    Art::Part("Platform", nullptr, Mesh::Box({kSlotPitch * kColumns + 0.6f, 0.2f, kSlotPitch * 3 + 0.6f}),
-              Art::kDirt, Vector3(0, -0.05f, 0))
-        ->receiveShadows = true;
+    BuildEarth(LevelPlan::HeightFor(GameManager::SavedLevel()));
 
     SceneObject* boardObject = SceneObject::Create("GameController");
     auto* board = boardObject->AddComponent<GameController>();
@@ -326,7 +380,11 @@ SceneObject* NewCharacterPanel(const std::string& name, Transform* ui, const std
     return panel->sceneObject();
 }
 
-void BuildScreen(GameController* board) {
+void BuildFightButtons(Transform* ingame, Transform* controls, UiManager* manager);
+SceneObject* EndPanel(const std::string& name, Transform* ui, const std::string& title, Color titleColor,
+                      Text** earnings);
+
+UiManager* BuildScreen(GameController* board) {
     Canvas* canvas = UiFactory::MakeCanvas("GameCanvas", 0);
     Transform* ui = canvas->transform();
     auto* manager = SceneObject::Create("UiManager")->AddComponent<UiManager>();
@@ -386,6 +444,189 @@ void BuildScreen(GameController* board) {
     manager->new_character_warrior_panel = Ref<SceneObject>(NewCharacterPanel<NewCharacterWarrior>(
         "new_character_warrior_panel", ui, "ARCHER", kWarriorLevels - 1, false, manager,
         &UiManager::btn_close_new_character_warrior_panel));
+    BuildFightButtons(ingame, controls, manager);
+    Text* earnings = nullptr;
+    manager->winpanel = Ref<SceneObject>(EndPanel("winpanel", ui, "YOU WIN!", Art::kGold, &earnings));
+    manager->txt_earning_win = Ref<Text>(earnings);
+    manager->lose_panel =
+        Ref<SceneObject>(EndPanel("lose_panel", ui, "YOU LOSE", Color(0.9f, 0.4f, 0.35f, 1), &earnings));
+    manager->txt_earning_lose = Ref<Text>(earnings);
+    return manager;
+}
+
+// ---- The fight ----
+
+void BuildWall() {
+    SceneObject* wall = SceneObject::Create("Wall");
+    wall->transform()->SetPosition(Vector3(kWallX, kWallTop, 0));
+    auto* maker = SceneObject::Create("LevelMaker")->AddComponent<LevelMaker>();
+    for (int n = 0; n < Art::kBlockTemplates; ++n) maker->AllBloks.push_back(Art::Block(n));
+    maker->Chest = Art::ChestBlock();
+    maker->End = Art::EndBlock();
+    maker->ToolBlok = Art::ToolBlock();
+    maker->Crack = Art::Crack();
+    maker->Wall = Ref<Transform>(wall->transform());
+    maker->MaximumTools = 3;
+    auto* pool = SceneObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+    pool->objectToPool = Art::BreakBurst();
+    pool->amountToPool = kBursts;
+}
+
+// The level's two archers stand on the earth beside the board, behind its back row.
+void BuildEnemies() {
+    SceneObject::Create("Enemies")->AddComponent<Enemies>();
+    auto* level = SceneObject::Create("ManageLevel")->AddComponent<ManageLevel>();
+    const int nowLevel = static_cast<int>(std::min<long long>(GameManager::SavedLevel() + 1LL, 1000000));
+    for (int side = -1; side <= 1; side += 2) {
+        SceneObject* archer =
+            Instantiate(Art::EnemyArcher(), Vector3(static_cast<float>(side) * kEnemyX, 0, 0),
+                        Quaternion::Euler(0, side < 0 ? 120.0f : -120.0f, 0));
+        auto* unit = archer->GetComponent<Warrior>();
+        unit->damage = Art::EnemyDamage(nowLevel);
+        unit->health = Art::EnemyHealth(nowLevel);
+        level->list_warrior.emplace_back(unit);
+    }
+}
+
+// The main camera eases down after the deepest broken block; the virtual camera rig is kept in the
+// scene, switched off.
+void BuildCameraRig(Camera* camera) {
+    camera->sceneObject()->AddComponent<SmoothCameraFollow>()->translationFactor = 20.0f;
+    SceneObject* rig = SceneObject::Create("CM vcam1");
+    rig->transform()->SetPosition(camera->transform()->position());
+    auto* follow = rig->AddComponent<FollowCamera>();
+    follow->output = Ref<Camera>(camera);
+    follow->followOffset = Vector3(0, 3.5f, -12.0f);
+    rig->AddComponent<LockCameraZ>();
+    rig->AddComponent<CameraFolloe>();
+    rig->SetActive(false);
+}
+
+SceneObject* Tree(Transform* parent, Vector3 at, float size) {
+    SceneObject* tree = SceneObject::Create("Tree", parent);
+    tree->transform()->SetPosition(at);
+    Art::Part("Trunk", tree->transform(), Mesh::Cylinder(0.15f * size, 1.0f * size, 8), Art::kWood,
+              Vector3(0, 0.5f * size, 0));
+    Art::Part("Crown", tree->transform(), Mesh::Sphere(0.6f * size, 8, 6), Color(0.25f, 0.55f, 0.25f, 1),
+              Vector3(0, 1.3f * size, 0));
+    return tree;
+}
+
+SceneObject* Rock(Transform* parent, Vector3 at, float size, Color color) {
+    MeshRenderer* rock = Art::Part("Rock", parent, Mesh::Sphere(0.5f * size, 6, 4), color, at);
+    rock->transform()->SetLocalScale(Vector3(1.3f, 0.7f, 1.0f));
+    return rock->sceneObject();
+}
+
+// Three sceneries around the board; one is shown per level.
+void BuildSceneries() {
+    auto* random = SceneObject::Create("RandomMap")->AddComponent<RandomMap>();
+    const Vector3 spots[] = {{-8.5f, 0, 4},  {8.8f, 0, 3},  {-10, 0, -2},
+                             {10.5f, 0, -3}, {-7.5f, 0, 8}, {7, 0, 9}};
+    SceneObject* forest = SceneObject::Create("MapForest");
+    for (const Vector3& at : spots) Tree(forest->transform(), at, 1.3f);
+    SceneObject* rocks = SceneObject::Create("MapRocks");
+    for (const Vector3& at : spots) Rock(rocks->transform(), at, 1.4f, Color(0.55f, 0.55f, 0.58f, 1));
+    SceneObject* crystals = SceneObject::Create("MapCrystals");
+    for (const Vector3& at : spots) {
+        Art::Part("Crystal", crystals->transform(), Mesh::Box({0.4f, 1.6f, 0.4f}),
+                  Color(0.55f, 0.45f, 0.9f, 1), at + Vector3(0, 0.8f, 0))
+            ->transform()
+            ->SetRotation(Quaternion::Euler(10, 35, 15));
+        Tree(crystals->transform(), at + Vector3(1.2f, 0, 0.8f), 0.8f);
+    }
+    for (SceneObject* map : {forest, rocks, crystals}) random->Maps.emplace_back(map);
+}
+
+ParticleSystem* Confetti(Transform* camera) {
+    ParticleSystem* confetti = Art::Burst("confetti", camera, Art::kGold, 80);
+    confetti->transform()->SetLocalPosition(Vector3(0, 2.5f, 7));
+    confetti->main.startSpeed = 5.0f;
+    confetti->main.startLifetime = 2.0f;
+    confetti->main.startSize = 0.2f;
+    confetti->main.gravityModifier = 0.5f;
+    confetti->main.simulationSpace = ParticleSpace::Local;
+    confetti->shape.angle = 70.0f;
+    return confetti;
+}
+
+void BuildFightButtons(Transform* ingame, Transform* controls, UiManager* manager) {
+    Button* fight =
+        UiFactory::MakeButton("btn_fight", controls, Vector2(0.5f, 0), Vector2(0, 112), Vector2(200, 58),
+                              "FIGHT", Color(0.85f, 0.2f, 0.25f, 1), Art::kText, 26);
+    Bind(fight, manager, &UiManager::btn_fight);
+    Button* retry =
+        UiFactory::MakeButton("btn_retr", ingame, Vector2(0.5f, 0), Vector2(0, 30), Vector2(170, 52), "RETRY",
+                              Color(0.36f, 0.45f, 0.55f, 1), Art::kText, 22);
+    Bind(retry, manager, &UiManager::btn_retry);
+    manager->btn_retr = Ref<SceneObject>(retry->sceneObject());
+    retry->sceneObject()->SetActive(false);
+}
+
+// The reward bar: five zones over [-250, 250] in a container scaled to fit the screen, an arrow that
+// sweeps them, and the multiplied earnings above.
+SpinPrize* RewardBar(Transform* panel) {
+    RectTransform* holder =
+        UiFactory::MakeRect("RewardBar", panel, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(500, 80));
+    holder->SetLocalScale(Vector3(0.6f, 0.6f, 1));
+    struct Zone {
+        float from, to;
+        const char* label;
+        Color color;
+    };
+    const Zone zones[] = {{-250, -160, "x2", Color(0.35f, 0.6f, 0.9f, 1)},
+                          {-160, -52, "x3", Color(0.4f, 0.75f, 0.4f, 1)},
+                          {-52, 57, "x5", Color(0.95f, 0.7f, 0.2f, 1)},
+                          {57, 165, "x4", Color(0.85f, 0.45f, 0.3f, 1)},
+                          {165, 250, "x2", Color(0.35f, 0.6f, 0.9f, 1)}};
+    for (const Zone& zone : zones) {
+        Image* area = UiFactory::MakeImage(std::string("Zone") + zone.label, holder, Vector2(0.5f, 0.5f),
+                                           Vector2((zone.from + zone.to) * 0.5f, 0),
+                                           Vector2(zone.to - zone.from - 4, 60), zone.color);
+        area->raycastTarget = false;
+        Label("Label", area->transform(), Vector2(0.5f, 0.5f), Vector2::zero, Vector2(90, 50), zone.label,
+              34);
+    }
+    Image* arrow = UiFactory::MakeImage("arrow", holder, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(10, 96),
+                                        Color(1, 1, 1, 1));
+    arrow->raycastTarget = false;
+    auto* prize = holder->sceneObject()->AddComponent<SpinPrize>();
+    prize->arrow = Ref<Transform>(arrow->transform());
+    prize->speed_arrow = 420.0f;
+    prize->min_dist_arrow = -250.0f;
+    prize->max_dist_arrow = 250.0f;
+    prize->coin_text = Ref<Text>(Label("coin_text", panel, Vector2(0.5f, 0.5f), Vector2(0, 40),
+                                       Vector2(260, 36), "", 26, Color::white));
+    return prize;
+}
+
+SceneObject* EndPanel(const std::string& name, Transform* ui, const std::string& title, Color titleColor,
+                      Text** earnings) {
+    Image* panel = Panel(name, ui, Vector2(320, 400), title);
+    panel->transform()->GetChild(0)->GetComponent<Text>()->color = titleColor;
+    Label("EarnedLabel", panel->transform(), Vector2(0.5f, 1), Vector2(0, -70), Vector2(260, 24), "EARNED",
+          16);
+    *earnings = Label("txt_earning", panel->transform(), Vector2(0.5f, 1), Vector2(0, -102), Vector2(260, 40),
+                      "", 32, Art::kGold);
+    SpinPrize* prize = RewardBar(panel->transform());
+    Button* claim = UiFactory::MakeButton("Claim", panel->transform(), Vector2(0.5f, 0), Vector2(0, 86),
+                                          Vector2(200, 54), "CLAIM", Art::kAdButton, Art::kText, 22);
+    Image* mark =
+        UiFactory::MakeImage("AdMark", claim->transform(), Vector2(1, 1), Vector2(-4, -4), Vector2(34, 20),
+                             Color(1, 1, 1, 0.95f), Image::Shape::RoundedRectangle);
+    mark->raycastTarget = false;
+    Label("AdLabel", mark->transform(), Vector2(0.5f, 0.5f), Vector2::zero, Vector2(34, 20), "AD", 12,
+          Art::kAdButton);
+    claim->sceneObject()->AddComponent<CheckRewardToShow>();
+    Bind(claim, prize, &SpinPrize::button_Claim);
+    Button* noThanks =
+        UiFactory::MakeButton("NoThanks", panel->transform(), Vector2(0.5f, 0), Vector2(0, 30),
+                              Vector2(160, 40), "NO THANKS", Color(0.3f, 0.33f, 0.42f, 1), Art::kText, 16);
+    Bind(noThanks, prize, &SpinPrize::button_NoThanks);
+    panel->sceneObject()->AddComponent<WinLosePanel>()->no_thanks_btn =
+        Ref<SceneObject>(noThanks->sceneObject());
+    panel->sceneObject()->SetActive(false);
+    return panel->sceneObject();
 }
 
 }  // namespace
@@ -421,11 +662,18 @@ void BuildGameDigfuseScene() {
     LayerMask::Define(kCadreLayer, "Cadre");
     LayerMask::Define(kGroundLayer, "Ground");
     Managers();
-    Camera* camera = MakeCamera(Vector3(0, 15.5f, -12.0f), Vector3(0, -0.6f, 0.4f), 52);
+    // Low enough that the wall's face shows below the board and, once the camera eases down after the
+    // dig, the digging row sits in the screen's upper half.
+    Camera* camera = MakeCamera(Vector3(0, 9.5f, -16.5f), Vector3(0, -0.5f, 0), 52);
     Sun();
     GameController* board = BuildBoard();
     board->cam = Ref<Camera>(camera);
-    BuildScreen(board);
+    BuildWall();
+    BuildEnemies();
+    BuildCameraRig(camera);
+    BuildSceneries();
+    UiManager* ui = BuildScreen(board);
+    ui->confetti = Ref<ParticleSystem>(Confetti(camera->transform()));
 }
 
 }  // namespace Digfuse

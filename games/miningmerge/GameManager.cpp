@@ -80,6 +80,10 @@ void GameManager::ReloadActiveScene() {
 }
 
 int GameManager::getlevel() const {
+    return SavedLevel();
+}
+
+int GameManager::SavedLevel() {
     const int level = engine::Prefs::GetInt("level_general", 0);
     if (level < 0) {
         engine::Log::Warning("Digfuse: \"level_general\" " + std::to_string(level) +

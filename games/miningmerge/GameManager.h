@@ -22,6 +22,8 @@ class GameManager : public engine::Component {
     void OnDestroyed() override;
 
     int getlevel() const;
+    // The saved 0-based level index within its bounds, for builders that run before the manager wakes.
+    static int SavedLevel();
     void setLevel(int lv);
     int getcoin() const;
     void setcoin(int nbr);

@@ -17,10 +17,15 @@ int BandOf(int row) {
 
 }  // namespace
 
+int LevelPlan::HeightFor(int levelIndex) {
+    const int index = std::max(levelIndex, 0);
+    return std::min(3 * (std::min(index, kMaxHeight) + 1), kMaxHeight);
+}
+
 LevelPlan LevelPlan::Generate(int levelIndex, int maximumTools, const Draw& draw) {
     LevelPlan plan;
     const int index = std::max(levelIndex, 0);
-    plan.height = std::min(3 * (std::min(index, kMaxHeight) + 1), kMaxHeight);
+    plan.height = HeightFor(index);
     plan.nowLevel = index + 1;
     plan.worldNo = plan.nowLevel / 10;
     plan.maximumTools = maximumTools;

@@ -32,6 +32,8 @@ class LevelPlan {
 
     // Builds the plan of the 0-based level index; maximumTools is the scene's tool counter, which
     // rises with every tool cell drawn (also where a chest or end row then takes the cell).
+    // Rows of the wall of a 0-based level index: three more per level, twenty at most.
+    static int HeightFor(int levelIndex);
     static LevelPlan Generate(int levelIndex, int maximumTools, const Draw& draw);
     // The engine's random source as a draw.
     static Draw EngineDraw();
