@@ -17,6 +17,7 @@
 #include "kits/shooter/player/KitSounds.h"
 #include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/range/BoothLamps.h"
+#include "kits/shooter/range/KitRangeFight.h"
 #include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/WaterVolumePostProcessing.h"
@@ -199,6 +200,7 @@ void BuildRange(bool mobileInput) {
 
 void BuildKitRange() {
     BuildRange(false);
+    BuildKitRangeFight();
 }
 void BuildKitRangeTouch() {
     BuildRange(true);
