@@ -16,6 +16,7 @@
 #include "kits/shooter/ai/NPCVision.h"
 #include "kits/shooter/ai/PlayerHitTarget.h"
 #include "kits/shooter/inventory/Item.h"
+#include "kits/shooter/inventory/LootBox.h"
 #include "kits/shooter/player/IK.h"
 #include "kits/shooter/player/InputManager.h"
 #include "kits/shooter/player/PlayerStats.h"
@@ -84,11 +85,11 @@ void NPC::OnStart() {
     timerToLeaveCover = static_cast<float>(Random::Range(4, 10));
     lookPosition = transform()->forward();
 
+    auto* box = self->GetComponent<MGInventory::LootBox>();
     for (auto* zone : self->GetComponentsInChildren<PlayerHitTarget>(true)) {
         zone->npc = this;
         zone->isNPC = true;
-        // The body's loot box is wired where the scene gives the soldier one.
-        zone->lootBox = nullptr;
+        zone->lootBox = box;
     }
     CoverList::AddActive(this);
 }

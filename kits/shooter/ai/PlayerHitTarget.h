@@ -8,9 +8,12 @@ namespace engine {
 class Transform;
 }
 
+namespace MGInventory {
+class LootBox;
+}
+
 namespace MossgateFPS {
 
-class LootBox;
 class NPC;
 
 class PlayerHitTarget : public engine::Component {
@@ -20,7 +23,7 @@ class PlayerHitTarget : public engine::Component {
     // The share of a hit's damage that reaches the soldier: (int)(damage x multiplier).
     float damageMultiplayer = 1;
     // Set when the soldier carries a loot box; searched only once the soldier is dead.
-    LootBox* lootBox = nullptr;
+    MGInventory::LootBox* lootBox = nullptr;
 
     // A bullet or knife hit on this zone, from `sender`; nothing once the soldier is gone.
     void GetHit(int damage, engine::Transform* sender);
