@@ -56,8 +56,8 @@ constexpr float kWallRight = kWallX + kSlotPitch * (kColumns - 1) + kWallHalf;
 constexpr float kWallDepth = 0.5f * kSlotPitch * Art::kBlockDepth;
 constexpr float kEarthBottom = -46.0f;
 constexpr int kBursts = 20;
-constexpr float kEnemyX = 5.6f;
-constexpr float kEnemyZ = 5.5f;
+constexpr float kEnemyX = 4.8f;
+constexpr float kEnemyZ = 6.5f;
 // Below the banner strip at the top of the 360x640 screen.
 constexpr float kTopRow = -80.0f;
 
@@ -664,7 +664,7 @@ void BuildGameDigfuseScene() {
     Managers();
     // Low enough that the wall's face shows below the board and, once the camera eases down after the
     // dig, the digging row sits in the screen's upper half.
-    Camera* camera = MakeCamera(Vector3(0, 9.5f, -16.5f), Vector3(0, -0.5f, 0), 52);
+    Camera* camera = MakeCamera(Vector3(0, 8.0f, -14.0f), Vector3(0, 0.5f, 0), 60);
     Sun();
     GameController* board = BuildBoard();
     board->cam = Ref<Camera>(camera);
