@@ -10,8 +10,6 @@ using engine::AudioClip;
 using engine::SynthTone;
 using engine::Waveform;
 
-namespace {
-
 SynthTone Tone(Waveform wave, float from, float to, float duration, float volume) {
     SynthTone t;
     t.wave = wave;
@@ -21,6 +19,8 @@ SynthTone Tone(Waveform wave, float from, float to, float duration, float volume
     t.volume = volume;
     return t;
 }
+
+namespace {
 
 // A step: a short thud of noise over a low tone, pitched by the surface.
 Clip Step(const std::string& name, Waveform body, float pitch, float ring) {

@@ -3,13 +3,14 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
-class AudioClip;
-}
+#include "engine/audio/AudioClip.h"
 
 namespace MossgateFPS::KitSounds {
 
 using Clip = std::shared_ptr<engine::AudioClip>;
+
+// One tone of a synthesized sound: a sweep from `from` to `to` hertz.
+engine::SynthTone Tone(engine::Waveform wave, float from, float to, float duration, float volume);
 
 Clip SoftLanding();
 Clip HardLanding();

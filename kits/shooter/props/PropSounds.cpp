@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "kits/shooter/player/KitSounds.h"
 
 namespace MossgateFPS::PropSounds {
 
@@ -12,13 +13,9 @@ using engine::Waveform;
 
 namespace {
 
+// Sharp edges, for clicks.
 SynthTone Tone(Waveform wave, float from, float to, float duration, float volume) {
-    SynthTone t;
-    t.wave = wave;
-    t.startFrequency = from;
-    t.endFrequency = to;
-    t.duration = duration;
-    t.volume = volume;
+    SynthTone t = KitSounds::Tone(wave, from, to, duration, volume);
     t.attack = 0.001f;
     t.release = 0.004f;
     return t;

@@ -20,6 +20,7 @@
 #include "kits/shooter/range/KitRangeFight.h"
 #include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/world/GameManagerDemo.h"
+#include "kits/shooter/world/SceneBlocks.h"
 #include "kits/shooter/world/WaterVolumePostProcessing.h"
 #include "kits/shooter/world/WaterVolumeTrigger.h"
 
@@ -42,24 +43,12 @@ const Color kStone(0.6f, 0.57f, 0.52f);
 const Color kTower(0.48f, 0.5f, 0.56f);
 
 MeshRenderer* Paint(SceneObject* object, std::shared_ptr<Mesh> mesh, Color color) {
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    auto* renderer = object->AddComponent<MeshRenderer>(std::move(mesh), material);
-    return renderer;
+    return PaintFlat(object, std::move(mesh), color);
 }
 
-// A solid box: a unit box mesh and collider scaled to `size`, tagged by its surface.
 SceneObject* Block(const char* name, Vector3 centre, Vector3 size, Color color, const char* tag,
                    Quaternion rotation = Quaternion::identity) {
-    SceneObject* object = SceneObject::Create(name);
-    object->tag = tag;
-    object->transform()->SetPosition(centre);
-    object->transform()->SetRotation(rotation);
-    object->transform()->SetLocalScale(size);
-    Paint(object, Mesh::Box(), color)->receiveShadows = true;
-    object->AddComponent<engine::BoxCollider>();
-    return object;
+    return SolidBlock(name, centre, size, color, tag, rotation);
 }
 
 // A ramp whose top surface runs from `from` up to `to` (both on its centre line), `width` wide.

@@ -27,6 +27,7 @@
 #include "kits/shooter/props/RadioactiveZone.h"
 #include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/world/GameManagerDemo.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
 
@@ -48,23 +49,13 @@ const Color kCanvas(0.45f, 0.5f, 0.35f);
 const Color kHull(0.3f, 0.36f, 0.3f);
 
 MeshRenderer* Paint(SceneObject* object, std::shared_ptr<Mesh> mesh, Color color) {
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    return object->AddComponent<MeshRenderer>(std::move(mesh), material);
+    return PaintFlat(object, std::move(mesh), color);
 }
 
-// A box shown and solid, scaled to `size`, tagged by its surface; a child of `parent` when given.
+// A solid box in the world, or in `parent`'s space.
 SceneObject* Block(const char* name, Vector3 centre, Vector3 size, Color color, const char* tag,
                    engine::Transform* parent = nullptr, Quaternion rotation = Quaternion::identity) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->tag = tag;
-    object->transform()->SetLocalPosition(centre);
-    object->transform()->SetLocalRotation(rotation);
-    object->transform()->SetLocalScale(size);
-    Paint(object, Mesh::Box(), color)->receiveShadows = true;
-    object->AddComponent<engine::BoxCollider>();
-    return object;
+    return SolidBlock(name, centre, size, color, tag, rotation, parent);
 }
 
 engine::AudioSource* Hum(SceneObject* object, std::shared_ptr<engine::AudioClip> clip) {
