@@ -1,7 +1,7 @@
 // The app's scene table: every scene by build index and name. Indices 0 to 9 are fixed by NumScene;
 // the colour-gate game's further scenes take 10 to 18 and the train game's 20 to 22 (its play scene
-// must sit at 22, where its loading scene looks for it); the first-person kit's test range takes 23
-// and 24, its yard 26 and menu 27; the framework's demo scene is 25. A game
+// must sit at 22, where its loading scene looks for it, which is checked here); the first-person
+// kit's test range takes 23 and 24, its yard 26 and menu 27; the framework's demo scene is 25. A game
 // not built yet has no entry: loading it logs and changes nothing.
 #include "app/NumScene.h"
 #include "app/shell/ShellScenes.h"
@@ -17,6 +17,7 @@
 #include "games/colourgate/menus/WheelScene.h"
 #include "games/miningmerge/DigfuseScenes.h"
 #include "games/platformer/TandemtrekScene.h"
+#include "games/train/RumbletonScenes.h"
 #include "kits/shooter/menu/KitMenuScene.h"
 #include "kits/shooter/range/KitRangeScene.h"
 #include "kits/shooter/yard/KitYardScene.h"
@@ -52,11 +53,15 @@ void RegisterScenes() {
     engine::Scenes::Register(16, "OB_GameCave", Lumora::Modules::Orbshift::BuildGameCaveScene);
     engine::Scenes::Register(17, "OB_GameColorFly", Lumora::Modules::Orbshift::BuildGameColorFlyScene);
     engine::Scenes::Register(18, "OB_GameSplit", Lumora::Modules::Orbshift::BuildGameSplitScene);
+    engine::Scenes::Register(20, "MainMenuRumbleton", Rumbleton::BuildMainMenuRumbleton);
+    engine::Scenes::Register(21, "LoadingScreenRumbleton", Rumbleton::BuildLoadingScreenRumbleton);
+    engine::Scenes::Register(22, "GamePlayRumbleton", Rumbleton::BuildGamePlayRumbleton);
     engine::Scenes::Register(23, "KitRange", MossgateFPS::BuildKitRange);
     engine::Scenes::Register(24, "KitRangeTouch", MossgateFPS::BuildKitRangeTouch);
     engine::Scenes::Register(25, "KVXDemoScene", KVXDemo::BuildKVXDemoScene);
     engine::Scenes::Register(26, "KitYard", MossgateFPS::BuildKitYard);
     engine::Scenes::Register(27, "KitMenu", MossgateFPS::BuildKitMenu);
+    Rumbleton::CheckPlaySceneIndex();
 }
 
 }  // namespace gamehub

@@ -86,6 +86,10 @@ void Scenes::ClearTable() { Table().clear(); }
 
 bool Scenes::HasScene(int buildIndex) { return Table().count(buildIndex) > 0; }
 bool Scenes::HasScene(std::string_view name) { return IndexOf(name).has_value(); }
+std::string Scenes::NameOf(int buildIndex) {
+    const auto it = Table().find(buildIndex);
+    return it == Table().end() ? std::string() : it->second.name;
+}
 
 std::vector<std::string> Scenes::SceneNames() {
     std::vector<std::string> names;

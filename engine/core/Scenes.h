@@ -42,6 +42,8 @@ public:
     static void ClearTable();
     static bool HasScene(int buildIndex);
     static bool HasScene(std::string_view name);
+    // The name registered at `buildIndex`; empty when none is.
+    static std::string NameOf(int buildIndex);
     static int sceneCount();
     // Every scene's name, by build index.
     static std::vector<std::string> SceneNames();

@@ -24,12 +24,16 @@
 #include "games/train/DestroyingObjects.h"
 #include "games/train/ManagerTrain.h"
 #include "games/train/ManagerTurret.h"
+#include "games/train/RumbletonUi.h"
 
 namespace Rumbleton {
 
 using namespace engine;
 
 namespace {
+
+// The levers stand on posts, within an arm's reach of a rider's eyes.
+constexpr float kLeverBase = TrainWorld::kFloorTop + 0.5f;
 
 const Color kGround(0.16f, 0.2f, 0.18f, 1.0f);
 const Color kRail(0.45f, 0.42f, 0.4f, 1.0f);
@@ -114,13 +118,15 @@ Template BulletTemplate(const Template& spark) {
     });
 }
 
-Slider* PanelSlider(const char* name, Transform* canvas, Vector2 at, float value) {
-    RectTransform* rect = UiFactory::MakeRect(name, canvas, Vector2(1, 0), at, Vector2(120, 18));
-    auto* slider = rect->sceneObject()->AddComponent<Slider>();
+Slider* PanelSlider(const char* name, const char* caption, Transform* canvas, Vector2 at, float value) {
+    Slider* slider =
+        RumbletonUi::Slider(name, canvas, Vector2(1, 0), at, Vector2(120, 14), RumbletonUi::kAccent);
     slider->SetValue(value);
-    Text* label = UiFactory::MakeText(std::string(name) + "Value", canvas, Vector2(1, 0), at + Vector2(80, 0),
-                                      Vector2(40, 18), "", 12, Color::white);
-    rect->sceneObject()->AddComponent<ControllingSliders>()->Value = label;
+    RumbletonUi::Label(std::string(name) + "Caption", canvas, Vector2(1, 0), at - Vector2(100, 0),
+                       Vector2(80, 18), caption, 12);
+    Text* label = RumbletonUi::Label(std::string(name) + "Value", canvas, Vector2(1, 0), at + Vector2(80, 0),
+                                     Vector2(40, 18), "", 12);
+    slider->sceneObject()->AddComponent<ControllingSliders>()->Value = label;
     return slider;
 }
 
@@ -168,7 +174,7 @@ TrainWorld TrainWorld::Build() {
     }
 
     SceneObject* cab = Car("Locomotive", kCab);
-    Part("Cabin", cab->transform(), Mesh::Box({2.8f, 1.6f, 2.2f}), kCab, Vector3(0, 2.0f, 2.2f));
+    Part("Console", cab->transform(), Mesh::Box({2.8f, 0.8f, 1.6f}), kCab, Vector3(0, 1.6f, 2.6f));
     auto* loco = cab->AddComponent<Locomotive>();
     loco->maxSpeed = kTopSpeed;
     loco->maxTraction = 3.0f;
@@ -177,23 +183,32 @@ TrainWorld TrainWorld::Build() {
     SceneObject* wagon = Car("Wagon", kWagon);
     loco->AddCar(wagon->transform(), 8.0f);
     world.wagon = wagon->transform();
+    // A plate over the coupling, so a rider walks from the cab onto the wagon.
+    SceneObject* plate = Part("Gangway", wagon->transform(), Mesh::Box({1.4f, 0.1f, 1.6f}), kMetal,
+                              Vector3(0, kFloorTop - 0.05f, 4.1f))
+                             ->sceneObject();
+    plate->AddComponent<BoxCollider>(Vector3(1.4f, 0.1f, 1.6f));
+    for (float x : {-0.5f, 0.5f})
+        Part("LeverStand", cab->transform(), Mesh::Box({0.2f, 0.5f, 0.2f}), kMetal,
+             Vector3(x, kFloorTop + 0.25f, 0.0f));
 
     SceneObject* spot = SceneObject::Create("StandingSpot", cab->transform());
     spot->transform()->SetLocalPosition(Vector3(0, kFloorTop, -0.5f));
     world.standingSpot = spot->transform();
     SceneObject* engineLever =
-        Lever("StartEngine", cab->transform(), Vector3(-0.8f, kFloorTop, 0.4f), Vector3(0, -24.024f, 0));
+        Lever("StartEngine", cab->transform(), Vector3(-0.5f, kLeverBase, 0.0f), Vector3(0, -24.024f, 0));
     SceneObject* directionLever =
-        Lever("ChangeDirection", cab->transform(), Vector3(0.8f, kFloorTop, 0.4f), Vector3(-185.608f, 0, 90));
+        Lever("ChangeDirection", cab->transform(), Vector3(0.5f, kLeverBase, 0.0f), Vector3(-185.608f, 0, 90));
     SceneObject* lamp =
-        Part("IndicateurStop", cab->transform(), Mesh::Sphere(0.18f), kLamp, Vector3(0, 2.3f, 1.0f))
+        Part("IndicateurStop", cab->transform(), Mesh::Sphere(0.18f), kLamp, Vector3(0, 2.2f, 2.2f))
             ->sceneObject();
 
-    Canvas* hud = UiFactory::MakeCanvas("TrainHUD", 5);
+    Canvas* hud = RumbletonUi::Canvas("TrainHUD", 5);
     auto* panel = hud->sceneObject()->AddComponent<TrainControlPanel>();
     panel->locomotive = loco;
-    panel->accelerationSlider = PanelSlider("Acceleration", hud->transform(), Vector2(-150, 48), 0.5f);
-    panel->brakeSlider = PanelSlider("Brake", hud->transform(), Vector2(-150, 24), 1.0f);
+    panel->accelerationSlider =
+        PanelSlider("Acceleration", "THROTTLE", hud->transform(), Vector2(-110, 48), 0.5f);
+    panel->brakeSlider = PanelSlider("Brake", "BRAKE", hud->transform(), Vector2(-110, 24), 1.0f);
     world.panel = panel;
     Button* use =
         UiFactory::MakeButton("CabUseButton", hud->transform(), Vector2(0.5f, 0), Vector2(0, 70),
