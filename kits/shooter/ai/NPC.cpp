@@ -501,10 +501,8 @@ void NPC::Death() {
         c->sceneObject()->layer = 0;
         c->sceneObject()->tag = "Flesh";
     }
-    // The parts fall; the root's own body, which holds only the soldier's sensing capsule, stays put.
-    auto* own = self->GetComponent<engine::Body3D>();
-    for (auto* body : self->GetComponentsInChildren<engine::Body3D>(true))
-        if (body != own) Fall(body);
+    // The root's own body holds only the soldier's sensing capsule.
+    BecomeRagdoll();
     if (const int deadLayer = engine::LayerMask::NameToLayer("Dead"); deadLayer >= 0) self->layer = deadLayer;
     SetEnabled(false);
 }

@@ -99,17 +99,23 @@ void Figure(SceneObject* root, Color skin, Color cloth, int layer) {
         joint->SetKind(engine::JointKind::Cone);
         joint->SetSwingLimit(z.skin ? 30.0f : 60.0f);
         joint->SetConnectedBody(torso);
+        // Kinematic parts need no joint; death switches it on with the ragdoll.
+        joint->SetEnabled(false);
     }
 }
 
+// The animator a character's clips read their parameters from, set once the animator exists.
+using AnimatorHandle = std::shared_ptr<engine::Ref<engine::Animator>>;
+
 // A limb swinging about its joint: `degrees` at the curve's peaks, scaled by the walk's "Forward".
-void Swing(AnimationClip& clip, const std::string& path, float degrees, float phase, float length) {
+void Swing(AnimationClip& clip, const std::string& path, float degrees, float phase, float length,
+           const AnimatorHandle& owner) {
     const float q = length / 4;
     const float a = phase;
     clip.SetCallbackCurve(
         path, AnimationCurve::FromPoints({{0, 0}, {q, a}, {2 * q, 0}, {3 * q, -a}, {length, 0}}, kSmooth),
-        [degrees](SceneObject* limb, float value) {
-            const auto* animator = limb->GetComponentInParent<engine::Animator>();
+        [degrees, owner](SceneObject* limb, float value) {
+            const engine::Animator* animator = owner->get();
             const float stride =
                 animator != nullptr ? engine::math::Clamp01(animator->GetFloat("Forward") * 1.5f) : 0;
             limb->transform()->SetLocalEulerAngles({value * degrees * stride, 0, 0});
@@ -142,30 +148,31 @@ void AddParameters(AnimatorController& controller, bool soldier) {
     }
 }
 
-std::shared_ptr<AnimationClip> Walk(const char* name, bool zombie) {
+std::shared_ptr<AnimationClip> Walk(const char* name, bool zombie, const AnimatorHandle& owner) {
     auto clip = AnimationClip::Create(name, 1.0f, engine::WrapMode::Loop);
-    Swing(*clip, "Model/Leg L", 35, 1, 1);
-    Swing(*clip, "Model/Leg R", 35, -1, 1);
+    Swing(*clip, "Model/Leg L", 35, 1, 1, owner);
+    Swing(*clip, "Model/Leg R", 35, -1, 1, owner);
     if (zombie) {
         Hold(*clip, "Model/Arm L", -80, 1);
         Hold(*clip, "Model/Arm R", -75, 1);
     } else {
-        Swing(*clip, "Model/Arm L", 30, -1, 1);
-        Swing(*clip, "Model/Arm R", 30, 1, 1);
+        Swing(*clip, "Model/Arm L", 30, -1, 1, owner);
+        Swing(*clip, "Model/Arm R", 30, 1, 1, owner);
     }
     Lower(*clip, 0, 1);
     return clip;
 }
 
-std::shared_ptr<AnimatorController> SoldierController() {
+std::shared_ptr<AnimatorController> SoldierController(const AnimatorHandle& owner) {
     auto controller = AnimatorController::Create("Soldier");
     AddParameters(*controller, true);
     auto& base = controller->AddLayer("Base Layer");
-    base.AddState("Grounded", Walk("Grounded", false))
+    base.AddState("Grounded", Walk("Grounded", false, owner))
         .AddTransition("Crouched")
         .AddCondition(AnimatorConditionMode::If, 0, "Crouch");
     auto crouched = AnimationClip::Create("Crouched", 1.0f, engine::WrapMode::Loop);
-    Lower(*crouched, -0.45f, 1);
+    // Low enough to hide behind a crate, high enough to shoot over it.
+    Lower(*crouched, -0.35f, 1);
     Hold(*crouched, "Model/Leg L", -50, 1);
     Hold(*crouched, "Model/Leg R", -20, 1);
     base.AddState("Crouched", crouched)
@@ -187,11 +194,11 @@ std::shared_ptr<AnimatorController> SoldierController() {
     return controller;
 }
 
-std::shared_ptr<AnimatorController> ZombieController() {
+std::shared_ptr<AnimatorController> ZombieController(const AnimatorHandle& owner) {
     auto controller = AnimatorController::Create("Zombie");
     AddParameters(*controller, false);
     auto& base = controller->AddLayer("Base Layer");
-    base.AddState("Grounded", Walk("Shamble", true));
+    base.AddState("Grounded", Walk("Shamble", true, owner));
     auto attack = AnimationClip::Create("Attack", 1.2f);
     attack->SetCallbackCurve(
         "Model/Arm L",
@@ -278,7 +285,8 @@ NPC* BuildSoldier(const SoldierSpawn& s) {
     SceneObject* root = Character(s.name, s.position, s.yaw, 0);
     // A trigger: the visions find the soldier by it, while shots pass to the hit zones inside.
     Capsule(root, true);
-    root->AddComponent<engine::Animator>(SoldierController());
+    auto owner = std::make_shared<engine::Ref<engine::Animator>>();
+    *owner = root->AddComponent<engine::Animator>(SoldierController(owner));
     auto* npc = root->AddComponent<NPC>();
     root->AddComponent<AIControl>();
     Figure(root, kSkin, s.cloth, 0);
@@ -302,6 +310,7 @@ NPC* BuildSoldier(const SoldierSpawn& s) {
     npc->shotLayerMask = s.shotLayers;
     npc->m_GroundCheckDistance = 0.3f;
     npc->targetToFollow = s.follow;
+    npc->followSpeed = s.followSpeed;
     for (std::size_t i = 0; i < s.patrol.size(); ++i) {
         SceneObject* point = SceneObject::Create(s.name + " Patrol " + std::to_string(i));
         point->transform()->SetPosition(s.patrol[i]);
@@ -318,7 +327,8 @@ NPC* BuildSoldier(const SoldierSpawn& s) {
 ZombieNPC* BuildZombie(const ZombieSpawn& s) {
     SceneObject* root = Character(s.name, s.position, s.yaw, s.layer);
     Capsule(root, false);
-    root->AddComponent<engine::Animator>(ZombieController());
+    auto owner = std::make_shared<engine::Ref<engine::Animator>>();
+    *owner = root->AddComponent<engine::Animator>(ZombieController(owner));
     auto* zombie = root->AddComponent<ZombieNPC>();
     root->AddComponent<AIControl>()->usedByZombie = true;
     Figure(root, kZombieSkin, kZombieCloth, s.layer);

@@ -30,6 +30,7 @@ struct SoldierSpawn {
     // Patrol points, made as objects of their own.
     std::vector<engine::Vector3> patrol;
     engine::Transform* follow = nullptr;
+    float followSpeed = 0.5f;
     engine::Color cloth{0.35f, 0.4f, 0.3f};
     // The layers the vision's sight rays and the shots hit.
     engine::LayerMask visionLayers = engine::LayerMask::kDefaultRayLayers;

@@ -14,6 +14,17 @@ void NPCLocomotion::Fall(engine::Body3D* body) {
     body->SetAngularVelocity(Vector3::zero);
 }
 
+void NPCLocomotion::BecomeRagdoll() {
+    engine::SceneObject* self = sceneObject();
+    if (engine::Transform* model = transform()->Find("Model")) model->Rotate(-12, 0, 0);
+    auto* own = self->GetComponent<engine::Body3D>();
+    for (auto* body : self->GetComponentsInChildren<engine::Body3D>(true))
+        if (body != own) Fall(body);
+    // Joined where the parts stand now, once the bodies are there too.
+    engine::Physics3D::SyncTransforms();
+    for (auto* joint : self->GetComponentsInChildren<engine::Joint>(true)) joint->SetEnabled(true);
+}
+
 Vector3 NPCLocomotion::GroundedLocalMove(Vector3 move) {
     if (move.magnitude() > 1) move = move.normalized();
     move = transform()->InverseTransformDirection(move);

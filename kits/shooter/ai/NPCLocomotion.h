@@ -32,6 +32,9 @@ class NPCLocomotion : public engine::Component {
     // Turns a carried part loose, at rest: a kinematic body keeps the speed of its last carried move,
     // and the aim's snap of an arm would fling it.
     static void Fall(engine::Body3D* body);
+    // Every part's body loose and jointed where it stands, the figure tipped backwards so it folds
+    // instead of standing balanced on its legs; the root's own body stays put.
+    void BecomeRagdoll();
     // The move in the character's own space, laid on the ground under it.
     engine::Vector3 GroundedLocalMove(engine::Vector3 move);
     void ApplyExtraTurnRotation();

@@ -59,7 +59,8 @@ void NPCVision::OnFrame() {
         FPSController* moving = controller_.get();
         if (!playerIsFriendly && distance < hearDistance && moving != nullptr && moving->CheckMovement() &&
             !FPSController::crouch) {
-            if (auto* heard = p->sceneObject()->GetComponent<Collider>()) {
+            // The camera's collider: the one sight finds and shots must hit to hurt the player.
+            if (Collider* heard = playerCollider.get()) {
                 visibleTargets.emplace_back(heard);
                 potentialTargets.emplace_back(heard);
                 playerDetected = true;

@@ -157,10 +157,8 @@ void ZombieNPC::Death() {
     engine::SceneObject* self = sceneObject();
     CancelCalls();
     for (auto* c : self->GetComponentsInChildren<engine::Collider>(true)) c->SetEnabled(true);
-    // The parts fall; the root's own body, whose capsule goes off, stays put.
-    auto* own = self->GetComponent<engine::Body3D>();
-    for (auto* body : self->GetComponentsInChildren<engine::Body3D>(true))
-        if (body != own) Fall(body);
+    // The root's own body goes with its capsule.
+    BecomeRagdoll();
     if (capsule != nullptr) capsule->SetEnabled(false);
     if (auto* control = self->GetComponent<AIControl>()) control->SetEnabled(false);
     if (engine::NavAgent* legs = agent.get()) legs->SetEnabled(false);

@@ -62,9 +62,10 @@ void Annex() {
     Solid("Annex Wall West", {-40.5f, 1, -71}, {1, 2, 61}, kWall, "Untagged");
     Solid("Annex Wall East", {40.5f, 1, -71}, {1, 2, 61}, kWall, "Untagged");
     Solid("Annex Wall South", {0, 1, -101.5f}, {82, 2, 1}, kWall, "Untagged");
-    Walkway("Stile Ramp North", {0, 0, -33}, {0, 2.4f, -39.4f}, 3);
-    Solid("Stile Deck", {0, 2.25f, -40.5f}, {3, 0.3f, 2.2f}, kStile, "Concrete");
-    Walkway("Stile Ramp South", {0, 2.4f, -41.6f}, {0, 0, -48}, 3);
+    // Wide enough for two soldiers side by side.
+    Walkway("Stile Ramp North", {0, 0, -33}, {0, 2.4f, -39.4f}, 5);
+    Solid("Stile Deck", {0, 2.25f, -40.5f}, {5, 0.3f, 2.2f}, kStile, "Concrete");
+    Walkway("Stile Ramp South", {0, 2.4f, -41.6f}, {0, 0, -48}, 5);
 }
 
 void CompoundWalls() {
@@ -90,12 +91,12 @@ void CratesAndCovers() {
     const Vector3 crates[] = {{-24, 0, -65}, {-16, 0, -65}, {-28, 0, -72}, {-12, 0, -72}, {-20, 0, -72}};
     int index = 0;
     for (const Vector3& c : crates) {
-        Solid("Crate " + std::to_string(index / 2), {c.x, 0.6f, c.z}, {2, 1.2f, 1}, kCrate, "Wood");
+        Solid("Crate " + std::to_string(index / 2), {c.x, 0.5f, c.z}, {2, 1, 1}, kCrate, "Wood");
         CoverPoint(++index, {c.x - 0.5f, 0, c.z - 1.15f});
         CoverPoint(++index, {c.x + 0.5f, 0, c.z - 1.15f});
     }
-    Solid("Crate 5", {-24, 0.6f, -79}, {2, 1.2f, 1}, kCrate, "Wood");
-    Solid("Crate 6", {-16, 0.6f, -79}, {2, 1.2f, 1}, kCrate, "Wood");
+    Solid("Crate 5", {-24, 0.5f, -79}, {2, 1, 1}, kCrate, "Wood");
+    Solid("Crate 6", {-16, 0.5f, -79}, {2, 1, 1}, kCrate, "Wood");
     CoverPoint(++index, {-27, 0, -61});
     CoverPoint(++index, {-13, 0, -61});
     SceneObject::Create("CoverList")->AddComponent<CoverList>();
@@ -135,6 +136,7 @@ void Soldiers(SceneObject* player) {
         mate.behavior = NPC::DefaultBehavior::FollowToTarget;
         mate.follow = player != nullptr ? player->transform() : nullptr;
         mate.playerIsFriendly = true;
+        mate.followSpeed = 1.5f;
         mate.cloth = Color(0.25f, 0.35f, 0.5f);
         mate.visionLayers = SightLayers();
         mate.shotLayers = SightLayers();

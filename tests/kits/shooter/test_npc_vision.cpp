@@ -1,5 +1,6 @@
 // A soldier's senses on the range: hearing a walking player, the detection timer in plain view, the
 // choice of the nearest target, the cover search, and friends that never take the player for an enemy.
+#include "engine/ui/Image.h"
 #include "kits/shooter/ai/Cover.h"
 #include "kits/shooter/ai/VisionUI.h"
 #include "tests/kits/shooter/FightTest.h"
@@ -169,6 +170,36 @@ TEST_F(Vision, WithoutAPlayerHearingAndTheTimerAreSkipped) {
     app.Seconds(0.5f);
     EXPECT_EQ(vision->detectionTimer, 1);
     EXPECT_FALSE(vision->playerDetected);
+}
+
+}  // namespace
+
+namespace {
+
+class Alerts : public kit_test::FightTest {};
+
+TEST_F(Alerts, TheEyeShowsTheStrongestDetectionAndFades) {
+    auto* ui = FindFirst<MossgateFPS::VisionUI>();
+    ASSERT_NE(ui, nullptr);
+    MossgateFPS::VisionUI::visionAmount = 3;
+    app.Frames(1);
+    EXPECT_NEAR(ui->eye->color.a, 0.99f, 0.01f);
+    EXPECT_NEAR(ui->image->fillAmount, 0.99f, 0.01f);
+    app.Seconds(3.1f);
+    EXPECT_LE(ui->image->fillAmount, 0.0f);
+}
+
+TEST_F(Alerts, AShotAlertReachesTheSoldiersWithinItsDistance) {
+    SendFriendsAway();
+    PlaceAt(10, 35);
+    const Vector3 shot = Soldier("Enemy 1")->transform()->position() + Vector3(0, 0, 5);
+    const float toSecond = Vector3::Distance(Soldier("Enemy 2")->transform()->position(), shot);
+    ASSERT_GT(toSecond, 8);
+    FindFirst<CoverList>()->NotifyNPCAboutShot(shot, 8);
+    EXPECT_TRUE(Soldier("Enemy 1")->vision->playerDetected);
+    EXPECT_TRUE(Soldier("Enemy 1")->vision->HasPotentialTarget(CameraCollider()));
+    EXPECT_FALSE(Soldier("Enemy 2")->vision->playerDetected);
+    EXPECT_TRUE(app.log().Contains("Notify npc call: Distance is: 5, and detection distance is: 8"));
 }
 
 }  // namespace
