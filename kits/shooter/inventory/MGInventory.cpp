@@ -345,6 +345,7 @@ void MGInventory::SubstractStack(InventoryItem* entry) {
     const int count = item->stackSize;
     const int kept = count / 2;
     copy->name = item->sceneObject()->name;
+    clone->madeFrom = item->madeFrom;
     clone->stackSize = count - kept;
     item->stackSize = kept;
     AddItem(clone);

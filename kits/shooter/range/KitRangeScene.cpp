@@ -16,6 +16,7 @@
 #include "kits/shooter/player/ConsumeEvents.h"
 #include "kits/shooter/player/KitSounds.h"
 #include "kits/shooter/player/PlayerRig.h"
+#include "kits/shooter/range/ArmouryRange.h"
 #include "kits/shooter/range/BoothLamps.h"
 #include "kits/shooter/range/KitRangeFight.h"
 #include "kits/shooter/range/RangeHelp.h"
@@ -180,8 +181,9 @@ void BuildRange(bool mobileInput) {
     options.position = {0, 1.1f, -2};
     options.mobileInput = mobileInput;
     options.cab = booth;
-    BuildPlayerRig(options);
+    const PlayerRig rig = BuildPlayerRig(options);
     BuildRangeHelp(mobileInput);
+    BuildArmouryAndFiringRange(rig, mobileInput);
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }
 

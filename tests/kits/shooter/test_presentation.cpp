@@ -2,6 +2,8 @@
 // the water volume, and the touch controls (stick, look area, weapon buttons).
 #include "engine/anim/Animator.h"
 #include "engine/ui/RectTransform.h"
+#include "kits/shooter/inventory/Item.h"
+#include "kits/shooter/inventory/MGInventory.h"
 #include "kits/shooter/player/Body.h"
 #include "kits/shooter/player/FootstepSound.h"
 #include "kits/shooter/player/IK.h"
@@ -11,6 +13,7 @@
 #include "kits/shooter/player/ReticleAnimation.h"
 #include "kits/shooter/player/Sway.h"
 #include "kits/shooter/player/TouchField.h"
+#include "kits/shooter/weapons/Arsenal.h"
 #include "kits/shooter/weapons/Weapon.h"
 #include "kits/shooter/weapons/WeaponManager.h"
 #include "kits/shooter/world/GetCollisionTag.h"
@@ -118,9 +121,10 @@ TEST_F(Presentation, TheHandHoldsItsTargetOnlyWhileActive) {
 
 TEST_F(Presentation, WaterSwimsThePlayerShowsTheUnderwaterLookByTheCameraAndKeepsTheWeapon) {
     // A weapon in the hands.
-    auto* manager = SceneObject::Find("Sway")->AddComponent<WeaponManager>();
-    SceneObject* gun = SceneObject::Create("Gun", SceneObject::Find("Sway")->transform());
-    manager->activeWeapon = gun->AddComponent<Weapon>();
+    auto* manager = FindFirst<WeaponManager>();
+    manager->weaponToUnhide = manager->GetWeapon("Pistol");
+    manager->UnhideWeapon();
+    SceneObject* gun = manager->activeWeapon->sceneObject();
 
     SceneObject* pool = SceneObject::Create("Test Water");
     pool->transform()->SetPosition({30, 2, 30});
@@ -230,9 +234,15 @@ TEST_F(TouchPresentation, WeaponButtonsNeedAWeaponAndTheDesktopFireGates) {
     EXPECT_FALSE(ReticleAnimation::shot);
     rig->SetFire(false);
 
-    auto* manager = SceneObject::Find("Sway")->AddComponent<WeaponManager>();
-    manager->activeWeapon = SceneObject::Create("Gun")->AddComponent<Weapon>();
+    auto* manager = FindFirst<WeaponManager>();
     rig->manager = manager;
+    ASSERT_TRUE(FindFirst<MGInventory::MGInventory>(true)->AddItem(
+        Instantiate(Arsenal::WeaponItem("Pistol"))->GetComponent<MGInventory::Item>()));
+    ASSERT_TRUE(FindFirst<MGInventory::MGInventory>(true)->AddItem(
+        Instantiate(Arsenal::AmmoItem("Pistol"))->GetComponent<MGInventory::Item>()));
+    manager->MobileSlotInput(0);
+    app.Seconds(0.7f);
+    ASSERT_NE(manager->activeWeapon, nullptr);
     FPSController::isSwimming = true;
     rig->Fire();
     EXPECT_FALSE(ReticleAnimation::shot);
