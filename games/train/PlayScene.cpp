@@ -2,6 +2,7 @@
 // then the round: the first-person player in the cab, the gun seat on the wagon, the spider on a
 // baked navigation mesh, the countdown, the HUD with the minimap and the arrow, the pause panel and
 // the game-over screen with its ad.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -69,6 +70,19 @@ const Vector3 kSpiderStart(-60.0f, 0.0f, 45.0f);
 const Color kNightSky(0.04f, 0.05f, 0.09f, 1.0f);
 const Color kSpiderBody(0.12f, 0.1f, 0.1f, 1.0f);
 const Color kSpiderEye(0.95f, 0.15f, 0.1f, 1.0f);
+// Markers over the player and the spider that only the minimap's camera draws.
+constexpr int kMapLayer = 8;
+constexpr std::int32_t kWithoutMap = ~(1 << kMapLayer);
+
+void MapMarker(Transform* over, float radius, Color color) {
+    SceneObject* marker = SceneObject::Create("MiniMapMarker", over);
+    marker->layer = kMapLayer;
+    marker->transform()->SetLocalPosition(Vector3(0, 8, 0));
+    Material flat;
+    flat.color = color;
+    flat.shading = Shading::Unlit;
+    marker->AddComponent<MeshRenderer>(Mesh::Sphere(radius, 10, 6), flat)->castShadows = false;
+}
 
 MeshRenderer* Paint(SceneObject* object, std::shared_ptr<Mesh> mesh, Color color,
                     Shading shading = Shading::Flat) {
@@ -138,6 +152,7 @@ void BuildIntro(SceneObject* intro, const TrainWorld& world, SceneObject* gamePl
     camera->farClipPlane = 400;
     camera->clearFlags = ClearMode::SolidColor;
     camera->backgroundColor = kNightSky;
+    camera->cullingMask = kWithoutMap;
 
     Canvas* canvas = RumbletonUi::Canvas("IntroCanvas", 8);
     canvas->transform()->SetParent(intro->transform(), false);
@@ -209,9 +224,9 @@ SceneObject* BuildSpider(Transform* parent) {
     label->transform()->SetLocalPosition(Vector3(0, 3.4f, 0));
     auto* canvas = label->AddComponent<Canvas>();
     canvas->renderMode = RenderMode::WorldSpace;
-    static_cast<RectTransform*>(label->transform())->SetSizeDelta(Vector2(200, 60));
+    static_cast<RectTransform*>(label->transform())->SetSizeDelta(Vector2(600, 180));
     Text* distance = UiFactory::MakeText("CurrentDistance", label->transform(), Vector2(0.5f, 0.5f),
-                                         Vector2::zero, Vector2(200, 60), "", 40, kSpiderEye);
+                                         Vector2::zero, Vector2(600, 180), "", 150, kSpiderEye);
     distance->raycastTarget = false;
     controller->CCanvas = label;
     controller->CurrentDistance = distance;
@@ -278,9 +293,9 @@ void BuildGamePlayRumbleton() {
     topCamera->backgroundColor = kNightSky;
     top->AddComponent<cameraControllerMiniMap>()->FollowPoint = rig.player->transform();
     view->Show(topCamera);
-    SceneObject* marker = Piece("MiniMapMarker", rig.player->transform(), Mesh::Sphere(1.4f, 10, 6),
-                                Color(0.3f, 0.9f, 0.4f, 1.0f), Vector3(0, 8, 0));
-    marker->GetComponent<MeshRenderer>()->castShadows = false;
+    MapMarker(rig.player->transform(), 2.0f, Color(0.3f, 0.95f, 0.4f, 1.0f));
+    MapMarker(spider->transform(), 2.6f, kSpiderEye);
+    rig.camera->cullingMask = kWithoutMap;
 
     // The arrow under the view that points at the spider.
     SceneObject* arrow = SceneObject::Create("Arrow", rig.mainCamera->transform());
@@ -309,6 +324,7 @@ void BuildGamePlayRumbleton() {
     gunCamera->clearFlags = ClearMode::SolidColor;
     gunCamera->backgroundColor = kNightSky;
     gunCamera->depth = 2;
+    gunCamera->cullingMask = kWithoutMap;
     gunEye->SetActive(false);
     auto* gun = seat->AddComponent<GunController>();
     gun->CameraShootel = gunEye;
@@ -324,7 +340,7 @@ void BuildGamePlayRumbleton() {
     timer->Enemy = spider;
 
     // Pause and game over.
-    Canvas* screens = RumbletonUi::Canvas("Screens", 9);
+    Canvas* screens = RumbletonUi::Canvas("Screens", 11);
     screens->transform()->SetParent(gamePlay->transform());
     Image* pausePanel =
         UiFactory::MakeImage("PausePanel", screens->transform(), Vector2(0.5f, 0.5f), Vector2(0, -20),

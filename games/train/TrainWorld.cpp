@@ -197,8 +197,8 @@ TrainWorld TrainWorld::Build() {
     world.standingSpot = spot->transform();
     SceneObject* engineLever =
         Lever("StartEngine", cab->transform(), Vector3(-0.5f, kLeverBase, 0.0f), Vector3(0, -24.024f, 0));
-    SceneObject* directionLever =
-        Lever("ChangeDirection", cab->transform(), Vector3(0.5f, kLeverBase, 0.0f), Vector3(-185.608f, 0, 90));
+    SceneObject* directionLever = Lever("ChangeDirection", cab->transform(), Vector3(0.5f, kLeverBase, 0.0f),
+                                        Vector3(-185.608f, 0, 90));
     SceneObject* lamp =
         Part("IndicateurStop", cab->transform(), Mesh::Sphere(0.18f), kLamp, Vector3(0, 2.2f, 2.2f))
             ->sceneObject();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/services/AdService.h"
@@ -15,6 +16,7 @@
 #include "engine/services/TrainControlPanel.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Slider.h"
+#include "games/train/ContainerAnimation.h"
 #include "games/train/GunController.h"
 #include "games/train/ManagerTrain.h"
 #include "games/train/ManagerTurret.h"
@@ -177,6 +179,29 @@ TEST(PlayScene, FromTheHubThroughARideTheGunAndGameOverBackToTheHub) {
     ASSERT_TRUE(app.Until([] { return At("MainScene"); }, 3));
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST(PlayScene, TheIntroPanelComesAtEighteenSecondsAndTheRoundStartsAtTwenty) {
+    TestApp app(InRound());
+    const float start = Time::time();
+    auto* container = FindFirst<Rumbleton::ContainerAnimation>();
+    ASSERT_NE(container, nullptr);
+    Animator* panel = container->UI.get();
+    ASSERT_NE(panel, nullptr);
+    app.Until([start] { return Time::time() - start >= 17.99f; }, 20);
+    EXPECT_FALSE(panel->GetCurrentAnimatorStateInfo(0).IsName("ComePanel"));
+    EXPECT_EQ(panel->transform()->localScale().x, 0.0f);
+    app.Until([start] { return Time::time() - start >= 18.05f; }, 1);
+    EXPECT_TRUE(panel->GetCurrentAnimatorStateInfo(0).IsName("ComePanel"));
+    app.Seconds(0.5f);
+    EXPECT_NEAR(panel->transform()->localScale().x, 1.0f, 0.01f);
+    app.Until([start] { return Time::time() - start >= 19.95f; }, 2);
+    EXPECT_TRUE(Shown("IntroGamePlay"));
+    EXPECT_FALSE(Shown("GamePlay"));
+    app.Until([start] { return Time::time() - start >= 20.05f; }, 1);
+    EXPECT_FALSE(Shown("IntroGamePlay"));
+    EXPECT_TRUE(Shown("GamePlay"));
+    EXPECT_TRUE(Shown("GamePanel"));
 }
 
 TEST(PlayScene, ARiderOnAStandingTrainIsBittenToDeath) {
