@@ -144,26 +144,29 @@ Template ChestBlock() {
     });
 }
 
+// A block-sized box of one look with its collider.
+SceneObject* PlainBlock(const std::string& name, const Material& look) {
+    SceneObject* go = SceneObject::Create(name);
+    Solid(go, Mesh::Box({1, 1, kBlockDepth}), look)->castShadows = look.color.a >= 1.0f;
+    Box(go, Vector3(1, 1, kBlockDepth));
+    return go;
+}
+
 Template EndBlock() {
     return Template::Define("End", [] {
-        SceneObject* go = SceneObject::Create("End");
-        Material look;
-        look.color = Color(0.22f, 0.2f, 0.24f, 1);
-        look.shading = Shading::Flat;
-        Solid(go, Mesh::Box({1, 1, kBlockDepth}), look);
-        Box(go, Vector3(1, 1, kBlockDepth));
-        return go;
+        Material bedrock;
+        bedrock.color = Color(0.22f, 0.2f, 0.24f, 1);
+        bedrock.shading = Shading::Flat;
+        return PlainBlock("End", bedrock);
     });
 }
 
 Template ToolBlock() {
     return Template::Define("ToolBlok", [] {
-        SceneObject* go = SceneObject::Create("ToolBlok");
         Material glass;
         glass.color = Color(0.6f, 0.9f, 1.0f, 0.45f);
         glass.shading = Shading::Flat;
-        Solid(go, Mesh::Box({1, 1, kBlockDepth}), glass)->castShadows = false;
-        Box(go, Vector3(1, 1, kBlockDepth));
+        SceneObject* go = PlainBlock("ToolBlok", glass);
         go->AddComponent<Digfuse::ToolBlock>();
         return go;
     });

@@ -18,14 +18,8 @@ void Monster::OnStart() {
 }
 
 void Monster::PlayGame() {
-    engine::Collider* own = GetComponent<engine::Collider>();
-    if (Players* side = Players_script.get()) {
-        for (const auto& entry : side->list_active_monsters) {
-            Monster* other = entry.get();
-            engine::Collider* theirs = other ? other->GetComponent<engine::Collider>() : nullptr;
-            if (own != nullptr && theirs != nullptr) engine::Physics3D::IgnoreCollision(own, theirs);
-        }
-    }
+    if (const Players* side = Players_script.get())
+        side->IgnoreLivingShovels(GetComponent<engine::Collider>());
     if (auto* body = GetComponent<engine::Body3D>()) body->SetIsKinematic(false);
     if (engine::SceneObject* canvas = canvas_parrent.get()) canvas->SetActive(true);
 }

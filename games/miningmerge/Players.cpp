@@ -78,6 +78,15 @@ void Players::remove_from_list_warrior(Warrior* war) {
     UnitLists::Remove(list_active_warriors, war, true);
 }
 
+void Players::IgnoreLivingShovels(engine::Collider* collider) const {
+    if (collider == nullptr) return;
+    for (const auto& entry : list_active_monsters) {
+        const Monster* other = entry.get();
+        engine::Collider* theirs = other ? other->GetComponent<engine::Collider>() : nullptr;
+        if (theirs != nullptr) engine::Physics3D::IgnoreCollision(collider, theirs);
+    }
+}
+
 void Players::stop_all_players() {
     // Diggers walk no navigation mesh here: an agent is switched off only where a unit has one.
     for (const auto& entry : list_active_monsters)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics3d/Collider.h"
 #include "games/miningmerge/Monster.h"
 #include "games/miningmerge/Warrior.h"
 
@@ -41,6 +42,8 @@ class Players : public engine::Component {
     // Removes the first entry equal to the unit, with no end test; each entry passed over logs "none".
     void remove_from_list_monster(Monster* mns);
     void remove_from_list_warrior(Warrior* war);
+    // Keeps `collider` from touching any living digger of the side (a released shovel, a freed spare).
+    void IgnoreLivingShovels(engine::Collider* collider) const;
     void stop_all_players();
     void win_animation();
     void choose_another_enemy_for_fight() {}

@@ -11,6 +11,7 @@ namespace Digfuse {
 
 void SpinPrize::OnStart() {
     direction = engine::Vector2::right;
+    if (!arrow) engine::Log::Warning("Digfuse: the reward bar has no arrow; its multiplier stays");
 }
 
 void SpinPrize::OnFrame() {

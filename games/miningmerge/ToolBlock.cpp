@@ -40,14 +40,8 @@ void ToolBlock::Relese() {
     engine::SceneObject* spare = NewTool.get();
     if (spare == nullptr) return;
     spare->transform()->SetParent(nullptr, true);
-    engine::Collider* own = spare->GetComponent<engine::Collider>();
-    if (const Players* side = players.get()) {
-        for (const auto& entry : side->list_active_monsters) {
-            const Monster* other = entry.get();
-            engine::Collider* theirs = other ? other->GetComponent<engine::Collider>() : nullptr;
-            if (own != nullptr && theirs != nullptr) engine::Physics3D::IgnoreCollision(own, theirs);
-        }
-    }
+    if (const Players* side = players.get())
+        side->IgnoreLivingShovels(spare->GetComponent<engine::Collider>());
     if (auto* body = spare->GetComponent<engine::Body3D>()) body->SetIsKinematic(false);
 }
 

@@ -10,6 +10,7 @@
 #include "games/miningmerge/DigfuseWallArt.h"
 #include "games/miningmerge/Enemies.h"
 #include "games/miningmerge/SpinPrize.h"
+#include "games/miningmerge/ToolBlock.h"
 #include "tests/games/miningmerge/MiningTestSupport.h"
 
 using namespace digfuse_test;
@@ -44,6 +45,7 @@ TEST(FightScene, TheStartingBoardWinsLevelOneOnTheChestAndAClaimPaysTheBonusThen
     EXPECT_TRUE(Shown("btn_retr"));
     EXPECT_FALSE(Shown("btn_cadre"));
     EXPECT_FALSE(Shown("btn_setting"));
+    for (const auto& slot : Board()->list_cadres) EXPECT_FALSE(slot->GetComponent<Collider>()->enabled());
     ASSERT_TRUE(app.Until([] { return !Board()->game_run; }, 60)) << "the fight reaches its end";
     EXPECT_TRUE(ui->IsWin);
     EXPECT_EQ(Prefs::GetInt("level_general"), 1) << "the level rises as the win routine starts";
@@ -78,6 +80,75 @@ TEST(FightScene, TheStartingBoardWinsLevelOneOnTheChestAndAClaimPaysTheBonusThen
     EXPECT_EQ(AdService::CountCalls("showRewardedVideo"), 1) << "a repeated claim is ignored";
     EXPECT_EQ(TextOf(Digfuse::UiManager::instance->level_nbr_txt), "LEVEL2");
     EXPECT_TRUE(Shown("btn_fight"));
+}
+
+// The end routines with 120 earned: the win raises the level at once and opens its panel after
+// 2.5 s, the loss after 1.5 s; each asks for its interstitial as the panel opens.
+TEST(FightScene, EndPanelsShowTheEarningsAfterTheirDelays) {
+    struct Case {
+        bool win;
+        const char* panel;
+        float delay;
+        int level;
+    };
+    for (const Case& end : {Case{true, "winpanel", 2.5f, 1}, Case{false, "lose_panel", 1.5f, 0}}) {
+        TestApp app(AtHub());
+        WaitingAds();
+        OpenBoard(app);
+        auto* ui = Digfuse::UiManager::instance;
+        ui->total_coin_in_level = 120;
+        ui->IsWin = end.win;
+        const int shows = AdService::CountCalls("showInterstitial");
+        ui->show_lose();
+        EXPECT_EQ(Prefs::GetInt("level_general"), end.level) << end.panel;
+        EXPECT_EQ(TextOf(end.win ? ui->txt_earning_win : ui->txt_earning_lose), "+120$");
+        app.Seconds(end.delay - 0.1f);
+        EXPECT_FALSE(Shown(end.panel));
+        EXPECT_EQ(AdService::CountCalls("showInterstitial"), shows);
+        app.Seconds(0.2f);
+        EXPECT_TRUE(Shown(end.panel));
+        EXPECT_FALSE(Shown("ingame"));
+        EXPECT_EQ(AdService::CountCalls("showInterstitial"), shows + 1);
+        CloseAnyAd();
+        app.Frames(3);
+        auto* prize = SceneObject::Find(end.panel)->GetComponentInChildren<Digfuse::SpinPrize>();
+        prize->arrow->SetLocalPosition(Vector3::zero);
+        prize->speed_arrow = 0;
+        app.Frames(1);
+        EXPECT_EQ(prize->coin_text->text, "600$");
+    }
+}
+
+// A glass block holds a half-size copy of a living digger, kinematic; its break frees the copy,
+// which falls and digs on its own, outside the player's side.
+TEST(FightScene, ABrokenToolBlockFreesItsSpareDigger) {
+    TestApp app(AtHub());
+    OpenBoard(app, [] {
+        Prefs::SetInt("level_general", 6);
+        SaveBoard({3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    });
+    std::vector<Digfuse::ToolBlock*> tools = FindAll<Digfuse::ToolBlock>();
+    ASSERT_FALSE(tools.empty()) << "a level of 20 rows draws at least one tool";
+    Digfuse::ToolBlock* tool = tools.front();
+    ASSERT_TRUE(tool->NewTool);
+    SceneObject* spare = tool->NewTool.get();
+    EXPECT_EQ(spare->transform()->parent(), tool->transform());
+    EXPECT_TRUE(spare->GetComponent<Body3D>()->isKinematic());
+    EXPECT_EQ(spare->GetComponent<Digfuse::Monster>()->health, Digfuse::Art::DiggerHealth(3));
+    const std::size_t side = Side()->list_active_monsters.size();
+    auto* block = tool->GetComponent<Digfuse::Block>();
+    ASSERT_TRUE(block->IsToolBlock);
+    Collision touch;
+    touch.sceneObject = Side()->list_active_monsters[0]->sceneObject();
+    block->NowHealth = 0.5f;
+    block->OnContactBegin(touch);
+    EXPECT_FALSE(tool->sceneObject()->activeSelf());
+    EXPECT_EQ(spare->transform()->parent(), nullptr);
+    EXPECT_FALSE(spare->GetComponent<Body3D>()->isKinematic());
+    EXPECT_EQ(Side()->list_active_monsters.size(), side) << "the spare is not on the player's side";
+    const float y = spare->transform()->position().y;
+    app.Seconds(0.3f);
+    EXPECT_LT(spare->transform()->position().y, y) << "it falls";
 }
 
 TEST(FightScene, ALoneLastDiggerOnAChestWins) {
