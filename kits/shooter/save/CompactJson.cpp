@@ -64,7 +64,8 @@ CompactJson& CompactJson::Value(bool value) {
 
 CompactJson& CompactJson::Value(float value) {
     Separate();
-    if (!std::isfinite(value)) value = 0;
+    // Negative zero is written as 0, which is how it reads back.
+    if (!std::isfinite(value) || value == 0) value = 0;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     text_.append(buffer, result.ptr);

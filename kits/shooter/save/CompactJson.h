@@ -23,7 +23,7 @@ class CompactJson {
 
     CompactJson& Value(int value);
     CompactJson& Value(bool value);
-    // A float that is not finite is written as 0: JSON has no form for it.
+    // A float that is not finite is written as 0: JSON has no form for it. So is negative zero.
     CompactJson& Value(float value);
     CompactJson& Value(std::string_view value);
     CompactJson& Value(const char* value) { return Value(std::string_view(value)); }

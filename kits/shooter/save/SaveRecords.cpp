@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -30,9 +31,13 @@ void Read(const json& j, bool& out) {
 void Read(const json& j, float& out) {
     out = 0;
     if (!j.is_number()) return;
+    // The shortest text of the largest float reads as a double a little above it; anything within
+    // half a step of it still rounds to it. Beyond that the value is no float.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr double kRoundsToLargest = kLargest + 0x1p103;
     const double value = j.get<double>();
-    if (value >= -std::numeric_limits<float>::max() && value <= std::numeric_limits<float>::max())
-        out = static_cast<float>(value);
+    if (std::isfinite(value) && std::fabs(value) < kRoundsToLargest)
+        out = static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
 void Read(const json& j, std::string& out) {

@@ -2,8 +2,11 @@
 // empty with one clear line, fields of the wrong kind, uneven arrays and the loot lists.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -76,6 +79,52 @@ TEST_F(SaveRecords, ThePlayerFileHoldsItsKeysInOrderWithIntsFloatsAndVectorsInTh
     EXPECT_EQ(back->playerRotation.y, 0.7071068f);
     EXPECT_EQ(back->smoothMouse.x, 1e-7f);
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveRecords, FloatsReadBackToTheSameFloatAndNonFiniteOnesAsZero) {
+    LevelData items;
+    std::uint32_t bits = 0x12345678u;
+    for (float value :
+         {0.0f, -0.0f, 1.0f, 0.1f, 1e-45f, 1.17549435e-38f, 3.4028235e38f, -123456.789f, 16777217.0f})
+        items.itemPos.push_back({value, -value, value * 0.5f});
+    for (int i = 0; i < 2000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        items.itemPos.push_back({value, value, value});
+    }
+    items.itemRot.assign(items.itemPos.size(), Quaternion());
+    items.itemName.assign(items.itemPos.size(), "Stone");
+    items.itemStackSize.assign(items.itemPos.size(), 1);
+    items.itemPos.push_back(
+        {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 2});
+    items.itemRot.emplace_back();
+    items.itemName.emplace_back("Plank");
+    items.itemStackSize.push_back(1);
+    const auto path = SaveFile::PathOf("KitYard", SaveFile::kItemsLevel);
+    ASSERT_TRUE(SaveFile::Write(path, items));
+    const auto back = SaveFile::Read<LevelData>(path);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->itemPos.size(), items.itemPos.size());
+    // Bit for bit, but for negative zero, which is 0.
+    auto same = [](float read, float written) {
+        const float expected = written == 0 ? 0.0f : written;
+        return std::memcmp(&read, &expected, sizeof(float)) == 0;
+    };
+    for (std::size_t i = 0; i + 1 < items.itemPos.size(); ++i) {
+        ASSERT_TRUE(same(back->itemPos[i].x, items.itemPos[i].x)) << items.itemPos[i].x;
+        ASSERT_TRUE(same(back->itemPos[i].y, items.itemPos[i].y)) << items.itemPos[i].y;
+    }
+    items.itemPos.assign(1, {-0.0f, 0, 0});
+    items.itemRot.resize(1);
+    items.itemName.resize(1);
+    items.itemStackSize.resize(1);
+    ASSERT_TRUE(SaveFile::Write(path, items));
+    EXPECT_FALSE(std::signbit(SaveFile::Read<LevelData>(path)->itemPos[0].x));
+    EXPECT_EQ(back->itemPos.back().x, 0);
+    EXPECT_EQ(back->itemPos.back().y, 0);
+    EXPECT_EQ(back->itemPos.back().z, 2);
 }
 
 TEST_F(SaveRecords, EveryListRecordReadsBackAsWritten) {
