@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/KitRangeStart.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/runner/App.h"
@@ -17,7 +18,6 @@
 #include "kits/shooter/ai/ZombieNPC.h"
 #include "kits/shooter/player/PlayerStats.h"
 #include "kits/shooter/range/KitRangeFight.h"
-#include "main/Setup.h"
 
 namespace {
 
@@ -32,13 +32,7 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 
 // The range, with soldiers and zombies added to the scene's own up to the bench's numbers.
 void StartCrowd(const std::filesystem::path& dataDir) {
-    std::filesystem::remove_all(dataDir);
-    engine::AppOptions options;
-    options.headless = true;
-    options.scene = "KitRange";
-    options.seed = 7;
-    options.dataDir = dataDir.string();
-    engine::App::Start(options, gamehub::InstallApp);
+    bench_support::StartKitRange(dataDir);
     engine::App::Step();
 
     const int soldiers = static_cast<int>(engine::FindAll<MossgateFPS::NPC>().size());

@@ -8,24 +8,16 @@
 #include <cmath>
 #include <filesystem>
 
+#include "bench/KitRangeStart.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/runner/App.h"
-#include "main/Setup.h"
 
 namespace {
 
-void StartRange(const std::filesystem::path& dataDir) {
-    std::filesystem::remove_all(dataDir);
-    engine::AppOptions options;
-    options.headless = true;
-    options.scene = "KitRange";
-    options.seed = 7;
-    options.dataDir = dataDir.string();
-    engine::App::Start(options, gamehub::InstallApp);
-}
+using bench_support::StartKitRange;
 
 // One frame of the walk: forward (running half the time), turning, looking up and down.
 void WalkFrame(long frame) {
@@ -41,7 +33,7 @@ void WalkFrame(long frame) {
 static void BM_KitRangeWalkUndrawn(benchmark::State& state) {
     const auto dataDir = std::filesystem::temp_directory_path() / "gamehub-bench-kit-range";
     for (auto _ : state) {
-        StartRange(dataDir);
+        StartKitRange(dataDir);
         constexpr long kFrames = 60L * 60L;
         const auto begin = std::chrono::steady_clock::now();
         for (long f = 0; f < kFrames; ++f) WalkFrame(f);
@@ -55,7 +47,7 @@ BENCHMARK(BM_KitRangeWalkUndrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 static void BM_KitRangeDrawnFrame640x360(benchmark::State& state) {
     const auto dataDir = std::filesystem::temp_directory_path() / "gamehub-bench-kit-range-drawn";
-    StartRange(dataDir);
+    StartKitRange(dataDir);
     engine::Framebuffer frame;
     long f = 0;
     for (; f < 60; ++f) WalkFrame(f);

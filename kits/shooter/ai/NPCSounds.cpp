@@ -1,26 +1,13 @@
 #include "kits/shooter/ai/NPCSounds.h"
 
 #include "engine/audio/AudioClip.h"
+#include "kits/shooter/player/KitSounds.h"
 
 namespace MossgateFPS::NPCSounds {
 
 using engine::AudioClip;
-using engine::SynthTone;
 using engine::Waveform;
-
-namespace {
-
-SynthTone Tone(Waveform wave, float from, float to, float duration, float volume) {
-    SynthTone t;
-    t.wave = wave;
-    t.startFrequency = from;
-    t.endFrequency = to;
-    t.duration = duration;
-    t.volume = volume;
-    return t;
-}
-
-}  // namespace
+using KitSounds::Tone;
 
 Clip RifleShot() {
     return AudioClip::Synth("NPCRifleShot", {Tone(Waveform::Noise, 900, 200, 0.06f, 0.55f),
