@@ -19,6 +19,7 @@
 #include "kits/shooter/ai/ZombieNPC.h"
 #include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/player/KitSounds.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
 
@@ -49,11 +50,7 @@ SceneObject* Child(const std::string& name, SceneObject* parent, Vector3 local) 
 }
 
 void Paint(SceneObject* object, Vector3 size, Vector3 offset, Color color) {
-    SceneObject* look = Child(object->name + " Mesh", object, offset);
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    look->AddComponent<engine::MeshRenderer>(engine::Mesh::Box(size), material);
+    PaintFlat(Child(object->name + " Mesh", object, offset), engine::Mesh::Box(size), color);
 }
 
 struct Zone {

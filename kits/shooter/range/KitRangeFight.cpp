@@ -5,9 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics3d/Physics3D.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "kits/shooter/ai/Cover.h"
@@ -15,6 +12,7 @@
 #include "kits/shooter/ai/NPCFigure.h"
 #include "kits/shooter/ai/VisionUI.h"
 #include "kits/shooter/ai/ZombieNPC.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
 
@@ -32,51 +30,36 @@ const Color kWall(0.55f, 0.52f, 0.47f);
 const Color kCrate(0.55f, 0.4f, 0.22f);
 const Color kStile(0.6f, 0.57f, 0.52f);
 
-SceneObject* Solid(const std::string& name, Vector3 centre, Vector3 size, Color color, const char* tag,
-                   Quaternion rotation = Quaternion::identity) {
-    SceneObject* object = SceneObject::Create(name);
-    object->tag = tag;
-    object->transform()->SetPosition(centre);
-    object->transform()->SetRotation(rotation);
-    object->transform()->SetLocalScale(size);
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    object->AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), material)->receiveShadows = true;
-    object->AddComponent<engine::BoxCollider>();
-    return object;
-}
-
 // A walkway whose top runs from `from` to `to` along its centre line.
 void Walkway(const std::string& name, Vector3 from, Vector3 to, float width) {
     const Vector3 run = to - from;
     const Quaternion turn = Quaternion::LookRotation(run);
     const float thickness = 0.3f;
     const Vector3 centre = (from + to) * 0.5f - (turn * Vector3::up) * (thickness * 0.5f);
-    Solid(name, centre, {width, thickness, run.magnitude()}, kStile, "Concrete", turn);
+    SolidBlock(name, centre, {width, thickness, run.magnitude()}, kStile, "Concrete", turn);
 }
 
 // The ground south of the range, its walls and the stile over the range's south wall.
 void Annex() {
-    Solid("Annex Ground", {0, -1.5f, -71}, {80, 3, 60}, kDirt, "Dirt");
-    Solid("Annex Wall West", {-40.5f, 1, -71}, {1, 2, 61}, kWall, "Untagged");
-    Solid("Annex Wall East", {40.5f, 1, -71}, {1, 2, 61}, kWall, "Untagged");
-    Solid("Annex Wall South", {0, 1, -101.5f}, {82, 2, 1}, kWall, "Untagged");
+    SolidBlock("Annex Ground", {0, -1.5f, -71}, {80, 3, 60}, kDirt, "Dirt");
+    SolidBlock("Annex Wall West", {-40.5f, 1, -71}, {1, 2, 61}, kWall, "Untagged");
+    SolidBlock("Annex Wall East", {40.5f, 1, -71}, {1, 2, 61}, kWall, "Untagged");
+    SolidBlock("Annex Wall South", {0, 1, -101.5f}, {82, 2, 1}, kWall, "Untagged");
     // Wide enough for two soldiers side by side.
     Walkway("Stile Ramp North", {0, 0, -33}, {0, 2.4f, -39.4f}, 5);
-    Solid("Stile Deck", {0, 2.25f, -40.5f}, {5, 0.3f, 2.2f}, kStile, "Concrete");
+    SolidBlock("Stile Deck", {0, 2.25f, -40.5f}, {5, 0.3f, 2.2f}, kStile, "Concrete");
     Walkway("Stile Ramp South", {0, 2.4f, -41.6f}, {0, 0, -48}, 5);
 }
 
 void CompoundWalls() {
     const float h = 3;
     const float y = h / 2;
-    Solid("Compound Wall North West", {-27, y, -60}, {10, h, 0.5f}, kWall, "Concrete");
-    Solid("Compound Wall North East", {-13, y, -60}, {10, h, 0.5f}, kWall, "Concrete");
-    Solid("Compound Wall South", {-20, y, -84}, {24.5f, h, 0.5f}, kWall, "Concrete");
-    Solid("Compound Wall West", {-32, y, -72}, {0.5f, h, 24}, kWall, "Concrete");
-    Solid("Compound Wall East North", {-8, y, -65.5f}, {0.5f, h, 11}, kWall, "Concrete");
-    Solid("Compound Wall East South", {-8, y, -78.5f}, {0.5f, h, 11}, kWall, "Concrete");
+    SolidBlock("Compound Wall North West", {-27, y, -60}, {10, h, 0.5f}, kWall, "Concrete");
+    SolidBlock("Compound Wall North East", {-13, y, -60}, {10, h, 0.5f}, kWall, "Concrete");
+    SolidBlock("Compound Wall South", {-20, y, -84}, {24.5f, h, 0.5f}, kWall, "Concrete");
+    SolidBlock("Compound Wall West", {-32, y, -72}, {0.5f, h, 24}, kWall, "Concrete");
+    SolidBlock("Compound Wall East North", {-8, y, -65.5f}, {0.5f, h, 11}, kWall, "Concrete");
+    SolidBlock("Compound Wall East South", {-8, y, -78.5f}, {0.5f, h, 11}, kWall, "Concrete");
 }
 
 void CoverPoint(int index, Vector3 at) {
@@ -91,12 +74,12 @@ void CratesAndCovers() {
     const Vector3 crates[] = {{-24, 0, -65}, {-16, 0, -65}, {-28, 0, -72}, {-12, 0, -72}, {-20, 0, -72}};
     int index = 0;
     for (const Vector3& c : crates) {
-        Solid("Crate " + std::to_string(index / 2), {c.x, 0.5f, c.z}, {2, 1, 1}, kCrate, "Wood");
+        SolidBlock("Crate " + std::to_string(index / 2), {c.x, 0.5f, c.z}, {2, 1, 1}, kCrate, "Wood");
         CoverPoint(++index, {c.x - 0.5f, 0, c.z - 1.15f});
         CoverPoint(++index, {c.x + 0.5f, 0, c.z - 1.15f});
     }
-    Solid("Crate 5", {-24, 0.5f, -79}, {2, 1, 1}, kCrate, "Wood");
-    Solid("Crate 6", {-16, 0.5f, -79}, {2, 1, 1}, kCrate, "Wood");
+    SolidBlock("Crate 5", {-24, 0.5f, -79}, {2, 1, 1}, kCrate, "Wood");
+    SolidBlock("Crate 6", {-16, 0.5f, -79}, {2, 1, 1}, kCrate, "Wood");
     CoverPoint(++index, {-27, 0, -61});
     CoverPoint(++index, {-13, 0, -61});
     SceneObject::Create("CoverList")->AddComponent<CoverList>();
@@ -145,12 +128,12 @@ void Soldiers(SceneObject* player) {
 }
 
 void ZombieField() {
-    Solid("Field", {24, 0.02f, -80}, {26, 0.04f, 36}, kField, "Dirt");
+    SolidBlock("Field", {24, 0.02f, -80}, {26, 0.04f, 36}, kField, "Dirt");
     const Vector3 posts[] = {{16, 0, -66}, {31, 0, -72}, {20, 0, -93}, {35, 0, -86}};
     int n = 0;
     for (const Vector3& p : posts)
-        Solid("Dead Tree " + std::to_string(++n), {p.x, 1.5f, p.z}, {0.35f, 3, 0.35f},
-              Color(0.3f, 0.25f, 0.2f), "Wood");
+        SolidBlock("Dead Tree " + std::to_string(++n), {p.x, 1.5f, p.z}, {0.35f, 3, 0.35f},
+                   Color(0.3f, 0.25f, 0.2f), "Wood");
     struct Spot {
         Vector3 at;
         bool aggressive;
