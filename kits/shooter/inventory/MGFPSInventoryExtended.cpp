@@ -18,10 +18,16 @@ namespace {
 std::optional<MGFPSInventoryExtended::Entries> MGFPSInventoryExtended::SearchItemWithCount(
     const MGInventory* inventory, const engine::SceneObject* itemObject, int itemsValue) {
     const Item* kind = itemObject ? itemObject->GetComponent<Item>() : nullptr;
-    if (!inventory || !kind) return std::nullopt;
+    if (!kind) return std::nullopt;
+    return SearchKindWithCount(inventory, kind->id, itemsValue);
+}
+
+std::optional<MGFPSInventoryExtended::Entries> MGFPSInventoryExtended::SearchKindWithCount(
+    const MGInventory* inventory, int itemId, int itemsValue) {
+    if (!inventory) return std::nullopt;
     Entries found;
     for (InventoryItem* entry : inventory->inventoryItems) {
-        if (entry->item && entry->item->id == kind->id) found.push_back(entry);
+        if (entry->item && entry->item->id == itemId) found.push_back(entry);
         if (static_cast<int>(found.size()) == itemsValue) return found;
     }
     return std::nullopt;
@@ -30,10 +36,21 @@ std::optional<MGFPSInventoryExtended::Entries> MGFPSInventoryExtended::SearchIte
 std::optional<MGFPSInventoryExtended::Entries> MGFPSInventoryExtended::SearchItemsForBuilding(
     const MGInventory* inventory, const std::vector<engine::SceneObject*>& itemObjects,
     const std::vector<int>& itemsValues) {
-    if (itemObjects.size() != itemsValues.size()) return std::nullopt;
+    std::vector<int> ids;
+    for (const engine::SceneObject* object : itemObjects) {
+        const Item* kind = object ? object->GetComponent<Item>() : nullptr;
+        if (!kind) return std::nullopt;
+        ids.push_back(kind->id);
+    }
+    return SearchKindsForBuilding(inventory, ids, itemsValues);
+}
+
+std::optional<MGFPSInventoryExtended::Entries> MGFPSInventoryExtended::SearchKindsForBuilding(
+    const MGInventory* inventory, const std::vector<int>& itemIds, const std::vector<int>& itemsValues) {
+    if (itemIds.size() != itemsValues.size()) return std::nullopt;
     Entries all;
-    for (std::size_t i = 0; i < itemObjects.size(); ++i) {
-        std::optional<Entries> found = SearchItemWithCount(inventory, itemObjects[i], itemsValues[i]);
+    for (std::size_t i = 0; i < itemIds.size(); ++i) {
+        std::optional<Entries> found = SearchKindWithCount(inventory, itemIds[i], itemsValues[i]);
         if (!found) return std::nullopt;
         all.insert(all.end(), found->begin(), found->end());
     }

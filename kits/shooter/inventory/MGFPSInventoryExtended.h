@@ -24,9 +24,16 @@ class MGFPSInventoryExtended {
     // counts); none when there are fewer.
     static std::optional<Entries> SearchItemWithCount(const MGInventory* inventory,
                                                       const engine::SceneObject* itemObject, int itemsValue);
+    // The same for the item kind `itemId`.
+    static std::optional<Entries> SearchKindWithCount(const MGInventory* inventory, int itemId,
+                                                      int itemsValue);
     // Every pair's entries in order; none unless each pair is found (or the lists differ in length).
     static std::optional<Entries> SearchItemsForBuilding(const MGInventory* inventory,
                                                          const std::vector<engine::SceneObject*>& itemObjects,
+                                                         const std::vector<int>& itemsValues);
+    // The same with the kinds given by their item ids.
+    static std::optional<Entries> SearchKindsForBuilding(const MGInventory* inventory,
+                                                         const std::vector<int>& itemIds,
                                                          const std::vector<int>& itemsValues);
     static void UseGrenade(MGInventory* inventory);
 };

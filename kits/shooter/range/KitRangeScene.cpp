@@ -19,6 +19,7 @@
 #include "kits/shooter/range/ArmouryRange.h"
 #include "kits/shooter/range/BoothLamps.h"
 #include "kits/shooter/range/KitRangeFight.h"
+#include "kits/shooter/range/RangeBuilding.h"
 #include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/SceneBlocks.h"
@@ -192,6 +193,7 @@ void BuildRange(bool mobileInput) {
 void BuildKitRange() {
     BuildRange(false);
     BuildKitRangeFight();
+    BuildRangeBuilding();
 }
 void BuildKitRangeTouch() {
     BuildRange(true);

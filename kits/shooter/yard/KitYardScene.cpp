@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneLighting.h"
+#include "kits/shooter/building/BuildingSite.h"
 #include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/props/Anomaly.h"
 #include "kits/shooter/props/DistanceDisable.h"
@@ -194,6 +195,7 @@ void BuildKitYard() {
     sun->AddComponent<engine::Light>()->intensity = 0.85f;
 
     Field();
+    BuildBuildingSite({4, 0, -34});
     Radiation();
     AnomalyAt("Anomaly", {-10, 1.2f, -12});
     AnomalyAt("Anomaly", {-4, 1.2f, 4});

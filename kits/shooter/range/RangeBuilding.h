@@ -1,0 +1,8 @@
+#pragma once
+// The range's building ground: a plot of open ground east of the pad (the only ground in the range
+// buildings may stand on), a pile of planks and stones beside it, and the "Build" column.
+namespace MossgateFPS {
+
+void BuildRangeBuilding();
+
+}  // namespace MossgateFPS
