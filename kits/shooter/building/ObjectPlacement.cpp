@@ -56,6 +56,7 @@ void ObjectPlacement::OnStart() {
 void ObjectPlacement::Hold(engine::SceneObject* preview, std::vector<MGInventory::InventoryItem*> materials) {
     if (placing()) Cancel();
     if (!preview) return;
+    if (weaponManager) weaponManager->HideAll();
     if (!inventory) inventory = engine::FindFirst<MGInventory::MGInventory>(true);
     if (!weaponManager) weaponManager = engine::FindFirst<WeaponManager>(true);
     objectToPlace = preview;

@@ -6,8 +6,8 @@
 namespace MossgateFPS {
 
 void BuildRangeBuilding() {
-    SolidBlock("Build Plot", {9.5f, 0.02f, 5}, {7, 0.04f, 12}, engine::Color(0.4f, 0.52f, 0.28f), "Terrain");
-    BuildBuildingSite({7.5f, 0.04f, 0});
+    SolidBlock("Build Plot", {-13, 0.02f, 2}, {7, 0.04f, 10}, engine::Color(0.4f, 0.52f, 0.28f), "Terrain");
+    BuildBuildingSite({-11, 0.04f, -1.5f});
 }
 
 }  // namespace MossgateFPS

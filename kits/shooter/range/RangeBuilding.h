@@ -1,5 +1,5 @@
 #pragma once
-// The range's building ground: a plot of open ground east of the pad (the only ground in the range
+// The range's building ground: a plot of open ground west of the pad (the only ground in the range
 // buildings may stand on), a pile of planks and stones beside it, and the "Build" column.
 namespace MossgateFPS {
 

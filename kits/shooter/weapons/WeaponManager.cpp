@@ -101,7 +101,15 @@ void WeaponManager::SlotInput() {
         if (!panel || !engine::Input::GetKeyDown(panel->activateKey)) continue;
         MGInventory::Item* item = panel->equipedItem.get();
         if (!item) continue;
-        if (activeWeapon && activeWeapon->currentItem.get() == item) return;
+        if (activeWeapon && activeWeapon->currentItem.get() == item) {
+            // Put away by HideAll (while a building was placed): its key brings it back.
+            if (!activeWeapon->sceneObject()->activeSelf()) {
+                ChangingWeapon = true;
+                weaponToUnhide = activeWeapon;
+                UnhideWeapon();
+            }
+            return;
+        }
         ChangingWeapon = true;
         PlayHolder("Hide");
         HideWeapon();

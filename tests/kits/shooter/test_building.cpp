@@ -17,6 +17,9 @@
 #include "kits/shooter/inventory/InventoryManager.h"
 #include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/inventory/MGInventory.h"
+#include "kits/shooter/weapons/Arsenal.h"
+#include "kits/shooter/weapons/Weapon.h"
+#include "kits/shooter/weapons/WeaponManager.h"
 #include "tests/kits/shooter/RangeTest.h"
 
 using namespace engine;
@@ -60,7 +63,7 @@ class Building : public kit_test::RangeTest {
     // Stands on the plot looking down at it, the inventory closed.
     void FacePlot() {
         InventoryManager::showInventory = false;
-        Teleport({9.5f, 1.1f, 2});
+        Teleport({-13, 1.1f, 0});
         controller->_smoothMouse = Vector2::zero;
         controller->_mouseAbsolute = Vector2(0, -40);
         app.Frames(20);
@@ -259,6 +262,35 @@ TEST_F(Building, ASecondBuildReplacesTheFirstPreview) {
     Click(0);
     EXPECT_EQ(Held().size(), 1u) << "the campfire took a plank and the stone";
     EXPECT_EQ(Held()[0]->id, BuildingMaterials::kPlankId);
+}
+
+TEST_F(Building, TheWeaponInHandGoesWhilePlacingAndItsKeyBringsItBack) {
+    Item* rifle = Carry(Arsenal::WeaponItem("Rifle"));
+    app.Frames(2);
+    auto* weapons = FindFirst<WeaponManager>(true);
+    ASSERT_NE(weapons, nullptr);
+    app.Key(KeyCode::Alpha1, true);
+    app.Frames(1);
+    app.Key(KeyCode::Alpha1, false);
+    app.Seconds(0.6f);
+    ASSERT_NE(weapons->activeWeapon, nullptr);
+    ASSERT_EQ(weapons->activeWeapon->currentItem.get(), rifle);
+    SceneObject* held = weapons->activeWeapon->sceneObject();
+    Plank();
+    Plank();
+    Build("Wall");
+    FacePlot();
+    EXPECT_FALSE(held->activeSelf()) << "put away while placing";
+    Click(0);
+    EXPECT_EQ(Preview(), nullptr);
+    app.Seconds(0.6f);
+    EXPECT_FALSE(held->activeSelf());
+    app.Key(KeyCode::Alpha1, true);
+    app.Frames(1);
+    app.Key(KeyCode::Alpha1, false);
+    app.Frames(1);
+    EXPECT_TRUE(held->activeSelf()) << "the rifle's key shows it again";
+    EXPECT_EQ(weapons->activeWeapon->sceneObject(), held);
 }
 
 // As a player does it: pick up the pile, open the column with the inventory key, choose the wall.
