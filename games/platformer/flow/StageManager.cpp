@@ -6,6 +6,7 @@
 #include "app/NumScene.h"
 #include "engine/store/Prefs.h"
 #include "games/platformer/keys/InputManager.h"
+#include "games/platformer/lobby/ChooseStageManager.h"
 #include "games/platformer/physics/Helper.h"
 #include "games/platformer/save/SaveLoadManager.h"
 
@@ -72,6 +73,9 @@ void StageManager::LoadStage(int index) {
         return;
     }
     StartTransition();
+    // The chooser stays open behind a character walking on to the lobby's exit door; any stage
+    // load closes it.
+    if (ChooseStageManager* chooser = ChooseStageManager::Instance()) Show(chooser->chooseStageCanvas, false);
     CurrentStageIndex = index;
     SaveProgress(index, -1);
     if (engine::SceneObject* stage = currentStage.get()) engine::Destroy(stage);

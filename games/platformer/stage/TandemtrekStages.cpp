@@ -53,9 +53,9 @@ SceneObject* BuildStage2() {
     BuildBlock("ExitLedge", t, 46, 0, 56, 5);
     BuildBlock("WallRight", t, 57, 0, 60, 14);
 
-    BuildSign(t, Vector3(4.5f, 6.0f, 0), "Too heavy? Push with a friend on your head");
-    BuildSign(t, Vector3(21.5f, 10.0f, 0), "Boxes in a row move together");
-    BuildSign(t, Vector3(38.5f, 8.0f, 0), "Drop the box for a step");
+    BuildSign(t, Vector3(5.0f, 6.3f, 0), "Too heavy? Push with a friend on top");
+    BuildSign(t, Vector3(13.0f, 9.6f, 0), "Boxes in a row move together");
+    BuildSign(t, Vector3(43.0f, 6.5f, 0), "Drop the box as a step");
 
     // Counted 2: one character alone cannot move it, one carrying the other can. Pushed against the
     // upper floor it is the step up.
@@ -119,13 +119,13 @@ SceneObject* BuildStage4() {
     BuildBlock("ShuttlePit", t, 8, 0, 15, 0);
     BuildBlock("Middle", t, 16, 0, 23, 2);
     BuildBlock("PadLedge", t, 24, 0, 31, 5);
-    BuildBlock("BlinkPit", t, 32, 0, 48, 0);
+    BuildBlock("BlinkPit", t, 32, 0, 48, 2);
     BuildBlock("LiftLedge", t, 49, 0, 54, 5);
     BuildBlock("LiftShaft", t, 55, 0, 56, 3);
     BuildBlock("DoorLedge", t, 57, 0, 65, 9);
     BuildBlock("WallRight", t, 66, 0, 69, 18);
 
-    BuildSign(t, Vector3(4.0f, 6.0f, 0), "Three of you: Tab swaps");
+    BuildSign(t, Vector3(4.0f, 6.3f, 0), "Three of you: Tab swaps");
     BuildSign(t, Vector3(19.5f, 6.0f, 0), "Jump pad!");
     BuildSign(t, Vector3(40.0f, 9.0f, 0), "Wait for the steps");
     BuildSign(t, Vector3(52.0f, 9.0f, 0), "Step on to ride up");
@@ -137,7 +137,7 @@ SceneObject* BuildStage4() {
     Pieces::JumpPad(t, Vector3(22.0f, 2.5f, 0));
 
     BuildCheckPoint(t, Vector3(26.0f, 5.5f, 0));
-    BuildSpikes(t, Vector3(40.0f, 0.5f, 0), 17);
+    BuildSpikes(t, Vector3(40.0f, 2.5f, 0), 17);
     // Each shows a second after the one before, so the steps appear as a wave to follow.
     Pieces::BlinkPlatform(t, Vector3(34, 5.0f, 0), 3, 0.0f);
     Pieces::BlinkPlatform(t, Vector3(39, 5.0f, 0), 3, 1.0f);
@@ -166,9 +166,9 @@ SceneObject* BuildStage5() {
     BuildBlock("WallRight", t, 45, 0, 48, 14);
 
     BuildSign(t, Vector3(4.0f, 6.0f, 0), "Push the box into the beam");
-    BuildSign(t, Vector3(23.0f, 7.6f, 0), "Shields up!");
-    BuildSign(t, Vector3(29.5f, 7.0f, 0), "Too tall? Try the blue button");
-    BuildSign(t, Vector3(36.5f, 7.0f, 0), "Never press the black one");
+    BuildSign(t, Vector3(20.5f, 7.6f, 0), "Shields up!");
+    BuildSign(t, Vector3(25.6f, 6.7f, 0), "Too tall?\nBlue button");
+    BuildSign(t, Vector3(37.9f, 8.0f, 0), "Never press\nthe black one");
 
     // The floor beam, shot from inside the upper floor's face: a box pushed against the face stops
     // it for good.

@@ -467,6 +467,14 @@ TEST(StageFlow, TheChooserShowsADoorPerStageAndOnlyOpenOnesLoad) {
     EXPECT_EQ(Stages()->CurrentStageIndex, 2);
     EXPECT_FALSE(ChooseStageManager::Instance()->chooseStageCanvas->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // Left open in the lobby while a character walks on through the exit door.
+    Stages()->LoadStage(0);
+    app.Seconds(1);
+    ChooseStageManager::Instance()->ShowChooseStageCanvas();
+    app.Seconds(1);
+    Stages()->LoadStage(1);
+    EXPECT_FALSE(ChooseStageManager::Instance()->chooseStageCanvas->activeSelf()) << "not over the stage";
 }
 
 TEST(StageFlow, APlayerFromTheHubThroughTheLobbyAndEveryStageToTheEndAndBackAfterARestart) {
