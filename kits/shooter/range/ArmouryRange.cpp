@@ -81,7 +81,7 @@ void TargetBoard(const std::string& name, Vector3 foot, float scale = 1) {
     body->SetMass(3);
     body->SetIsKinematic(true);
     SceneObject* ring = SceneObject::Create("Ring", board->transform());
-    ring->transform()->SetLocalPosition({0, 0.1f * scale, -0.035f});
+    ring->transform()->SetLocalPosition({0, 0.1f * scale, 0.035f});
     Paint(ring, Mesh::Box({0.3f * scale, 0.3f * scale, 0.01f}), kRing);
 }
 
@@ -135,8 +135,8 @@ void FiringRange() {
     for (int i = 0; i < 5; ++i)
         TargetBoard("Target " + std::to_string(i + 1), {23 + 2.5f * static_cast<float>(i), 0, -6});
     for (int i = 0; i < 3; ++i)
-        Crate("Crate " + std::to_string(i + 1), {21.5f + 1.1f * static_cast<float>(i), 0.4f, -3});
-    Crate("Crate 4", {22.05f, 1.2f, -3});
+        Crate("Range Crate " + std::to_string(i + 1), {21.5f + 1.1f * static_cast<float>(i), 0.4f, -3});
+    Crate("Range Crate 4", {22.05f, 1.2f, -3});
     for (int i = 0; i < 3; ++i)
         Barrel("Barrel " + std::to_string(i + 1), {33 + 0.8f * static_cast<float>(i), 0, -3});
     // One wall per surface, and one without a surface.

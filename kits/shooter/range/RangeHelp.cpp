@@ -26,6 +26,7 @@ constexpr const char* kKeys =
     "Right mouse  aim\n"
     "R  reload\n"
     "B, V  automatic, single fire\n"
+    "1 to 6  draw a weapon, G  grenade\n"
     "T  start again";
 
 engine::Text* Line(const char* name, engine::Transform* parent, engine::Vector2 anchor,
