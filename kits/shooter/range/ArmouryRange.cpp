@@ -7,14 +7,13 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics3D.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/weapons/Arsenal.h"
 #include "kits/shooter/weapons/ObjectHealth.h"
 #include "kits/shooter/weapons/WeaponRig.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
 
@@ -33,24 +32,6 @@ const Color kRing(0.8f, 0.15f, 0.12f);
 const Color kCrate(0.66f, 0.48f, 0.26f);
 const Color kBarrel(0.25f, 0.4f, 0.55f);
 
-void Paint(SceneObject* object, std::shared_ptr<Mesh> mesh, Color color) {
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    object->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
-}
-
-SceneObject* Box(const std::string& name, Vector3 centre, Vector3 size, Color color, const char* tag,
-                 engine::Transform* parent = nullptr) {
-    SceneObject* object = SceneObject::Create(name, parent);
-    object->tag = tag;
-    object->transform()->SetPosition(centre);
-    object->transform()->SetLocalScale(size);
-    Paint(object, Mesh::Box(), color);
-    object->AddComponent<engine::BoxCollider>();
-    return object;
-}
-
 void Lay(const Template& item, Vector3 at, float yaw = 0) {
     SceneObject* object = engine::Instantiate(item, at, Quaternion::Euler(0, yaw, 0));
     if (auto* it = object->GetComponent<MGInventory::Item>()) it->madeFrom = item;
@@ -59,7 +40,7 @@ void Lay(const Template& item, Vector3 at, float yaw = 0) {
 void Armoury() {
     // East of the pad, along the path's side: weapons on the far half, ammunition and grenades on
     // the near half.
-    Box("Armoury Table", {8.5f, 0.42f, -1}, {1, 0.84f, 4.6f}, kTable, "Wood");
+    SolidBlock("Armoury Table", {8.5f, 0.42f, -1}, {1, 0.84f, 4.6f}, kTable, "Wood");
     const char* weapons[] = {"Rifle", "Pistol", "Shotgun", "Sniper", "Launcher", "Knife"};
     for (int i = 0; i < 6; ++i)
         Lay(Arsenal::WeaponItem(weapons[i]), {8.75f, 0.95f, -2.9f + 0.76f * static_cast<float>(i)});
@@ -75,14 +56,14 @@ void TargetBoard(const std::string& name, Vector3 foot, float scale = 1) {
     SceneObject* board = SceneObject::Create(name);
     board->tag = "Target";
     board->transform()->SetPosition(foot + Vector3(0, 0.8f * scale, 0));
-    Paint(board, Mesh::Box({0.8f * scale, 1.2f * scale, 0.06f}), kBoard);
+    PaintFlat(board, Mesh::Box({0.8f * scale, 1.2f * scale, 0.06f}), kBoard);
     board->AddComponent<engine::BoxCollider>(Vector3(0.8f * scale, 1.2f * scale, 0.06f));
     auto* body = board->AddComponent<engine::Body3D>();
     body->SetMass(3);
     body->SetIsKinematic(true);
     SceneObject* ring = SceneObject::Create("Ring", board->transform());
     ring->transform()->SetLocalPosition({0, 0.1f * scale, 0.035f});
-    Paint(ring, Mesh::Box({0.3f * scale, 0.3f * scale, 0.01f}), kRing);
+    PaintFlat(ring, Mesh::Box({0.3f * scale, 0.3f * scale, 0.01f}), kRing);
 }
 
 Template CrateDebris() {
@@ -98,7 +79,7 @@ Template CrateDebris() {
             piece->transform()->SetLocalRotation(
                 Quaternion::Euler(15.0f * static_cast<float>(i), 40.0f * static_cast<float>(i), 0));
             piece->transform()->SetLocalScale({0.36f, 0.08f, 0.3f});
-            Paint(piece, Mesh::Box(), kCrate * 0.85f);
+            PaintFlat(piece, Mesh::Box(), kCrate * 0.85f);
             piece->AddComponent<engine::BoxCollider>();
             auto* body = piece->AddComponent<engine::Body3D>();
             body->SetMass(1);
@@ -110,21 +91,21 @@ Template CrateDebris() {
 }
 
 void Crate(const std::string& name, Vector3 centre) {
-    SceneObject* crate = Box(name, centre, {0.8f, 0.8f, 0.8f}, kCrate, "Wood");
+    SceneObject* crate = SolidBlock(name, centre, {0.8f, 0.8f, 0.8f}, kCrate, "Wood");
     auto* health = crate->AddComponent<ObjectHealth>();
     health->health = 100;
     health->instantiateAfterDeath = true;
     health->objToInstantiate = CrateDebris();
     SceneObject* band = SceneObject::Create("Band", crate->transform());
     band->transform()->SetLocalScale({1.02f, 0.15f, 1.02f});
-    Paint(band, Mesh::Box(), kCrate * 0.7f);
+    PaintFlat(band, Mesh::Box(), kCrate * 0.7f);
 }
 
 void Barrel(const std::string& name, Vector3 foot) {
     SceneObject* barrel = SceneObject::Create(name);
     barrel->tag = "Metal";
     barrel->transform()->SetPosition(foot + Vector3(0, 0.45f, 0));
-    Paint(barrel, Mesh::Cylinder(0.3f, 0.9f, 14), kBarrel);
+    PaintFlat(barrel, Mesh::Cylinder(0.3f, 0.9f, 14), kBarrel);
     barrel->AddComponent<engine::BoxCollider>(Vector3(0.56f, 0.9f, 0.56f));
     barrel->AddComponent<engine::Body3D>()->SetMass(25);
 }
@@ -148,24 +129,25 @@ void FiringRange() {
                           {"Dirt", Color(0.5f, 0.38f, 0.27f)},    {"Metal", Color(0.52f, 0.56f, 0.62f)},
                           {"Flesh", Color(0.7f, 0.45f, 0.42f)},   {"Untagged", Color(0.7f, 0.7f, 0.75f)}};
     for (int i = 0; i < 6; ++i)
-        Box(std::string(walls[i].tag) + " Wall", {22 + 2.0f * static_cast<float>(i), 1.25f, -14},
-            {1.8f, 2.5f, 0.3f}, walls[i].color, walls[i].tag);
+        SolidBlock(std::string(walls[i].tag) + " Wall", {22 + 2.0f * static_cast<float>(i), 1.25f, -14},
+                   {1.8f, 2.5f, 0.3f}, walls[i].color, walls[i].tag);
     // Loose boxes stacked three, two, one.
     int n = 0;
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 3 - row; ++i) {
-            SceneObject* box = Box("Loose Box " + std::to_string(++n),
-                                   {37.5f + 0.52f * static_cast<float>(i) + 0.26f * static_cast<float>(row),
-                                    0.25f + 0.5f * static_cast<float>(row), 3},
-                                   {0.5f, 0.5f, 0.5f}, Color(0.75f, 0.6f, 0.35f), "Wood");
+            SceneObject* box =
+                SolidBlock("Loose Box " + std::to_string(++n),
+                           {37.5f + 0.52f * static_cast<float>(i) + 0.26f * static_cast<float>(row),
+                            0.25f + 0.5f * static_cast<float>(row), 3},
+                           {0.5f, 0.5f, 0.5f}, Color(0.75f, 0.6f, 0.35f), "Wood");
             box->AddComponent<engine::Body3D>()->SetMass(4);
         }
     // The sniper lane down the east side: a mat at its north end, a marker every 5 m, boards at
     // 30, 45 and 60 m.
-    Box("Sniper Mat", {36, 0.02f, 21}, {2, 0.04f, 3}, Color(0.3f, 0.33f, 0.25f), "Concrete");
+    SolidBlock("Sniper Mat", {36, 0.02f, 21}, {2, 0.04f, 3}, Color(0.3f, 0.33f, 0.25f), "Concrete");
     for (int i = 0; i < 12; ++i)
-        Box("Lane Marker", {37.4f, 0.03f, 21 - 5.0f * static_cast<float>(i + 1)}, {0.3f, 0.06f, 0.3f},
-            Color(0.95f, 0.95f, 0.9f), "Concrete");
+        SolidBlock("Lane Marker", {37.4f, 0.03f, 21 - 5.0f * static_cast<float>(i + 1)}, {0.3f, 0.06f, 0.3f},
+                   Color(0.95f, 0.95f, 0.9f), "Concrete");
     TargetBoard("Lane Target 30", {36, 0, -9}, 1.2f);
     TargetBoard("Lane Target 45", {35.5f, 0, -24}, 1.3f);
     TargetBoard("Lane Target 60", {36, 0, -39}, 1.5f);

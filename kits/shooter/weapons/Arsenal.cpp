@@ -18,6 +18,7 @@
 #include "kits/shooter/weapons/HitFXManager.h"
 #include "kits/shooter/weapons/Rocket.h"
 #include "kits/shooter/weapons/WeaponSounds.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS::Arsenal {
 
@@ -35,18 +36,11 @@ const Color kGunWood(0.45f, 0.28f, 0.14f);
 const Color kOlive(0.33f, 0.37f, 0.24f);
 const Color kBrass(0.8f, 0.62f, 0.25f);
 
-void Paint(SceneObject* object, std::shared_ptr<Mesh> mesh, Color color) {
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    object->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
-}
-
 SceneObject* Part(const char* name, Transform* parent, Vector3 position, Vector3 size, Color color) {
     SceneObject* part = SceneObject::Create(name, parent);
     part->transform()->SetLocalPosition(position);
     part->transform()->SetLocalScale(size);
-    Paint(part, Mesh::Box(), color);
+    PaintFlat(part, Mesh::Box(), color);
     return part;
 }
 
@@ -106,7 +100,7 @@ Template Shell(Color color, Vector3 size) {
         SceneObject* object = SceneObject::Create("Shell");
         object->layer = kShellLayer;
         object->transform()->SetLocalScale(size);
-        Paint(object, Mesh::Box(), color);
+        PaintFlat(object, Mesh::Box(), color);
         object->AddComponent<engine::BoxCollider>();
         object->AddComponent<engine::Body3D>()->SetMass(0.02f);
         return object;
@@ -139,7 +133,7 @@ Template ExplosionEffect() {
 Template GrenadeThrown() {
     static const Template grenade = Template::Define("Thrown Grenade", [] {
         SceneObject* object = SceneObject::Create("Thrown Grenade");
-        Paint(object, Mesh::Sphere(0.07f, 10, 8), kOlive);
+        PaintFlat(object, Mesh::Sphere(0.07f, 10, 8), kOlive);
         object->AddComponent<engine::SphereCollider>(0.07f);
         auto* body = object->AddComponent<engine::Body3D>();
         body->SetMass(2.5f);
@@ -296,7 +290,7 @@ void ModelParts(const std::string& title, Transform* model) {
         Part("Handle", model, {0, 0, -0.03f}, {0.022f, 0.03f, 0.1f}, Color(0.12f, 0.1f, 0.08f));
     } else if (title == "Grenade") {
         SceneObject* body = SceneObject::Create("Body", model);
-        Paint(body, Mesh::Sphere(0.07f, 10, 8), kOlive);
+        PaintFlat(body, Mesh::Sphere(0.07f, 10, 8), kOlive);
         Part("Lever", model, {0.03f, 0.07f, 0}, {0.015f, 0.03f, 0.06f}, kGunMetal);
     }
 }
@@ -399,7 +393,7 @@ HitFXManager* BuildHitFX(Transform* parent) {
         return Template::Define(std::string(tag) + "Decal", [tag, color] {
             SceneObject* decal = SceneObject::Create(std::string(tag) + "Decal");
             decal->layer = engine::LayerMask::NameToLayer("Ignore Rays");
-            Paint(decal, Mesh::Quad({0.07f, 0.07f}), color);
+            PaintFlat(decal, Mesh::Quad({0.07f, 0.07f}), color);
             return decal;
         });
     };

@@ -31,6 +31,7 @@
 #include "kits/shooter/weapons/TouchHoldButton.h"
 #include "kits/shooter/weapons/Weapon.h"
 #include "kits/shooter/weapons/WeaponManager.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
 
@@ -153,10 +154,7 @@ Weapon* BuildWeapon(const std::string& title, Transform* sway) {
         SceneObject* missile = SceneObject::Create("Missile", model->transform());
         missile->transform()->SetLocalPosition({0, 0, 0.52f});
         missile->transform()->SetLocalScale({0.08f, 0.08f, 0.12f});
-        engine::Material material;
-        material.color = Color(0.7f, 0.2f, 0.15f);
-        material.shading = engine::Shading::Flat;
-        missile->AddComponent<engine::MeshRenderer>(engine::Mesh::Box(), material);
+        PaintFlat(missile, engine::Mesh::Box(), Color(0.7f, 0.2f, 0.15f));
         missile->layer = Arsenal::kWeaponLayer;
         weapon->MissileObject = missile;
         weapon->timeToShowMissileObject = 2;
