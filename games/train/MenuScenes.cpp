@@ -26,6 +26,7 @@
 #include "games/train/LoadingScreen.h"
 #include "games/train/MainMenuu.h"
 #include "games/train/MenuChanger.h"
+#include "games/train/NightScenery.h"
 #include "games/train/RumbletonScenes.h"
 #include "games/train/RumbletonUi.h"
 
@@ -35,7 +36,6 @@ using namespace engine;
 
 namespace {
 
-const Color kNight(0.04f, 0.05f, 0.1f, 1.0f);
 const Color kGround(0.14f, 0.17f, 0.15f, 1.0f);
 const Color kConcrete(0.42f, 0.42f, 0.44f, 1.0f);
 const Color kRail(0.45f, 0.42f, 0.4f, 1.0f);
@@ -209,21 +209,10 @@ void Settings(SceneObject* panel, MainMenuu* menu, SceneObject* home) {
 
 void BuildMainMenuRumbleton() {
     SceneObject::Create("MenuChanger")->AddComponent<MenuChanger>();
-    SceneLighting::SetAmbientLight(Color(0.3f, 0.32f, 0.45f, 1.0f));
-    Fog fog;
-    fog.enabled = true;
-    fog.color = kNight;
-    fog.mode = FogMode::Exponential;
-    fog.density = 0.03f;
-    SceneLighting::SetFog(fog);
 
     SceneObject* world = SceneObject::Create("Station");
     Station(world->transform());
-    SceneObject* moonObject = SceneObject::Create("Moon");
-    moonObject->transform()->SetEulerAngles(Vector3(40, -60, 0));
-    auto* moon = moonObject->AddComponent<Light>();
-    moon->color = Color(0.7f, 0.75f, 0.95f, 1.0f);
-    moon->shadows = LightShadows::Soft;
+    Light* moon = NightScenery::FogAndMoon(0.03f, Color(0.3f, 0.32f, 0.45f, 1.0f), Vector3(40, -60, 0));
 
     SceneObject* mist = SceneObject::Create("FogS");
     for (int i = 0; i < 5; ++i) {
@@ -238,12 +227,7 @@ void BuildMainMenuRumbleton() {
     eye->tag = "MainCamera";
     eye->transform()->SetPosition(Vector3(-10.0f, 3.0f, -12.0f));
     eye->transform()->SetRotation(Quaternion::LookRotation(Vector3(8.0f, -1.2f, 18.0f)));
-    auto* camera = eye->AddComponent<Camera>();
-    camera->orthographic = false;
-    camera->fieldOfView = 55;
-    camera->nearClipPlane = 0.1f;
-    camera->clearFlags = ClearMode::SolidColor;
-    camera->backgroundColor = kNight;
+    Camera* camera = NightScenery::AddCamera(eye, 55, 1000);
     eye->AddComponent<AudioListener>();
 
     auto* music = SceneObject::Create("Music")->AddComponent<AudioSource>();
@@ -345,9 +329,7 @@ void BuildLoadingScreenRumbleton() {
     SceneObject::Create("MenuChanger")->AddComponent<MenuChanger>();
     SceneObject* eye = SceneObject::Create("MainCamera");
     eye->tag = "MainCamera";
-    auto* camera = eye->AddComponent<Camera>();
-    camera->clearFlags = ClearMode::SolidColor;
-    camera->backgroundColor = kNight;
+    NightScenery::AddCamera(eye, 60, 100);
     eye->AddComponent<AudioListener>();
 
     Canvas* canvas = RumbletonUi::Canvas("LoadingCanvas", 0);

@@ -41,6 +41,7 @@
 #include "games/train/ManagerTrain.h"
 #include "games/train/ManagerTurret.h"
 #include "games/train/MenuChanger.h"
+#include "games/train/NightScenery.h"
 #include "games/train/RumbletonScenes.h"
 #include "games/train/RumbletonUi.h"
 #include "games/train/SpiderController.h"
@@ -67,7 +68,6 @@ constexpr float kRoundSeconds = 180.0f;
 // The spider runs at 60 % of the train's top speed.
 constexpr float kSpiderSpeed = TrainWorld::kTopSpeed * 0.6f;
 const Vector3 kSpiderStart(-60.0f, 0.0f, 45.0f);
-const Color kNightSky(0.04f, 0.05f, 0.09f, 1.0f);
 const Color kSpiderBody(0.12f, 0.1f, 0.1f, 1.0f);
 const Color kSpiderEye(0.95f, 0.15f, 0.1f, 1.0f);
 // Markers over the player and the spider that only the minimap's camera draws.
@@ -145,13 +145,7 @@ void BuildIntro(SceneObject* intro, const TrainWorld& world, SceneObject* gamePl
     SceneObject* eye = SceneObject::Create("IntroCamera", pivot->transform());
     eye->transform()->SetLocalPosition(Vector3(0, 7.0f, -16.0f));
     eye->transform()->SetLocalRotation(Quaternion::Euler(18, 0, 0));
-    auto* camera = eye->AddComponent<Camera>();
-    camera->orthographic = false;
-    camera->fieldOfView = 60;
-    camera->nearClipPlane = 0.1f;
-    camera->farClipPlane = 400;
-    camera->clearFlags = ClearMode::SolidColor;
-    camera->backgroundColor = kNightSky;
+    Camera* camera = NightScenery::AddCamera(eye, 60, 400);
     camera->cullingMask = kWithoutMap;
 
     Canvas* canvas = RumbletonUi::Canvas("IntroCanvas", 8);
@@ -251,7 +245,7 @@ void BuildGamePlayRumbleton() {
     options.cab = world.cab.get();
     const MossgateFPS::PlayerRig rig = MossgateFPS::BuildPlayerRig(options);
     rig.root->transform()->SetParent(gamePlay->transform());
-    rig.camera->backgroundColor = kNightSky;
+    rig.camera->backgroundColor = NightScenery::kSky;
     rig.camera->farClipPlane = 1000;
     rig.stats->useConsumeSystem = false;
     if (rig.hud) rig.hud->transform()->SetParent(gamePlay->transform());
@@ -290,7 +284,7 @@ void BuildGamePlayRumbleton() {
     topCamera->orthographicSize = 32;
     topCamera->farClipPlane = 100;
     topCamera->clearFlags = ClearMode::SolidColor;
-    topCamera->backgroundColor = kNightSky;
+    topCamera->backgroundColor = NightScenery::kSky;
     top->AddComponent<cameraControllerMiniMap>()->FollowPoint = rig.player->transform();
     view->Show(topCamera);
     MapMarker(rig.player->transform(), 2.0f, Color(0.3f, 0.95f, 0.4f, 1.0f));
@@ -317,12 +311,7 @@ void BuildGamePlayRumbleton() {
     SceneObject* gunEye = SceneObject::Create("CameraShootel", world.wagon.get());
     gunEye->transform()->SetLocalPosition(Vector3(0, 3.1f, -3.6f));
     gunEye->transform()->SetLocalRotation(Quaternion::Euler(6, 0, 0));
-    auto* gunCamera = gunEye->AddComponent<Camera>();
-    gunCamera->orthographic = false;
-    gunCamera->fieldOfView = 60;
-    gunCamera->nearClipPlane = 0.1f;
-    gunCamera->clearFlags = ClearMode::SolidColor;
-    gunCamera->backgroundColor = kNightSky;
+    Camera* gunCamera = NightScenery::AddCamera(gunEye, 60, 1000);
     gunCamera->depth = 2;
     gunCamera->cullingMask = kWithoutMap;
     gunEye->SetActive(false);

@@ -24,6 +24,7 @@
 #include "games/train/DestroyingObjects.h"
 #include "games/train/ManagerTrain.h"
 #include "games/train/ManagerTurret.h"
+#include "games/train/NightScenery.h"
 #include "games/train/RumbletonUi.h"
 
 namespace Rumbleton {
@@ -41,7 +42,6 @@ const Color kCab(0.62f, 0.16f, 0.12f, 1.0f);
 const Color kWagon(0.2f, 0.32f, 0.5f, 1.0f);
 const Color kMetal(0.55f, 0.56f, 0.6f, 1.0f);
 const Color kLamp(1.0f, 0.25f, 0.15f, 1.0f);
-const Color kNight(0.05f, 0.07f, 0.12f, 1.0f);
 
 MeshRenderer* Part(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh, Color color, Vector3 at) {
     SceneObject* go = SceneObject::Create(name, parent);
@@ -134,18 +134,7 @@ Slider* PanelSlider(const char* name, const char* caption, Transform* canvas, Ve
 
 TrainWorld TrainWorld::Build() {
     TrainWorld world;
-    Fog fog;
-    fog.enabled = true;
-    fog.color = kNight;
-    fog.mode = FogMode::Exponential;
-    fog.density = 0.018f;
-    SceneLighting::SetFog(fog);
-    SceneLighting::SetAmbientLight(Color(0.28f, 0.3f, 0.4f, 1.0f));
-    SceneObject* moon = SceneObject::Create("Moon");
-    moon->transform()->SetEulerAngles(Vector3(50, -30, 0));
-    auto* light = moon->AddComponent<Light>();
-    light->color = Color(0.7f, 0.75f, 0.95f, 1.0f);
-    light->shadows = LightShadows::Soft;
+    NightScenery::FogAndMoon(0.018f, Color(0.28f, 0.3f, 0.4f, 1.0f), Vector3(50, -30, 0));
 
     SceneObject* ground = SceneObject::Create("Ground");
     ground->transform()->SetPosition(Vector3(0, -0.5f, 0));
