@@ -25,7 +25,9 @@
 #include "games/miningmerge/ObjectPooler.h"
 #include "games/miningmerge/Players.h"
 #include "games/miningmerge/RandomMap.h"
+#include "games/miningmerge/RandomMatrial.h"
 #include "games/miningmerge/SettingUi.h"
+#include "games/miningmerge/SkyGradient.h"
 #include "games/miningmerge/SmoothCameraFollow.h"
 #include "games/miningmerge/SoundManager.h"
 #include "games/miningmerge/SpinPrize.h"
@@ -538,6 +540,28 @@ void BuildSceneries() {
     for (SceneObject* map : {forest, rocks, crystals}) random->Maps.emplace_back(map);
 }
 
+// A backdrop far behind the board, drawn from the sky's colour at the top to the level's horizon
+// colour ("_Color2", drawn by RandomMatrial) at the bottom.
+void BuildSky() {
+    SceneObject* sky = SceneObject::Create("Sky");
+    sky->transform()->SetPosition(Vector3(0, 20, 70));
+    sky->transform()->SetRotation(Quaternion::Euler(0, 180, 0));
+    Material look;
+    look.color = Art::kSky;
+    look.shading = Shading::Unlit;
+    look.twoSided = true;
+    look.SetColor(SkyGradient::kHorizon, Art::kSky);
+    auto* renderer = sky->AddComponent<MeshRenderer>(Mesh::Quad({260, 80}), look);
+    renderer->castShadows = false;
+    renderer->receiveShadows = false;
+    sky->AddComponent<SkyGradient>();
+    auto* colours = SceneObject::Create("RandomMatrial")->AddComponent<RandomMatrial>();
+    colours->sky = Ref<MeshRenderer>(renderer);
+    colours->Colors = {Color(0.98f, 0.86f, 0.66f, 1), Color(0.97f, 0.75f, 0.78f, 1),
+                       Color(0.85f, 0.95f, 0.98f, 1), Color(0.80f, 0.93f, 0.78f, 1),
+                       Color(0.86f, 0.80f, 0.97f, 1)};
+}
+
 ParticleSystem* Confetti(Transform* camera) {
     ParticleSystem* confetti = Art::Burst("confetti", camera, Art::kGold, 80);
     confetti->transform()->SetLocalPosition(Vector3(0, 2.5f, 7));
@@ -672,6 +696,7 @@ void BuildGameDigfuseScene() {
     BuildEnemies();
     BuildCameraRig(camera);
     BuildSceneries();
+    BuildSky();
     UiManager* ui = BuildScreen(board);
     ui->confetti = Ref<ParticleSystem>(Confetti(camera->transform()));
 }

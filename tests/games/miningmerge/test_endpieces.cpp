@@ -8,12 +8,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FollowCamera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
 #include "games/miningmerge/CameraFolloe.h"
 #include "games/miningmerge/CrackEffect.h"
 #include "games/miningmerge/LockCameraZ.h"
 #include "games/miningmerge/ObjectPooler.h"
+#include "games/miningmerge/RandomMatrial.h"
+#include "games/miningmerge/SkyGradient.h"
 #include "games/miningmerge/SmoothCameraFollow.h"
 #include "games/miningmerge/SpinPrize.h"
 #include "games/miningmerge/WinLosePanel.h"
@@ -233,3 +236,33 @@ TEST(WinLosePanel, NoThanksAppearsOneAndAHalfSecondsAfterThePanel) {
     engine.Seconds(0.15f);
     EXPECT_TRUE(noThanks->activeSelf());
 }
+
+namespace {
+
+TEST(Sky, EachLevelDrawsAHorizonColourAndTheBackdropFadesToItFromTheTop) {
+    BareEngine engine;
+    LogCapture log;
+    SceneObject* go = SceneObject::Create("Sky");
+    Material look;
+    look.color = Color(0.5f, 0.8f, 1.0f, 1);
+    auto* renderer = go->AddComponent<MeshRenderer>(Mesh::Quad({10, 4}), look);
+    go->AddComponent<Digfuse::SkyGradient>();
+    auto* colours = SceneObject::Create("RandomMatrial")->AddComponent<RandomMatrial>();
+    colours->sky = Ref<MeshRenderer>(renderer);
+    colours->Colors = {Color(1.0f, 0.4f, 0.5f, 1)};
+    SceneObject::Create("NoColours")->AddComponent<RandomMatrial>();
+    engine.Frames(1);
+    EXPECT_EQ(renderer->material.GetColor("_Color2"), Color(1.0f, 0.4f, 0.5f, 1));
+    EXPECT_EQ(log.Count("Digfuse: the sky has no material or no colours; it keeps its own"), 1);
+    const Mesh& mesh = *renderer->mesh;
+    ASSERT_EQ(mesh.colors.size(), mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Color drawn = mesh.colors[i] * look.color;
+        const Color expected = mesh.vertices[i].y > 0 ? look.color : Color(1.0f, 0.4f, 0.5f, 1);
+        EXPECT_NEAR(drawn.r, expected.r, 1e-4f) << i;
+        EXPECT_NEAR(drawn.g, expected.g, 1e-4f) << i;
+        EXPECT_NEAR(drawn.b, expected.b, 1e-4f) << i;
+    }
+}
+
+}  // namespace
