@@ -27,6 +27,7 @@
 #include "kits/shooter/props/PropSounds.h"
 #include "kits/shooter/props/RadioactiveZone.h"
 #include "kits/shooter/range/RangeHelp.h"
+#include "kits/shooter/weapons/WeaponRig.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/SceneBlocks.h"
 
@@ -204,7 +205,7 @@ void BuildKitYard() {
 
     PlayerRigOptions options;
     options.position = {0, 1.1f, -40};
-    BuildPlayerRig(options);
+    BuildWeaponRig(BuildPlayerRig(options), false);
     BuildRangeHelp(false, "Welcome to the yard");
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }

@@ -320,3 +320,45 @@ TEST_F(Building, APlayerTakesThePileOpensTheColumnAndBuildsAWall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The yard's whole field is open ground: its pile builds a campfire anywhere on it.
+TEST(BuildingInTheYard, ThePileThereBuildsACampfireOnTheField) {
+    testing_support::TestApp::Settings settings = kit_test::Range();
+    settings.options.scene = "KitYard";
+    testing_support::TestApp app(settings);
+    app.Frames(30);
+    auto* inventory = FindFirst<MGInventory::MGInventory>(true);
+    auto* manager = FindFirst<BuildingManager>(true);
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(manager, nullptr);
+    int plank = 0;
+    int stone = 0;
+    for (Item* item : FindAll<Item>()) {
+        if (item->id == BuildingMaterials::kPlankId && plank == 0 && inventory->AddItem(item)) ++plank;
+        if (item->id == BuildingMaterials::kStoneId && stone == 0 && inventory->AddItem(item)) ++stone;
+    }
+    ASSERT_EQ(plank + stone, 2);
+    const BuildingScriptableObjects& fire = manager->buildings[1];
+    ASSERT_EQ(fire.BuildingName, "Campfire");
+    manager->Build(fire.buildingCostItems, fire.builingCostItemsAmont, fire.BuildingObject);
+    auto* controller = FindFirst<FPSController>();
+    // Off the spawn pad, which is no ground to build on.
+    controller->transform()->SetPosition({-3, 1.1f, -34});
+    controller->moveDirection = Vector3::zero;
+    controller->_mouseAbsolute = Vector2(0, -40);
+    app.Frames(20);
+    auto* placement = FindFirst<ObjectPlacement>(true);
+    ASSERT_TRUE(placement->placing());
+    EXPECT_TRUE(placement->objectToPlace->GetComponent<ObjectPlaceUtility>()->canPlaceObject);
+    app.Key(KeyCode::Mouse0, true);
+    app.Frames(1);
+    app.Key(KeyCode::Mouse0, false);
+    app.Frames(1);
+    EXPECT_FALSE(placement->placing());
+    EXPECT_TRUE(inventory->inventoryItems.empty());
+    EXPECT_EQ(FindAll<ObjectPlaceUtility>().size(), 1u);
+}
+
+}  // namespace
