@@ -245,16 +245,12 @@ NPCVision* Eyes(SceneObject* root) {
     return Child("Vision", root, {0, 1.66f, 0.04f})->AddComponent<NPCVision>();
 }
 
-// The held rifle: an item that falls when the soldier dies, with the muzzle marker and its flash.
-MGInventory::Item* Rifle(SceneObject* arm, SceneObject*& flash) {
-    SceneObject* rifle = Child("Rifle", arm, {0, -0.5f, 0.08f});
+// A plain rifle for a scene without the weapons' templates.
+SceneObject* StandInRifle(SceneObject* arm) {
+    SceneObject* rifle = Child("Rifle", arm, {});
     rifle->tag = "Item";
-    rifle->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
     Paint(rifle, {0.06f, 0.1f, 0.75f}, {0, 0, 0.2f}, kGun);
-    auto* box = rifle->AddComponent<engine::BoxCollider>(Vector3(0.06f, 0.1f, 0.75f));
-    box->SetCenter({0, 0, 0.2f});
-    box->SetEnabled(false);
-    rifle->AddComponent<engine::Body3D>()->SetIsKinematic(true);
+    rifle->AddComponent<engine::BoxCollider>(Vector3(0.06f, 0.1f, 0.75f))->SetCenter({0, 0, 0.2f});
     auto* item = rifle->AddComponent<MGInventory::Item>();
     item->id = 1;
     item->title = "Rifle";
@@ -264,16 +260,38 @@ MGInventory::Item* Rifle(SceneObject* arm, SceneObject*& flash) {
     item->stackable = false;
     item->maxStackSize = 1;
     item->stackSize = 1;
-    SceneObject* muzzle = Child("FirePoint", rifle, {0, 0.02f, 0.6f});
-    muzzle->AddComponent<FirePointNPC>();
-    flash = Child("Muzzle Flash", muzzle, {0, 0, 0.05f});
+    return rifle;
+}
+
+// The held weapon, made from `weapon` when given: an item that falls when the soldier dies, with the
+// muzzle marker and its flash.
+MGInventory::Item* HeldWeapon(SceneObject* arm, const engine::Template& weapon, SceneObject*& flash) {
+    SceneObject* gun = nullptr;
+    Vector3 muzzle(0, 0.02f, 0.6f);
+    if (weapon.valid()) {
+        gun = engine::Instantiate(weapon, arm->transform());
+        gun->name = weapon.name();
+        muzzle = {0, 0.015f, 0.42f};
+        if (auto* it = gun->GetComponent<MGInventory::Item>()) it->madeFrom = weapon;
+    } else {
+        gun = StandInRifle(arm);
+    }
+    gun->transform()->SetLocalPosition({0, -0.5f, 0.08f});
+    gun->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0));
+    if (auto* box = gun->GetComponent<engine::Collider>()) box->SetEnabled(false);
+    auto* body = gun->GetComponent<engine::Body3D>();
+    if (body == nullptr) body = gun->AddComponent<engine::Body3D>();
+    body->SetIsKinematic(true);
+    SceneObject* point = Child("FirePoint", gun, muzzle);
+    point->AddComponent<FirePointNPC>();
+    flash = Child("Muzzle Flash", point, {0, 0, 0.05f});
     engine::Material glow;
     glow.color = Color(1, 0.85f, 0.3f);
     glow.shading = engine::Shading::Unlit;
     flash->AddComponent<engine::MeshRenderer>(engine::Mesh::Box({0.12f, 0.12f, 0.2f}), glow)->castShadows =
         false;
     flash->SetActive(false);
-    return item;
+    return gun->GetComponent<MGInventory::Item>();
 }
 
 }  // namespace
@@ -289,7 +307,7 @@ NPC* BuildSoldier(const SoldierSpawn& s) {
     Figure(root, kSkin, s.cloth, 0);
     SceneObject* arm = root->transform()->Find("Model/Arm R")->sceneObject();
     SceneObject* flash = nullptr;
-    MGInventory::Item* rifle = Rifle(arm, flash);
+    MGInventory::Item* rifle = HeldWeapon(arm, s.weapon, flash);
 
     auto* aim = root->AddComponent<AimIKLite>();
     aim->bones = {arm->transform()};

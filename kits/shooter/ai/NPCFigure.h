@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
 #include "kits/shooter/ai/NPC.h"
 
@@ -32,6 +33,8 @@ struct SoldierSpawn {
     engine::Transform* follow = nullptr;
     float followSpeed = 0.5f;
     engine::Color cloth{0.35f, 0.4f, 0.3f};
+    // The weapon item in its hand, dropped when it dies; a plain "Rifle" when not given.
+    engine::Template weapon;
     // The layers the vision's sight rays and the shots hit.
     engine::LayerMask visionLayers = engine::LayerMask::kDefaultRayLayers;
     engine::LayerMask shotLayers = engine::LayerMask::kDefaultRayLayers;

@@ -12,6 +12,7 @@
 #include "kits/shooter/ai/NPCFigure.h"
 #include "kits/shooter/ai/VisionUI.h"
 #include "kits/shooter/ai/ZombieNPC.h"
+#include "kits/shooter/weapons/Arsenal.h"
 #include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
@@ -105,6 +106,7 @@ void Soldiers(SceneObject* player) {
         enemy.behavior = NPC::DefaultBehavior::Patrol;
         enemy.patrol = routes[i];
         enemy.cloth = Color(0.45f, 0.22f, 0.2f);
+        enemy.weapon = Arsenal::WeaponItem("Rifle");
         enemy.visionLayers = SightLayers();
         enemy.shotLayers = SightLayers();
         BuildSoldier(enemy);
@@ -121,6 +123,7 @@ void Soldiers(SceneObject* player) {
         mate.playerIsFriendly = true;
         mate.followSpeed = 1.5f;
         mate.cloth = Color(0.25f, 0.35f, 0.5f);
+        mate.weapon = Arsenal::WeaponItem("Rifle");
         mate.visionLayers = SightLayers();
         mate.shotLayers = SightLayers();
         BuildSoldier(mate);

@@ -205,3 +205,25 @@ TEST_F(Soldiers, KilledItFallsAsARagdollDropsItsRifleLeavesTheListAndFiresNoMore
 }
 
 }  // namespace
+
+namespace {
+
+class SceneSoldiers : public kit_test::FightTest {};
+
+TEST_F(SceneSoldiers, TheCompoundsSoldiersDropTheRangesRifleItem) {
+    NPC* npc = Soldier("Enemy 1");
+    MGInventory::Item* rifle = npc->dropWeaponItem.get();
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(rifle->title, "Rifle");
+    EXPECT_EQ(rifle->type, "Weapon");
+    EXPECT_TRUE(rifle->madeFrom.valid());
+    EXPECT_FALSE(rifle->sceneObject()->GetComponent<Collider>()->enabled());
+    npc->GetHit(200, Player());
+    app.Seconds(2);
+    EXPECT_EQ(rifle->transform()->parent(), nullptr);
+    EXPECT_EQ(rifle->sceneObject()->tag, "Item");
+    EXPECT_TRUE(rifle->sceneObject()->GetComponent<Collider>()->enabled());
+    EXPECT_LT(rifle->transform()->position().y, 0.5f);
+}
+
+}  // namespace
