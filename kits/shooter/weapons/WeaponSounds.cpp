@@ -1,24 +1,16 @@
 #include "kits/shooter/weapons/WeaponSounds.h"
 
 #include "engine/audio/AudioClip.h"
+#include "kits/shooter/player/KitSounds.h"
 
 namespace MossgateFPS::WeaponSounds {
 
 using engine::AudioClip;
-using engine::SynthTone;
 using engine::Waveform;
 
 namespace {
 
-SynthTone Tone(Waveform wave, float from, float to, float duration, float volume) {
-    SynthTone t;
-    t.wave = wave;
-    t.startFrequency = from;
-    t.endFrequency = to;
-    t.duration = duration;
-    t.volume = volume;
-    return t;
-}
+using KitSounds::Tone;
 
 // A crack of noise falling from `pitch`, then a tail as long as the gun is heavy.
 Clip Bang(const char* name, float pitch, float crack, float tail, float volume) {

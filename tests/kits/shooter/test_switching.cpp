@@ -124,3 +124,29 @@ TEST_F(Switching, ARemovedPanelItemPutsItsWeaponAwayTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+class TouchWeapons : public kit_test::ArmedRangeTest {
+  public:
+    TouchWeapons() : ArmedRangeTest(true) {}
+};
+
+TEST_F(TouchWeapons, SlotButtonsDrawAndTheFireButtonFiresWhileHeld) {
+    GiveWeapon("Rifle", 30);
+    ASSERT_TRUE(app.Press("SlotButton1"));
+    app.Seconds(0.7f);
+    ASSERT_NE(manager->activeWeapon, nullptr);
+    Weapon* rifle = manager->activeWeapon;
+    int* count = CountShots(rifle);
+    // The fire button sits at the bottom right, above Jump.
+    app.PointerDown(0, 574, 214);
+    app.Seconds(0.5f);
+    const int held = *count;
+    app.PointerUp(0, 574, 214);
+    app.Seconds(0.5f);
+    EXPECT_NEAR(held, 5, 1);
+    EXPECT_EQ(*count, held);
+}
+
+}  // namespace
