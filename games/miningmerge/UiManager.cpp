@@ -227,6 +227,9 @@ void UiManager::show_panel_new_character_warrior() {
 }
 
 void UiManager::btn_fight() {
+    // With a panel open the board is held (game_run off): a fight started then could never end.
+    const GameController* board = gamecontroller_script.get();
+    if (board == nullptr || !board->game_run) return;
     Show(game_control, false);
     Show(btn_retr, true);
     Show(btn_cadre, false);

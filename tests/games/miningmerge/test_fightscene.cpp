@@ -151,6 +151,18 @@ TEST(FightScene, ABrokenToolBlockFreesItsSpareDigger) {
     EXPECT_LT(spare->transform()->position().y, y) << "it falls";
 }
 
+TEST(FightScene, TheFightButtonWaitsWhileAPanelHoldsTheBoard) {
+    TestApp app(AtHub());
+    OpenBoard(app);
+    ASSERT_TRUE(app.Press("btn_setting"));
+    ASSERT_TRUE(app.Press("btn_fight"));
+    EXPECT_FALSE(Side()->fightStarted());
+    EXPECT_TRUE(Shown("btn_fight"));
+    ASSERT_TRUE(app.Press("btn_close_setting"));
+    ASSERT_TRUE(app.Press("btn_fight"));
+    EXPECT_TRUE(Side()->fightStarted());
+}
+
 TEST(FightScene, ALoneLastDiggerOnAChestWins) {
     TestApp app(AtHub());
     OpenBoard(app, [] { SaveBoard({0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}); });
