@@ -4,6 +4,11 @@
 
 namespace MossgateFPS {
 
+MGInventory::LootBox* PlayerHitTarget::SearchableBox() const {
+    const NPC* soldier = npc.get();
+    return soldier != nullptr && soldier->isDead() ? lootBox : nullptr;
+}
+
 void PlayerHitTarget::GetHit(int damage, engine::Transform* sender) {
     NPC* soldier = npc.get();
     if (soldier == nullptr || !soldier->enabled()) return;

@@ -27,6 +27,9 @@ class PlayerHitTarget : public engine::Component {
 
     // A bullet or knife hit on this zone, from `sender`; nothing once the soldier is gone.
     void GetHit(int damage, engine::Transform* sender);
+    // The body's loot box to search: only once its soldier is dead (the living could be searched
+    // mid-fight); none otherwise.
+    MGInventory::LootBox* SearchableBox() const;
     // The damage a hit of `damage` deals through this zone.
     int ZoneDamage(int damage) const {
         return static_cast<int>(static_cast<float>(damage) * damageMultiplayer);

@@ -7,6 +7,7 @@
 #include "kits/shooter/ai/Cover.h"
 #include "kits/shooter/ai/PlayerHitTarget.h"
 #include "kits/shooter/inventory/Item.h"
+#include "kits/shooter/inventory/LootBox.h"
 #include "tests/kits/shooter/FightTest.h"
 
 using namespace engine;
@@ -212,6 +213,11 @@ class SceneSoldiers : public kit_test::FightTest {};
 
 TEST_F(SceneSoldiers, TheCompoundsSoldiersDropTheRangesRifleItem) {
     NPC* npc = Soldier("Enemy 1");
+    // A loot box on the soldier opens through its zones only once it is dead.
+    auto* box = npc->sceneObject()->AddComponent<MGInventory::LootBox>();
+    auto* zone = npc->transform()->Find("Model/Torso")->sceneObject()->GetComponent<PlayerHitTarget>();
+    zone->lootBox = box;
+    EXPECT_EQ(zone->SearchableBox(), nullptr);
     MGInventory::Item* rifle = npc->dropWeaponItem.get();
     ASSERT_NE(rifle, nullptr);
     EXPECT_EQ(rifle->title, "Rifle");
@@ -224,6 +230,7 @@ TEST_F(SceneSoldiers, TheCompoundsSoldiersDropTheRangesRifleItem) {
     EXPECT_EQ(rifle->sceneObject()->tag, "Item");
     EXPECT_TRUE(rifle->sceneObject()->GetComponent<Collider>()->enabled());
     EXPECT_LT(rifle->transform()->position().y, 0.5f);
+    EXPECT_EQ(zone->SearchableBox(), box);
 }
 
 }  // namespace
