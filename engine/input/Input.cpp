@@ -33,6 +33,8 @@ struct InputState {
     std::array<bool, kKeys> held{};
     std::array<bool, kKeys> down{};
     std::array<bool, kKeys> up{};
+    // Presses since the last physics step ended.
+    std::array<bool, kKeys> downForStep{};
     // Key transitions fed since the last frame, in order.
     std::vector<std::pair<KeyCode, bool>> keyEvents;
     std::vector<PointerEvent> pointerEvents;
@@ -135,6 +137,10 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
 bool Input::GetKey(KeyCode key) { return !state.swallowed && state.held[Index(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return !state.swallowed && state.down[Index(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return !state.swallowed && state.up[Index(key)]; }
+bool Input::GetKeyDownForPhysicsStep(KeyCode key) {
+    return !state.swallowed && key != KeyCode::None && key != KeyCode::Count && state.downForStep[Index(key)];
+}
+void Input::EndPhysicsStep() { state.downForStep.fill(false); }
 bool Input::GetKey(std::string_view name) {
     KeyCode key;
     return KeyFromName(name, key) && GetKey(key);
@@ -339,6 +345,7 @@ void Input::BeginFrame() {
     state.touches.clear();
     for (const auto& p : state.pointers)
         state.touches.push_back({p.id, p.position, p.position - p.previous, p.phase, 1});
+    for (std::size_t i = 0; i < kKeys; ++i) state.downForStep[i] = state.downForStep[i] || state.down[i];
 
     // Smoothed axes move toward the raw value at 3 units per second, snapping through zero.
     const float dt = Time::unscaledDeltaTime();

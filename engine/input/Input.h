@@ -45,6 +45,9 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // A press held over for the physics step: down in any frame since the last physics step ended,
+    // so a step that runs a frame later still sees it, and only the first step after it does.
+    static bool GetKeyDownForPhysicsStep(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
 
@@ -94,6 +97,8 @@ public:
     static void ReleaseAll();
     // Turns the fed events into this frame's state; the frame's input hook calls it.
     static void BeginFrame();
+    // Ends the presses held over for the physics step; the app calls it after every physics step.
+    static void EndPhysicsStep();
     static void Reset();
 };
 

@@ -78,6 +78,8 @@ bool App::Start(const AppOptions& options, const Installer& install) {
         if (run.script) run.script->Feed(Time::unscaledTimeAsDouble());
         Input::BeginFrame();
     }, -100);
+    // After the components' physics step: the presses held over for it are spent.
+    Frame::AddHook(FrameHook::PhysicsStep, [] { Input::EndPhysicsStep(); }, 100);
     Frame::AddHook(FrameHook::EndOfFrame, [] {
         if (Prefs::HasPendingChanges()) Prefs::Flush();
     }, 100);

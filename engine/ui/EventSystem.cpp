@@ -5,15 +5,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Time.h"
+#include "engine/input/Cursor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/PointerDispatch.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenQuad.h"
 
 namespace engine {
 namespace {
+
+// The mouse's right button as a pointer id.
+constexpr int kRightButtonId = -2;
 
 struct EventState {
     std::vector<EventSystem*> systems;
@@ -79,7 +84,19 @@ void EventSystem::OnDisabled() {
     // Every held pointer is let go without a click, so no control stays pressed.
     for (auto& [id, pointer] : pointers_) ProcessRelease(pointer, true);
     pointers_.clear();
+    if (rightHeld_) ProcessRelease(rightButton_, true);
+    rightHeld_ = false;
+    HandleHover(freeCursor_, nullptr);
     overUi_.clear();
+}
+
+SceneObject* EventSystem::RaycastPointer(Vector2 screenPoint, bool& overUi) {
+    SceneObject* hit = RaycastTop(screenPoint);
+    overUi = hit != nullptr;
+    if (hit) return hit;
+    for (const PhysicsRaycaster* raycaster : PhysicsRaycaster::active())
+        if (SceneObject* object = raycaster->Raycast(screenPoint)) return object;
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {
@@ -132,10 +149,11 @@ void EventSystem::ProcessPointers(const std::vector<Touch>& touches) {
         data.button = PointerEventData::InputButton::Left;
         data.delta = created ? Vector2::zero : touch.position - data.position;
         data.position = touch.position;
-        SceneObject* hit = RaycastTop(touch.position);
+        bool overUi = false;
+        SceneObject* hit = RaycastPointer(touch.position, overUi);
         data.pointerCurrentRaycast.sceneObject = hit;
         data.pointerCurrentRaycast.screenPosition = touch.position;
-        overUi_[touch.fingerId] = hit != nullptr;
+        overUi_[touch.fingerId] = overUi;
 
         const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
         // A pointer first seen already down (held across a scene load) presses nothing here.
@@ -157,26 +175,86 @@ void EventSystem::ProcessPointers(const std::vector<Touch>& touches) {
         ProcessRelease(it->second, true);
         it = pointers_.erase(it);
     }
+    ProcessRightButton();
+    ProcessFreeCursor(touches);
 }
 
-void EventSystem::ProcessPress(Pointer& pointer) {
+void EventSystem::ProcessFreeCursor(const std::vector<Touch>& touches) {
+    const bool pressed =
+        std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.fingerId == 0; });
+    const bool free = freeCursorHover && !pressed && !Input::swallowed() && Cursor::visible() &&
+                      Cursor::lockState() != CursorLockMode::Locked;
+    PointerEventData& data = freeCursor_.data;
+    if (!free) {
+        if (data.pointerEnter || !freeCursor_.hovered.empty()) HandleHover(freeCursor_, nullptr);
+        return;
+    }
+    const Vector3 mouse = Input::mousePosition();
+    const Vector2 position(mouse.x, mouse.y);
+    data.pointerId = 0;
+    data.button = PointerEventData::InputButton::Left;
+    data.delta = position - data.position;
+    data.position = position;
+    bool overUi = false;
+    SceneObject* hit = RaycastPointer(position, overUi);
+    data.pointerCurrentRaycast.sceneObject = hit;
+    data.pointerCurrentRaycast.screenPosition = position;
+    if (overUi) overUi_[0] = true;
+    HandleHover(freeCursor_, hit);
+}
+
+void EventSystem::ProcessRightButton() {
+    const bool down = Input::GetMouseButtonDown(1);
+    const bool up = rightHeld_ && (Input::GetMouseButtonUp(1) || !Input::GetMouseButton(1));
+    if (!down && !up) return;
+    PointerEventData& data = rightButton_.data;
+    const Vector3 mouse = Input::mousePosition();
+    data.pointerId = kRightButtonId;
+    data.button = PointerEventData::InputButton::Right;
+    data.delta = Vector2::zero;
+    data.position = Vector2(mouse.x, mouse.y);
+    bool overUi = false;
+    data.pointerCurrentRaycast.sceneObject = RaycastPointer(data.position, overUi);
+    data.pointerCurrentRaycast.screenPosition = data.position;
+    if (down && !rightHeld_) {
+        ProcessPress(rightButton_, false);
+        rightHeld_ = true;
+    }
+    if (up) {
+        ProcessRelease(rightButton_, false);
+        rightHeld_ = false;
+    }
+}
+
+void EventSystem::ProcessPress(Pointer& pointer, bool hoverAndDrag) {
     PointerEventData& data = pointer.data;
     data.eligibleForClick = true;
+    data.canceled = false;
     data.delta = Vector2::zero;
     data.dragging = false;
     data.useDragThreshold = true;
     data.pressPosition = data.position;
     data.pointerPressRaycast = data.pointerCurrentRaycast;
     SceneObject* hit = data.pointerCurrentRaycast.sceneObject.get();
-    HandleHover(pointer, hit);
+    if (hoverAndDrag) HandleHover(pointer, hit);
     hit = data.pointerCurrentRaycast.sceneObject.get();
+    // The count is known before the down handlers run, as they may read it.
+    const float now = Time::unscaledTime();
+    const LastClick& last = lastClicks_[data.pointerId];
+    SceneObject* target = PointerDispatch::GetEventHandler<PointerDownHandler>(hit);
+    if (!target) target = PointerDispatch::GetEventHandler<PointerClickHandler>(hit);
+    const bool again = target && last.target.get() == target && now - last.time <= multiClickTime;
+    data.clickCount = again ? last.count + 1 : 1;
+    data.clickTime = now;
     SceneObject* pressed = PointerDispatch::ExecuteHierarchy<PointerDownHandler>(
         hit, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = PointerDispatch::GetEventHandler<PointerClickHandler>(hit);
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
-    data.clickTime = Time::unscaledTime();
-    data.clickCount = 1;
+    if (!hoverAndDrag) {
+        data.pointerDrag = nullptr;
+        return;
+    }
     SceneObject* drag = PointerDispatch::GetEventHandler<DragHandler>(hit);
     data.pointerDrag = drag;
     if (drag)
@@ -210,13 +288,16 @@ void EventSystem::ProcessDrag(Pointer& pointer) {
 
 void EventSystem::ProcessRelease(Pointer& pointer, bool canceled) {
     PointerEventData& data = pointer.data;
+    data.canceled = canceled;
     SceneObject* pressed = data.pointerPress.get();
     if (pressed) Send<PointerUpHandler>(pressed, data, &PointerUpHandler::OnPointerUp);
     SceneObject* over = data.pointerCurrentRaycast.sceneObject.get();
     SceneObject* clickTarget = PointerDispatch::GetEventHandler<PointerClickHandler>(over);
     pressed = data.pointerPress.get();
-    if (!canceled && pressed && pressed == clickTarget && data.eligibleForClick)
+    if (!canceled && pressed && pressed == clickTarget && data.eligibleForClick) {
+        lastClicks_[data.pointerId] = {pressed, data.clickTime, data.clickCount};
         Send<PointerClickHandler>(pressed, data, &PointerClickHandler::OnPointerClick);
+    }
     SceneObject* drag = data.pointerDrag.get();
     if (drag && data.dragging) Send<EndDragHandler>(drag, data, &EndDragHandler::OnEndDrag);
     data.eligibleForClick = false;
@@ -238,6 +319,7 @@ void EventSystem::HandleHover(Pointer& pointer, SceneObject* target) {
             if (SceneObject* go = ref.get())
                 Send<PointerExitHandler>(go, data, &PointerExitHandler::OnPointerExit);
         data.pointerEnter = nullptr;
+        data.hovered.clear();
         if (!target) return;
         entered = nullptr;
     }
@@ -258,6 +340,7 @@ void EventSystem::HandleHover(Pointer& pointer, SceneObject* target) {
         Send<PointerEnterHandler>(go, data, &PointerEnterHandler::OnPointerEnter);
         pointer.hovered.emplace_back(go);
     }
+    data.hovered = pointer.hovered;
 }
 
 }  // namespace engine

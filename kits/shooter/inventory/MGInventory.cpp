@@ -16,6 +16,7 @@
 #include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/inventory/LootBox.h"
 #include "kits/shooter/inventory/MGFPSInventoryExtended.h"
+#include "kits/shooter/inventory/TooltipPointer.h"
 #include "kits/shooter/player/SoundManager.h"
 
 namespace MGInventory {
@@ -202,6 +203,7 @@ InventoryItem* MGInventory::MakeEntry(Item* item, GridSlot* at, engine::Transfor
     entry->height = item->height;
     entry->item = item;
     entry->inventory = this;
+    object->AddComponent<TooltipPointer>()->item = item;
     MarkSlots(at->x, at->y, item->width, item->height, false);
     inventoryItems.push_back(entry);
     item->transform()->SetParent(transform(), true);
@@ -216,7 +218,8 @@ void MGInventory::FinishAdd(InventoryItem* entry, GridSlot* at) {
         EquipmentPanel* panel = at->equipmentPanel;
         if (!panel->equipedItem) panel->equipedItem = item;
         entry->myEquipmentPanel = panel;
-    } else if (autoEquipItems) {
+    } else if (autoEquipItems && !at->isLoot) {
+        // Loot stays in the loot grid until the player moves it.
         for (EquipmentPanel* panel : equipmentPanels) {
             if (!panel || panel->allowedItemType != item->type || panel->equipedItem) continue;
             const int fromX = entry->x;
@@ -374,10 +377,15 @@ bool MGInventory::CheckIfItemExist(const std::string& title) const {
 
 void MGInventory::SearchLootBox(LootBox* box) {
     if (!box) return;
+    // Another search (or the same box again) first puts back what the last one left in the grid.
+    if (activeLootBox) SettleLootBox();
     if (inventoryManager) inventoryManager->mode = MossgateFPS::InventoryManager::ActiveMode::loot;
     MossgateFPS::InventoryManager::showInventory = true;
     activeLootBox = box;
     AddItemsToLoot(box->lootBoxItems);
+    lootUnshown_.clear();
+    for (Item* item : box->lootBoxItems)
+        if (item && !FindEntry(item)) lootUnshown_.emplace_back(item);
 }
 
 void MGInventory::AddItemsToLoot(const std::vector<Item*>& list) {
@@ -402,16 +410,23 @@ void MGInventory::OnFrame() {
     for (InventoryItem* entry : inventoryItems)
         if (entry->item && entry->item->type == "Ammo") ammo.push_back(entry);
     if (MossgateFPS::InventoryManager::showInventory || !activeLootBox) return;
+    SettleLootBox();
+}
+
+void MGInventory::SettleLootBox() {
     LootBox* box = activeLootBox;
     const std::vector<InventoryItem*> left = FindItemsLeftInLoot();
-    // Items the loot grid had no room for stay in the box after those still shown.
+    // What is still on loot cells, then what the loot grid had no room for, stays in the box.
     std::vector<Item*> kept;
-    for (InventoryItem* entry : left) kept.push_back(entry->item.get());
-    for (Item* item : box->lootBoxItems)
-        if (item && !FindEntry(item) && std::find(kept.begin(), kept.end(), item) == kept.end())
-            kept.push_back(item);
+    for (InventoryItem* entry : left)
+        if (entry->item) kept.push_back(entry->item.get());
+    for (const engine::Ref<Item>& item : lootUnshown_)
+        if (item && !FindEntry(item.get()) && std::find(kept.begin(), kept.end(), item.get()) == kept.end())
+            kept.push_back(item.get());
     for (InventoryItem* entry : left) RemoveInventoryItem(entry);
+    for (Item* item : kept) item->transform()->SetParent(box->transform(), false);
     box->lootBoxItems = kept;
+    lootUnshown_.clear();
     activeLootBox = nullptr;
 }
 

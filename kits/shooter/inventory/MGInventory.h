@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Signal.h"
 
@@ -109,7 +110,11 @@ class MGInventory : public engine::Component {
     void TakeOut(InventoryItem* entry);
     void ClearPanelOf(const Item* item);
     bool Holds(const InventoryItem* entry) const;
+    // Gives the searched box back what is left on the loot cells and what had no room there.
+    void SettleLootBox();
     bool initialized_ = false;
+    // The searched box's items that found no loot cell.
+    std::vector<engine::Ref<Item>> lootUnshown_;
 };
 
 }  // namespace MGInventory

@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "kits/shooter/inventory/InventoryManager.h"
 #include "kits/shooter/inventory/Item.h"
+#include "kits/shooter/inventory/LootBox.h"
 #include "kits/shooter/inventory/MGInventory.h"
+#include "kits/shooter/inventory/PickupItem.h"
 #include "kits/shooter/player/CabProbeTarget.h"
 #include "kits/shooter/player/InputManager.h"
 #include "kits/shooter/player/SoundManager.h"
@@ -99,6 +101,14 @@ void UseObjects::Pickup() {
         use = nullptr;
     } else if (object->CompareTag("LootBox")) {
         ShowCursor(true, "Inspect");
+        if (InputManager::useMobileInput && useButton) {
+            useButton->onClick.RemoveAllListeners();
+            engine::Ref<MGInventory::LootBox> box(object->GetComponent<MGInventory::LootBox>());
+            useButton->onClick.AddListener([box] {
+                if (auto* pickup = engine::FindFirst<MGInventory::PickupItem>(true); pickup && box)
+                    pickup->InspectLootBox(box.get());
+            });
+        }
         use = nullptr;
     } else {
         useState = false;

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneLighting.h"
+#include "kits/shooter/inventory/Consumables.h"
 #include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/player/ConsumeEvents.h"
 #include "kits/shooter/player/KitSounds.h"
@@ -19,6 +20,7 @@
 #include "kits/shooter/range/ArmouryRange.h"
 #include "kits/shooter/range/BoothLamps.h"
 #include "kits/shooter/range/KitRangeFight.h"
+#include "kits/shooter/range/KitRangeLoot.h"
 #include "kits/shooter/range/RangeBuilding.h"
 #include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/world/GameManagerDemo.h"
@@ -126,25 +128,7 @@ void CornerWall() {
 
 void Medkit() {
     Block("Table", {4, 0.4f, 3}, {1.4f, 0.8f, 0.8f}, kWood, "Wood");
-    SceneObject* kit = Block("Medkit", {4, 0.9f, 3}, {0.4f, 0.2f, 0.3f}, Color(0.9f, 0.9f, 0.88f), "Item");
-    SceneObject* cross = SceneObject::Create("Medkit Cross", kit->transform());
-    cross->transform()->SetLocalPosition({0, 0.51f, 0});
-    cross->transform()->SetLocalScale({0.5f, 0.05f, 0.2f});
-    Paint(cross, Mesh::Box(), Color(0.85f, 0.15f, 0.15f));
-    auto* item = kit->AddComponent<MGInventory::Item>();
-    item->id = 1;
-    item->title = "Medkit";
-    item->description = "Restores 25 health.";
-    item->type = "Consumable";
-    item->stackable = true;
-    item->maxStackSize = 5;
-    item->stackSize = 1;
-    auto* use = kit->AddComponent<ConsumeEvents>();
-    use->m_Event = ConsumeEvents::ConsumableEvents::addHealth;
-    use->pointsToAdd = 25;
-    use->actionWaitTimer = 3;
-    use->actionWaitText = "Healing";
-    use->actionWaitSFX = KitSounds::Eat();
+    MGInventory::PlaceItem(MGInventory::ConsumableItem("Medkit"), {4, 0.9f, 3})->name = "Medkit";
 }
 
 BoothLamps* Booth() {
@@ -194,9 +178,11 @@ void BuildKitRange() {
     BuildRange(false);
     BuildKitRangeFight();
     BuildRangeBuilding();
+    BuildKitRangeLoot(false);
 }
 void BuildKitRangeTouch() {
     BuildRange(true);
+    BuildKitRangeLoot(true);
 }
 
 }  // namespace MossgateFPS

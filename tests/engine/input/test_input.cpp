@@ -118,3 +118,27 @@ TEST(InputMouse, TheWheelCountsForOneFrameAndIsSwallowedWithTheRest) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
     Input::SetSwallowed(false);
 }
+
+TEST(InputFrames, APressIsHeldOverForTheNextPhysicsStepOnly) {
+    Input::Reset();
+    Input::FeedKey(KeyCode::F, true);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDownForPhysicsStep(KeyCode::F));
+    // A frame with no physics step: the press is gone from the frame but kept for the step.
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::F));
+    EXPECT_TRUE(Input::GetKeyDownForPhysicsStep(KeyCode::F));
+    Input::EndPhysicsStep();
+    EXPECT_FALSE(Input::GetKeyDownForPhysicsStep(KeyCode::F));
+    // Held on, it is not pressed again.
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDownForPhysicsStep(KeyCode::F));
+    EXPECT_FALSE(Input::GetKeyDownForPhysicsStep(KeyCode::None));
+    Input::SetSwallowed(true);
+    Input::FeedKey(KeyCode::F, false);
+    Input::FeedKey(KeyCode::G, true);
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDownForPhysicsStep(KeyCode::G));
+    Input::SetSwallowed(false);
+    Input::Reset();
+}

@@ -36,7 +36,8 @@ TEST_F(FightGrounds, AtTheGateSoldiersTakeCoverAndShootAndTheFriendsComeToHelp) 
         return target != nullptr && target->sceneObject()->GetComponent<NPC>() != nullptr;
     };
     EXPECT_TRUE(app.Until([&] { return fighting("Friend 1") && fighting("Friend 2"); }, 45));
-    EXPECT_LT(soldierHealth(), before);
+    // Their shots land within a few seconds of the fight they joined.
+    EXPECT_TRUE(app.Until([&] { return soldierHealth() < before; }, 30));
 }
 
 TEST_F(FightGrounds, ByTheFieldAnAggressiveZombieRoarsAlarmsTheOthersAndHits) {

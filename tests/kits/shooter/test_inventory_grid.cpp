@@ -31,6 +31,9 @@ class Grid : public kit_test::RangeTest {
         inventory = FindFirst<MGInventory::MGInventory>(true);
         if (!inventory) inventory = MGInventory::BuildInventoryCanvas(Player()).inventory;
         app.Frames(1);
+        // The range gives a bottle of water at the start; these tests begin with an empty grid.
+        while (!inventory->inventoryItems.empty()) inventory->RemoveItem(inventory->inventoryItems.front());
+        app.Frames(1);
     }
 
     Item* MakeItem(const std::string& title, int id, int width, int height,
@@ -80,8 +83,8 @@ TEST_F(Grid, ItemsFillColumnByColumnThenReportNoRoom) {
 }
 
 TEST_F(Grid, CellsShareOneCoordinateSpaceWithThePanels) {
-    // 20 main cells, five weapon panels of two and a knife panel of one.
-    EXPECT_EQ(inventory->slots.size(), 20u + 5 * 2 + 1);
+    // 20 main cells, the 4x4 loot grid, five weapon panels of two and a knife panel of one.
+    EXPECT_EQ(inventory->slots.size(), 20u + 16 + 5 * 2 + 1);
     EquipmentPanel* first = inventory->equipmentPanels[0];
     ASSERT_NE(first->mainSlot, nullptr);
     EXPECT_EQ(first->mainSlot->sceneObject()->name, "100,0100");

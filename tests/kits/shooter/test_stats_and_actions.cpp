@@ -154,7 +154,7 @@ TEST_F(Stats, AConsumableReEnabledTwiceStillAddsOncePerUse) {
     }
     stats->health = 50;
     item->onUseEvent.Invoke();
-    EXPECT_EQ(stats->health, 75);
+    EXPECT_EQ(stats->health, 90);
     auto* wait = FindFirst<MossgateFPS::ActionWait>();
     EXPECT_EQ(wait->actionText, "Healing");
     EXPECT_FLOAT_EQ(wait->actionTimer, 3);

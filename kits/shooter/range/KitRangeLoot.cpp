@@ -1,0 +1,92 @@
+#include "kits/shooter/range/KitRangeLoot.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics3d/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "kits/shooter/ai/NPC.h"
+#include "kits/shooter/inventory/AddItemsOnStart.h"
+#include "kits/shooter/inventory/Consumables.h"
+#include "kits/shooter/inventory/InventoryScreen.h"
+#include "kits/shooter/inventory/LootBox.h"
+#include "kits/shooter/player/PlayerHud.h"
+#include "kits/shooter/player/PlayerRig.h"
+
+namespace MossgateFPS {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Template;
+using engine::Vector3;
+using MGInventory::ConsumableItem;
+
+namespace {
+
+const Color kCrateWood(0.55f, 0.4f, 0.22f);
+const Color kCrateBand(0.35f, 0.25f, 0.14f);
+
+void Paint(SceneObject* object, std::shared_ptr<engine::Mesh> mesh, Color color) {
+    engine::Material material;
+    material.color = color;
+    material.shading = engine::Shading::Flat;
+    object->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
+}
+
+std::vector<Template> Supplies() {
+    return {ConsumableItem("Medkit"), ConsumableItem("Food"), ConsumableItem("Water")};
+}
+
+MGInventory::LootBox* Crate(const std::string& name, Vector3 at, float yaw, std::vector<Template> contents) {
+    SceneObject* crate = SceneObject::Create(name);
+    crate->tag = "LootBox";
+    crate->transform()->SetPosition(at);
+    crate->transform()->SetEulerAngles({0, yaw, 0});
+    crate->transform()->SetLocalScale({0.9f, 0.7f, 0.7f});
+    Paint(crate, engine::Mesh::Box(), kCrateWood);
+    crate->AddComponent<engine::BoxCollider>();
+    SceneObject* lid = SceneObject::Create(name + " Lid", crate->transform());
+    lid->transform()->SetLocalPosition({0, 0.5f, 0});
+    lid->transform()->SetLocalScale({1.04f, 0.08f, 1.04f});
+    Paint(lid, engine::Mesh::Box(), kCrateBand);
+    auto* box = crate->AddComponent<MGInventory::LootBox>();
+    box->lootBoxTemplates = std::move(contents);
+    box->spawnRandomItems = true;
+    box->randomItems = Supplies();
+    box->randomItemsCount = 2;
+    return box;
+}
+
+PlayerRig FoundRig() {
+    PlayerRig rig;
+    rig.player = SceneObject::Find("Player");
+    rig.mainCamera = SceneObject::Find("Main Camera");
+    rig.hud = engine::FindFirst<PlayerHud>(true);
+    return rig;
+}
+
+}  // namespace
+
+void BuildKitRangeLoot(bool mobileInput) {
+    engine::BuildScope scope;
+    MGInventory::BuildInventoryScreen(FoundRig(), mobileInput);
+    SceneObject::Create("Start Items")->AddComponent<AddItemsOnStart>()->items = {ConsumableItem("Water")};
+
+    Crate("Supply Crate", {5.5f, 0.35f, -3}, 15, {ConsumableItem("Food"), ConsumableItem("Water")});
+    Crate("Medical Crate", {6.6f, 0.35f, -1.2f}, -10, {ConsumableItem("Medkit")});
+
+    // Each enemy carries supplies; his hit zones open them once he is dead.
+    for (NPC* npc : engine::FindAll<NPC>(true)) {
+        if (npc->myFraction != 1 || npc->GetComponent<MGInventory::LootBox>()) continue;
+        npc->sceneObject()->AddComponent<MGInventory::LootBox>()->lootBoxTemplates = {
+            ConsumableItem("Medkit")};
+    }
+}
+
+}  // namespace MossgateFPS

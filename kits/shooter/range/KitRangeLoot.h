@@ -1,0 +1,10 @@
+#pragma once
+// The range's inventory and loot: the inventory screen (Tab, Escape, a touch button), two crates
+// tagged "LootBox" beside the start, a Water put into the inventory at the start, and a loot box of
+// supplies on every enemy soldier, searched once he is dead.
+namespace MossgateFPS {
+
+// Call inside the range's builder, after the player rig (and the fight, when the range has one).
+void BuildKitRangeLoot(bool mobileInput);
+
+}  // namespace MossgateFPS
