@@ -38,7 +38,7 @@ struct Consumable {
 const std::map<std::string, Consumable>& Specs() {
     static const std::map<std::string, Consumable> specs = {
         {"Medkit",
-         {21,
+         {31,
           "Restores 40 health.",
           ConsumeEvents::ConsumableEvents::addHealth,
           40,
@@ -48,7 +48,7 @@ const std::map<std::string, Consumable>& Specs() {
           Color(0.85f, 0.15f, 0.15f),
           {0.4f, 0.2f, 0.3f}}},
         {"Food",
-         {22,
+         {32,
           "A tin of beans: 30 satiety.",
           ConsumeEvents::ConsumableEvents::addSatiety,
           30,
@@ -58,7 +58,7 @@ const std::map<std::string, Consumable>& Specs() {
           Color(0.95f, 0.8f, 0.3f),
           {0.22f, 0.16f, 0.22f}}},
         {"Water",
-         {23,
+         {33,
           "A bottle of water: 40 hydration.",
           ConsumeEvents::ConsumableEvents::addHydration,
           40,

@@ -36,6 +36,9 @@ class Building : public kit_test::RangeTest {
         if (!inventory) inventory = MGInventory::BuildInventoryCanvas(Player()).inventory;
         manager = FindFirst<BuildingManager>(true);
         app.Frames(1);
+        // The range gives a bottle of water at the start; these tests count only materials.
+        while (!inventory->inventoryItems.empty()) inventory->RemoveItem(inventory->inventoryItems.front());
+        app.Frames(1);
         placement = FindFirst<ObjectPlacement>(true);
     }
 
