@@ -7,7 +7,6 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "kits/shooter/ai/NPC.h"
 #include "kits/shooter/ai/PlayerHitTarget.h"
 #include "kits/shooter/inventory/InventoryManager.h"
 #include "kits/shooter/inventory/Item.h"
@@ -49,10 +48,8 @@ void PickupItem::PickupWithRaycast() {
     const bool pressed = engine::Input::GetKeyDown(pickupKey);
     if (LootBox* box = Tagged<LootBox>(hit, "LootBox"); box && closed && pressed) InspectLootBox(box);
     // A soldier's body opens only once he is dead: the living are not searched mid-fight.
-    if (auto* zone = Tagged<MossgateFPS::PlayerHitTarget>(hit, "Flesh"); zone && closed && pressed) {
-        const MossgateFPS::NPC* npc = zone->npc.get();
-        if (npc && npc->isDead()) InspectLootBox(zone->lootBox);
-    }
+    if (auto* zone = Tagged<MossgateFPS::PlayerHitTarget>(hit, "Flesh"); zone && closed && pressed)
+        InspectLootBox(zone->SearchableBox());
 }
 
 void PickupItem::InspectLootBoxWithRaycast() {
