@@ -44,7 +44,7 @@ KVXIronSourceAdsNetwork::KVXIronSourceAdsNetwork()
 void KVXIronSourceAdsNetwork::Init() {
     Note("IronSource.Agent.validateIntegration");
     AdService::ValidateIntegration();
-    Note("unity version " + AdService::EngineVersion());
+    Note("engine version " + AdService::EngineVersion());
     Note("IronSource.Agent.init");
     AdService::Init(AppKey);
     AdService::ValidateIntegration();

@@ -54,7 +54,7 @@ TEST_F(AdapterTest, InitStartsTheServiceWithTheFrameworkKeyWithoutLoggingIt) {
     EXPECT_FALSE(adapter->AppKey.empty());
     EXPECT_NE(AdService::appKey(), adapter->AppKey)
         << "the facade started the service first; the second is ignored";
-    EXPECT_TRUE(app.log().Contains("[KVXIronSource] unity version " + AdService::EngineVersion()));
+    EXPECT_TRUE(app.log().Contains("[KVXIronSource] engine version " + AdService::EngineVersion()));
     for (const auto& line : app.log().texts())
         EXPECT_EQ(line.find(adapter->AppKey), std::string::npos) << line;
 }
