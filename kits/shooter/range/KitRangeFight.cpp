@@ -126,7 +126,7 @@ void Soldiers(SceneObject* player) {
         mate.weapon = Arsenal::WeaponItem("Rifle");
         mate.visionLayers = SightLayers();
         mate.shotLayers = SightLayers();
-        BuildSoldier(mate);
+        BuildSoldier(mate)->NPCNameInDatabase = "Friend";
     }
 }
 

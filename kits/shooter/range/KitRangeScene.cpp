@@ -23,6 +23,7 @@
 #include "kits/shooter/range/KitRangeLoot.h"
 #include "kits/shooter/range/RangeBuilding.h"
 #include "kits/shooter/range/RangeHelp.h"
+#include "kits/shooter/save/KitSaving.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/SceneBlocks.h"
 #include "kits/shooter/world/WaterVolumePostProcessing.h"
@@ -169,6 +170,7 @@ void BuildRange(bool mobileInput) {
     const PlayerRig rig = BuildPlayerRig(options);
     BuildRangeHelp(mobileInput);
     BuildArmouryAndFiringRange(rig, mobileInput);
+    AddSaving(rig);
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }
 

@@ -1,0 +1,20 @@
+#include "kits/shooter/save/KitSaving.h"
+
+#include "engine/core/SceneObject.h"
+#include "kits/shooter/player/PlayerRig.h"
+#include "kits/shooter/props/NameFix.h"
+#include "kits/shooter/save/KitAssets.h"
+#include "kits/shooter/save/RegisterPlayerInstance.h"
+#include "kits/shooter/save/SaveData.h"
+
+namespace MossgateFPS {
+
+void AddSaving(const PlayerRig& rig) {
+    engine::SceneObject* root = rig.root;
+    root->AddComponent<NameFix>();
+    auto* save = root->AddComponent<MGInventory::SaveData>();
+    save->assetsDatabase = MGInventory::AddKitAssets(root);
+    root->AddComponent<RegisterPlayerInstance>();
+}
+
+}  // namespace MossgateFPS

@@ -1,0 +1,201 @@
+// Saving and loading a scene at run time: F5 writes the five records, F9 loads the scene again and
+// restores the player, the characters, the inventory and the world's items from them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/store/DataFolder.h"
+#include "kits/shooter/ai/NPC.h"
+#include "kits/shooter/ai/ZombieNPC.h"
+#include "kits/shooter/save/SaveData.h"
+#include "kits/shooter/save/SaveFile.h"
+#include "tests/kits/shooter/ArmedRangeTest.h"
+
+using engine::Vector3;
+
+namespace {
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SaveLoad : public kit_test::ArmedRangeTest {
+  public:
+    void Put(const char* suffix, const std::string& text) {
+        std::ofstream(MGInventory::SaveFile::PathOf("KitRange", suffix), std::ios::binary) << text;
+    }
+    std::string Read(const char* suffix) {
+        return Contents(MGInventory::SaveFile::PathOf("KitRange", suffix));
+    }
+
+    // F9, then the reloaded scene's first frames; the fixture's handles point at the new scene.
+    void LoadAgain() {
+        Tap(engine::KeyCode::F9);
+        app.Frames(5);
+        controller = engine::FindFirst<MossgateFPS::FPSController>();
+        stats = engine::FindFirst<MossgateFPS::PlayerStats>();
+        inventory = engine::FindFirst<MGInventory::MGInventory>(true);
+        manager = engine::FindFirst<MossgateFPS::WeaponManager>(true);
+    }
+
+    MGInventory::InventoryItem* Entry(const std::string& title) const {
+        for (MGInventory::InventoryItem* entry : inventory->inventoryItems)
+            if (entry->item && entry->item->title == title) return entry;
+        return nullptr;
+    }
+
+    static int Count(const std::string& title) {
+        int n = 0;
+        for (MGInventory::Item* item : engine::FindAll<MGInventory::Item>())
+            if (item->title == title && !item->sceneObject()->GetComponentInParent<MossgateFPS::NPC>()) ++n;
+        return n;
+    }
+};
+
+TEST_F(SaveLoad, F5WritesTheFiveRecordsOfTheSceneWithTheirKeysInOrder) {
+    Tap(engine::KeyCode::F5);
+    std::set<std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(app.dataDir()))
+        if (file.path().filename().string().starts_with("KitRange_"))
+            files.insert(file.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"KitRange_playerData", "KitRange_charactersData",
+                                            "KitRange_inventoryData", "KitRange_itemsLevelData",
+                                            "KitRange_lootboxData"}));
+    EXPECT_TRUE(
+        Read("_playerData").starts_with("{\"health\":100,\"useConsumeSystem\":true,\"hydratation\":"));
+    EXPECT_NE(Read("_playerData").find("\"camRotation\":{\"x\":"), std::string::npos);
+    EXPECT_TRUE(Read("_charactersData").starts_with("{\"npcName\":[\"Assaulter\""));
+    EXPECT_NE(Read("_charactersData").find("\"Friend\""), std::string::npos);
+    EXPECT_TRUE(Read("_inventoryData").starts_with("{\"itemNames\":[],\"stackSize\":[],\"itemGridPos\":[]"));
+    EXPECT_TRUE(Read("_itemsLevelData").starts_with("{\"itemPos\":[{\"x\":"));
+}
+
+TEST_F(SaveLoad, F9BringsBackThePlayerItsInventoryTheWorldAndTheCharacters) {
+    GiveWeapon("Rifle", 12);
+    GiveAmmo("Rifle", 40);
+    Draw("Rifle");
+    Teleport({-30, 1.1f, 5});
+    stats->health = 70;
+    const int medkits = Count("Medkit");
+    const int soldiers = static_cast<int>(engine::FindAll<MossgateFPS::NPC>().size());
+    auto zombies = engine::FindAll<MossgateFPS::ZombieNPC>();
+    ASSERT_FALSE(zombies.empty());
+    zombies[0]->isWorried = true;
+    const Vector3 zombieAt = zombies[0]->transform()->position();
+    ASSERT_NE(Entry("Rifle ammo"), nullptr);
+    const int ammoX = Entry("Rifle ammo")->x;
+    const int ammoY = Entry("Rifle ammo")->y;
+    Tap(engine::KeyCode::F5);
+    EXPECT_EQ(manager->GetActiveWeaponIndex(), 0);
+
+    Teleport({-30, 1.1f, -10});
+    stats->health = 20;
+    inventory->DropItem(Entry("Rifle ammo"));
+    LoadAgain();
+
+    EXPECT_TRUE(app.log().Contains("Load started"));
+    EXPECT_NEAR(Player()->position().z, 5, 0.2f);
+    EXPECT_EQ(stats->health, 70);
+    ASSERT_EQ(inventory->inventoryItems.size(), 2u);
+    MGInventory::InventoryItem* restored = Entry("Rifle ammo");
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->x, ammoX);
+    EXPECT_EQ(restored->y, ammoY);
+    EXPECT_EQ(restored->item->stackSize, 40);
+    ASSERT_NE(inventory->equipmentPanels[0]->equipedItem.get(), nullptr);
+    EXPECT_EQ(inventory->equipmentPanels[0]->equipedItem->title, "Rifle");
+    EXPECT_EQ(inventory->equipmentPanels[0]->equipedItem->stackSize, 12);
+    app.Seconds(1);
+    ASSERT_NE(manager->activeWeapon, nullptr);
+    EXPECT_EQ(manager->activeWeapon->weaponName, "Rifle");
+    EXPECT_EQ(manager->GetActiveWeaponIndex(), 0);
+    // The world: no ammunition box left where it was dropped after the save, the range's own items.
+    EXPECT_EQ(Count("Medkit"), medkits);
+    EXPECT_EQ(static_cast<int>(engine::FindAll<MossgateFPS::NPC>().size()), soldiers);
+    // The alarmed zombie comes back alarmed (and alarms the field in turn).
+    EXPECT_NE(Read("_charactersData").find("\"zombieIsWorried\":[true"), std::string::npos);
+    const auto back = engine::FindAll<MossgateFPS::ZombieNPC>();
+    EXPECT_EQ(back.size(), zombies.size());
+    EXPECT_TRUE(std::any_of(back.begin(), back.end(), [&](MossgateFPS::ZombieNPC* zombie) {
+        return zombie->isWorried && (zombie->transform()->position() - zombieAt).magnitude() < 3;
+    }));
+}
+
+TEST_F(SaveLoad, DeadSoldiersAreNotSaved) {
+    auto soldiers = engine::FindAll<MossgateFPS::NPC>();
+    ASSERT_GE(soldiers.size(), 2u);
+    soldiers[0]->Death();
+    app.Frames(2);
+    Tap(engine::KeyCode::F5);
+    const std::string characters = Read("_charactersData");
+    int named = 0;
+    for (std::size_t at = characters.find("\"Assaulter\""); at != std::string::npos;
+         at = characters.find("\"Assaulter\"", at + 1))
+        ++named;
+    for (std::size_t at = characters.find("\"Friend\""); at != std::string::npos;
+         at = characters.find("\"Friend\"", at + 1))
+        ++named;
+    EXPECT_EQ(named, static_cast<int>(soldiers.size()) - 1);
+}
+
+TEST_F(SaveLoad, BadRecordsAreLoggedAndTheRestIsRestored) {
+    Tap(engine::KeyCode::F5);
+    std::string player = Read("_playerData");
+    // A stamp from a longer earlier run, and an inventory file that is not a record.
+    const std::size_t stamp = player.find("\"hydratationTimer\":");
+    player.replace(stamp, player.find(',', stamp) - stamp, "\"hydratationTimer\":99999");
+    Put("_playerData", player);
+    Put("_inventoryData", "{\"itemNames\":[\"Nope\",");
+    Teleport({-30, 1.1f, -10});
+    LoadAgain();
+    EXPECT_TRUE(app.log().Contains("KitRange_inventoryData: unreadable save record, read as empty"));
+    EXPECT_NEAR(Player()->position().z, 0, 0.2f);
+    EXPECT_LE(stats->hydrationTimer, engine::Time::time());
+    EXPECT_TRUE(inventory->inventoryItems.empty());
+
+    // Unknown titles are skipped, uneven arrays read to the shortest, a taken cell takes the first
+    // free area and a full grid drops the rest in front of the player.
+    std::string names = "\"Nope\"";
+    std::string sizes = "1";
+    std::string cells = "{\"x\":0,\"y\":0}";
+    for (int i = 0; i < 21; ++i) {
+        names += ",\"Medkit\"";
+        sizes += ",1";
+        cells += ",{\"x\":0,\"y\":0}";
+    }
+    Put("_inventoryData", "{\"itemNames\":[" + names + ",\"Medkit\"],\"stackSize\":[" + sizes +
+                              "],\"itemGridPos\":[" + cells + "],\"activeWeaponIndex\":-1}");
+    const int lying = Count("Medkit");
+    LoadAgain();
+    EXPECT_TRUE(app.log().Contains("Find item with arg: Nope Item not found in database"));
+    EXPECT_EQ(inventory->inventoryItems.size(), 20u);
+    EXPECT_EQ(Count("Medkit"), lying + 1);
+}
+
+TEST_F(SaveLoad, LoadingWhileDeadLeavesOneLivingPlayer) {
+    Tap(engine::KeyCode::F5);
+    stats->ApplyDamage(1000);
+    app.Frames(3);
+    ASSERT_TRUE(MossgateFPS::PlayerStats::isPlayerDead);
+    LoadAgain();
+    EXPECT_EQ(engine::FindAll<MossgateFPS::PlayerStats>().size(), 1u);
+    EXPECT_FALSE(MossgateFPS::PlayerStats::isPlayerDead);
+    EXPECT_EQ(stats->health, 100);
+    EXPECT_TRUE(MGInventory::SaveData::instance);
+}
+
+TEST_F(SaveLoad, WithoutASaveF9SaysSoAndChangesNothing) {
+    LoadAgain();
+    EXPECT_TRUE(app.log().Contains("No save data found data found"));
+    EXPECT_FALSE(MGInventory::SaveData::loadDataTrigger);
+}
+
+}  // namespace
