@@ -2,19 +2,13 @@
 
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/physics3d/BoxCollider.h"
-#include "engine/render/Mesh.h"
 #include "kits/shooter/ai/NPCFigure.h"
 #include "kits/shooter/ai/ZombieNPC.h"
 #include "kits/shooter/building/BuildingMaterials.h"
-#include "kits/shooter/inventory/Item.h"
-#include "kits/shooter/player/ConsumeEvents.h"
-#include "kits/shooter/player/KitSounds.h"
+#include "kits/shooter/inventory/Consumables.h"
 #include "kits/shooter/range/KitRangeFight.h"
 #include "kits/shooter/save/AssetsDatabase.h"
 #include "kits/shooter/weapons/Arsenal.h"
-#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MGInventory {
 
@@ -64,34 +58,6 @@ Template Zombie() {
 
 }  // namespace
 
-Template MedkitItem() {
-    static const Template medkit = Template::Define("Medkit", [] {
-        SceneObject* kit = SceneObject::Create("Medkit");
-        kit->tag = "Item";
-        MossgateFPS::PaintFlat(kit, engine::Mesh::Box({0.4f, 0.2f, 0.3f}), Color(0.9f, 0.9f, 0.88f));
-        kit->AddComponent<engine::BoxCollider>(engine::Vector3(0.4f, 0.2f, 0.3f));
-        SceneObject* cross = SceneObject::Create("Medkit Cross", kit->transform());
-        cross->transform()->SetLocalPosition({0, 0.1f, 0});
-        MossgateFPS::PaintFlat(cross, engine::Mesh::Box({0.2f, 0.01f, 0.06f}), Color(0.85f, 0.15f, 0.15f));
-        auto* item = kit->AddComponent<Item>();
-        item->id = 1;
-        item->title = "Medkit";
-        item->description = "Restores 25 health.";
-        item->type = "Consumable";
-        item->stackable = true;
-        item->maxStackSize = 5;
-        item->stackSize = 1;
-        auto* use = kit->AddComponent<MossgateFPS::ConsumeEvents>();
-        use->m_Event = MossgateFPS::ConsumeEvents::ConsumableEvents::addHealth;
-        use->pointsToAdd = 25;
-        use->actionWaitTimer = 3;
-        use->actionWaitText = "Healing";
-        use->actionWaitSFX = MossgateFPS::KitSounds::Eat();
-        return kit;
-    });
-    return medkit;
-}
-
 AssetsDatabase* AddKitAssets(SceneObject* on) {
     auto* database = on->AddComponent<AssetsDatabase>();
     namespace Arsenal = MossgateFPS::Arsenal;
@@ -102,7 +68,8 @@ AssetsDatabase* AddKitAssets(SceneObject* on) {
     }
     database->items.push_back(MossgateFPS::BuildingMaterials::PlankItem());
     database->items.push_back(MossgateFPS::BuildingMaterials::StoneItem());
-    database->items.push_back(MedkitItem());
+    for (const char* consumable : {"Medkit", "Food", "Water"})
+        database->items.push_back(ConsumableItem(consumable));
     static const Template assaulter = Soldier("Assaulter");
     static const Template friendly = Soldier("Friend");
     static const Template zombie = Zombie();

@@ -11,9 +11,6 @@ namespace MGInventory {
 
 class AssetsDatabase;
 
-// A medkit lying in the world: used, it restores 25 health.
-engine::Template MedkitItem();
-
 // Fills an `AssetsDatabase` on `on` with the kit's templates.
 AssetsDatabase* AddKitAssets(engine::SceneObject* on);
 

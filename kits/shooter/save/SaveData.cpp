@@ -16,6 +16,7 @@
 #include "kits/shooter/ai/CoverList.h"
 #include "kits/shooter/ai/NPC.h"
 #include "kits/shooter/ai/ZombieNPC.h"
+#include "kits/shooter/inventory/AddItemsOnStart.h"
 #include "kits/shooter/inventory/GridSlot.h"
 #include "kits/shooter/inventory/InventoryItem.h"
 #include "kits/shooter/inventory/Item.h"
@@ -210,6 +211,8 @@ void SaveData::Load() {
         engine::Log::Info("No save data found data found");
         return;
     }
+    // The scene's starting items were given when it was played first; the record holds what is left.
+    for (auto* start : engine::FindAll<MossgateFPS::AddItemsOnStart>(true)) start->spawned = true;
     RestorePlayer(*records.player);
     RestoreCharacters(records.characters.value_or(CharactersData{}));
     ClearItems();

@@ -29,6 +29,11 @@ std::string Contents(const std::filesystem::path& path) {
 
 class SaveLoad : public kit_test::ArmedRangeTest {
   public:
+    SaveLoad() {
+        // The range gives a bottle of water at the start; these tests count their own entries.
+        while (!inventory->inventoryItems.empty()) inventory->RemoveItem(inventory->inventoryItems.front());
+        app.Frames(1);
+    }
     void Put(const char* suffix, const std::string& text) {
         std::ofstream(MGInventory::SaveFile::PathOf("KitRange", suffix), std::ios::binary) << text;
     }
