@@ -177,6 +177,7 @@ TEST_F(Projectiles, AGrenadeBlastCutsThePlayersHealthButNotAPropsAndStrikesEachC
     grenade->damageRadius = 6;
     grenade->damage = 30.9f;
     thrown->SetActive(true);
+    EXPECT_EQ(grenade->DamageSender(), Player());
     app.Seconds(0.6f);
     EXPECT_TRUE(app.log().Contains("Coroutine ended"));
     EXPECT_TRUE(app.log().Contains("Explosion"));
@@ -184,7 +185,6 @@ TEST_F(Projectiles, AGrenadeBlastCutsThePlayersHealthButNotAPropsAndStrikesEachC
     EXPECT_NEAR(propHealth->health, 69.1f, 1e-4f);
     EXPECT_NEAR(twinHealth->health, 100 - 2 * 30.9f, 1e-4f);
     EXPECT_EQ(stats->damageScreenFX->color.a, 0);
-    EXPECT_EQ(grenade->DamageSender(), Player());
 }
 
 TEST_F(Projectiles, ARocketExplodesOnceAtAHitOrAtTheEndOfItsLife) {
