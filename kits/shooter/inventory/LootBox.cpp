@@ -24,7 +24,7 @@ void LootBox::AddCopy(const engine::Template& original) {
     lootBoxItems.push_back(item);
 }
 
-void LootBox::OnCreate() {
+void LootBox::OnStart() {
     for (const engine::Template& original : lootBoxTemplates) AddCopy(original);
     if (!spawnRandomItems || randomItems.empty()) return;
     for (int i = 0; i < randomItemsCount; ++i)

@@ -1,7 +1,7 @@
 #pragma once
-// A container the player searches: the items it holds, inactive, until they are taken. At wake it
-// makes its fixed contents from their templates and, when asked, a number of random picks from
-// another list (repeats allowed).
+// A container the player searches: the items it holds, inactive, until they are taken. Before its
+// first frame it makes its fixed contents from their templates and, when asked, a number of random
+// picks from another list (repeats allowed); made awake, their use listeners are bound.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,7 +21,7 @@ class LootBox : public engine::Component {
     std::vector<engine::Template> randomItems;
     int randomItemsCount = 0;
 
-    void OnCreate() override;
+    void OnStart() override;
     void OnDestroyed() override;
     std::string TypeName() const override { return "LootBox"; }
 

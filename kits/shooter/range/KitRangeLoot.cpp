@@ -18,6 +18,7 @@
 #include "kits/shooter/inventory/LootBox.h"
 #include "kits/shooter/player/PlayerHud.h"
 #include "kits/shooter/player/PlayerRig.h"
+#include "kits/shooter/weapons/Arsenal.h"
 
 namespace MossgateFPS {
 
@@ -40,7 +41,8 @@ void Paint(SceneObject* object, std::shared_ptr<engine::Mesh> mesh, Color color)
 }
 
 std::vector<Template> Supplies() {
-    return {ConsumableItem("Medkit"), ConsumableItem("Food"), ConsumableItem("Water")};
+    return {ConsumableItem("Medkit"), ConsumableItem("Food"), ConsumableItem("Water"),
+            Arsenal::AmmoItem("Rifle"), Arsenal::AmmoItem("Pistol")};
 }
 
 MGInventory::LootBox* Crate(const std::string& name, Vector3 at, float yaw, std::vector<Template> contents) {
@@ -73,20 +75,23 @@ PlayerRig FoundRig() {
 
 }  // namespace
 
+void GiveSoldierLoot(NPC* soldier) {
+    if (!soldier || soldier->GetComponent<MGInventory::LootBox>()) return;
+    soldier->sceneObject()->AddComponent<MGInventory::LootBox>()->lootBoxTemplates = {
+        Arsenal::AmmoItem("Rifle"), ConsumableItem("Medkit")};
+}
+
 void BuildKitRangeLoot(bool mobileInput) {
     engine::BuildScope scope;
     MGInventory::BuildInventoryScreen(FoundRig(), mobileInput);
     SceneObject::Create("Start Items")->AddComponent<AddItemsOnStart>()->items = {ConsumableItem("Water")};
 
-    Crate("Supply Crate", {5.5f, 0.35f, -3}, 15, {ConsumableItem("Food"), ConsumableItem("Water")});
-    Crate("Medical Crate", {6.6f, 0.35f, -1.2f}, -10, {ConsumableItem("Medkit")});
+    Crate("Supply Crate", {-3.5f, 0.45f, -4.2f}, 15, {ConsumableItem("Food"), ConsumableItem("Water")});
+    Crate("Medical Crate", {-2.1f, 0.45f, -4.9f}, -10, {ConsumableItem("Medkit")});
 
     // Each enemy carries supplies; his hit zones open them once he is dead.
-    for (NPC* npc : engine::FindAll<NPC>(true)) {
-        if (npc->myFraction != 1 || npc->GetComponent<MGInventory::LootBox>()) continue;
-        npc->sceneObject()->AddComponent<MGInventory::LootBox>()->lootBoxTemplates = {
-            ConsumableItem("Medkit")};
-    }
+    for (NPC* npc : engine::FindAll<NPC>(true))
+        if (npc->myFraction == 1) GiveSoldierLoot(npc);
 }
 
 }  // namespace MossgateFPS

@@ -4,6 +4,12 @@
 // supplies on every enemy soldier, searched once he is dead.
 namespace MossgateFPS {
 
+class NPC;
+
+// A loot box of rifle ammunition and a Medkit on the soldier, searched through his hit zones once he
+// is dead. Call before the soldier's first frame.
+void GiveSoldierLoot(NPC* soldier);
+
 // Call inside the range's builder, after the player rig (and the fight, when the range has one).
 void BuildKitRangeLoot(bool mobileInput);
 

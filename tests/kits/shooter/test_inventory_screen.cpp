@@ -26,6 +26,7 @@
 #include "kits/shooter/inventory/TouchPickupInventoryItem.h"
 #include "kits/shooter/player/SoundManager.h"
 #include "tests/kits/shooter/RangeTest.h"
+#include "tests/kits/shooter/ScreenPointer.h"
 
 using namespace engine;
 using namespace MossgateFPS;
@@ -90,57 +91,21 @@ class Screen : public kit_test::RangeTest {
         app.Frames(1);
     }
 
-    // Where an object's rectangle centre is, in the test app's pointer pixels (origin top left).
-    static Vector2 At(const Component* c) {
-        const Vector2 centre = ScreenQuad::Of(*dynamic_cast<const RectTransform*>(c->transform())).center();
-        return {centre.x, static_cast<float>(engine::Screen::height()) - centre.y};
-    }
+    static Vector2 At(const Component* c) { return kit_test::ScreenPointer::At(c); }
     Vector2 Cell(int x, int y) const { return At(inventory->FindSlotByIndex(x, y)); }
     InventoryItem* EntryOf(const Item* item) const { return inventory->FindEntry(item); }
-
-    // Presses on `from`, moves over `to` for a few frames and lets go there.
-    void DragTo(Vector2 from, Vector2 to, bool release = true) {
-        app.PointerDown(0, from.x, from.y);
-        app.Frames(1);
-        for (int i = 1; i <= 4; ++i) {
-            const Vector2 p = Vector2::Lerp(from, to, static_cast<float>(i) / 4);
-            app.PointerMove(0, p.x, p.y);
-            app.Frames(1);
-        }
-        // A second drag event over the same cell colours it.
-        app.PointerMove(0, to.x + 1, to.y);
-        app.Frames(1);
-        if (!release) return;
-        Release(to);
-    }
-    // Lets go and waits for the entry to glide to its place.
-    void Release(Vector2 at) {
-        app.PointerUp(0, at.x, at.y);
-        app.Frames(1);
-        app.Seconds(0.6f);
-    }
+    void DragTo(Vector2 from, Vector2 to, bool release = true) { pointer.DragTo(from, to, release); }
+    void Release(Vector2 at) { pointer.Release(at); }
+    void Click(Vector2 at, int times = 1, bool right = false) { pointer.Click(at, times, right); }
     // A consumable's timed action closes the inventory; wait for it and open it again.
     void AfterAction() {
         app.Seconds(3.2f);
         Open();
     }
-    void Click(Vector2 at, int times = 1, bool right = false) {
-        for (int i = 0; i < times; ++i) {
-            if (right) {
-                app.PointerMove(0, at.x, at.y);
-                app.Frames(1);
-                app.MouseButton(1, true);
-                app.Frames(1);
-                app.MouseButton(1, false);
-                app.Frames(1);
-            } else {
-                app.Tap(at.x, at.y);
-            }
-        }
-    }
     bool Taken(int x, int y) const { return !inventory->FindSlotByIndex(x, y)->free; }
     Color ColourOf(int x, int y) const { return inventory->FindSlotByIndex(x, y)->image->color; }
 
+    kit_test::ScreenPointer pointer{app};
     MGInventory::MGInventory* inventory = nullptr;
     InventoryManager* manager = nullptr;
 };
@@ -436,7 +401,7 @@ TEST_F(Screen, LootStaysInItsBoxWhenNotTakenAndNeverEquipsItself) {
     EXPECT_EQ(inventory->inventoryItems.size(), 2u);
 }
 
-TEST_F(Screen, ABoxMakesItsContentsAndRandomPicksAtWake) {
+TEST_F(Screen, ABoxMakesItsContentsAndRandomPicksBeforeItsFirstFrame) {
     Random::InitState(11);
     const Template water = MGInventory::ConsumableItem("Water");
     const Template food = MGInventory::ConsumableItem("Food");
@@ -448,6 +413,7 @@ TEST_F(Screen, ABoxMakesItsContentsAndRandomPicksAtWake) {
     box->randomItems = {water, food};
     box->randomItemsCount = 3;
     object->SetActive(true);
+    app.Frames(1);
     ASSERT_EQ(box->lootBoxItems.size(), 4u);
     EXPECT_EQ(box->lootBoxItems[0]->title, "Medkit");
     for (const Item* item : box->lootBoxItems) {
@@ -462,6 +428,7 @@ TEST_F(Screen, ABoxMakesItsContentsAndRandomPicksAtWake) {
     empty->spawnRandomItems = true;
     empty->randomItemsCount = 3;
     bare->SetActive(true);
+    app.Frames(1);
     EXPECT_TRUE(empty->lootBoxItems.empty());
 
     // A Medkit from a box heals when used from the inventory.
