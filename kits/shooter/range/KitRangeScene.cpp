@@ -23,6 +23,7 @@
 #include "kits/shooter/range/KitRangeLoot.h"
 #include "kits/shooter/range/RangeBuilding.h"
 #include "kits/shooter/range/RangeHelp.h"
+#include "kits/shooter/save/KitGates.h"
 #include "kits/shooter/save/KitSaving.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/SceneBlocks.h"
@@ -170,7 +171,7 @@ void BuildRange(bool mobileInput) {
     const PlayerRig rig = BuildPlayerRig(options);
     BuildRangeHelp(mobileInput);
     BuildArmouryAndFiringRange(rig, mobileInput);
-    AddSaving(rig);
+    AddSaving(rig.root);
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }
 
@@ -181,6 +182,7 @@ void BuildKitRange() {
     BuildKitRangeFight();
     BuildRangeBuilding();
     BuildKitRangeLoot(false);
+    BuildRangeGate();
 }
 void BuildKitRangeTouch() {
     BuildRange(true);

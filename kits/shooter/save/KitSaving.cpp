@@ -1,7 +1,6 @@
 #include "kits/shooter/save/KitSaving.h"
 
 #include "engine/core/SceneObject.h"
-#include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/props/NameFix.h"
 #include "kits/shooter/save/KitAssets.h"
 #include "kits/shooter/save/RegisterPlayerInstance.h"
@@ -9,8 +8,8 @@
 
 namespace MossgateFPS {
 
-void AddSaving(const PlayerRig& rig) {
-    engine::SceneObject* root = rig.root;
+void AddSaving(engine::SceneObject* root) {
+    if (!root || root->GetComponent<MGInventory::SaveData>()) return;
     root->AddComponent<NameFix>();
     auto* save = root->AddComponent<MGInventory::SaveData>();
     save->assetsDatabase = MGInventory::AddKitAssets(root);

@@ -1,10 +1,13 @@
 #pragma once
 // Gives a kit scene's player rig its saving: the rig's fixed name, the save and load keys with the
 // kit's asset list, and its registration as the one player.
+namespace engine {
+class SceneObject;
+}
+
 namespace MossgateFPS {
 
-struct PlayerRig;
-
-void AddSaving(const PlayerRig& rig);
+// `root` is the rig's "GamePrefab"; nothing happens without one.
+void AddSaving(engine::SceneObject* root);
 
 }  // namespace MossgateFPS

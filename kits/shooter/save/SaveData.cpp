@@ -41,14 +41,13 @@ bool SaveData::loadDataTrigger = false;
 engine::Ref<SceneObject> SaveData::instance;
 engine::Ref<SaveData> SaveData::saveInstance;
 SaveData::Records SaveData::pending_;
+bool SaveData::arriving = false;
+std::optional<SaveData::Carried> SaveData::carried_;
 
 namespace {
 
-[[maybe_unused]] const bool registered = engine::Statics::Register(&SaveData::loadDataTrigger, [] {
-    SaveData::loadDataTrigger = false;
-    SaveData::instance.reset();
-    SaveData::saveInstance.reset();
-});
+[[maybe_unused]] const bool registered =
+    engine::Statics::Register(&SaveData::loadDataTrigger, [] { SaveData::ResetState(); });
 
 std::string ActiveScene() {
     return engine::Scenes::GetActiveScene().name;
@@ -82,6 +81,14 @@ LevelData WorldItems() {
     return record;
 }
 
+bool InLootGrid(const InventoryItem* entry);
+
+bool Taken(const Item* item) {
+    for (InventoryItem* entry : engine::FindAll<InventoryItem>(true))
+        if (entry->item.get() == item) return !InLootGrid(entry);
+    return false;
+}
+
 LootBoxData LootBoxes() {
     LootBoxData record;
     for (LootBox* box : engine::FindAll<LootBox>(true)) {
@@ -89,7 +96,8 @@ LootBoxData LootBoxes() {
         std::string titles;
         std::string counts;
         for (Item* item : box->lootBoxItems) {
-            if (!item) continue;
+            // Mid-search, what the player already took is no longer the box's.
+            if (!item || Taken(item)) continue;
             titles += item->title + "|";
             counts += std::to_string(item->stackSize) + "|";
         }
@@ -103,7 +111,20 @@ bool InLootGrid(const InventoryItem* entry) {
     return entry->x >= 9000 || entry->y >= 9000;
 }
 
+PlayerStatsData CollectPlayer();
+CharactersData CollectCharacters();
+InventoryData CollectInventory(const MossgateFPS::WeaponManager* weaponManager);
+
 }  // namespace
+
+void SaveData::ResetState() {
+    loadDataTrigger = false;
+    instance.reset();
+    saveInstance.reset();
+    arriving = false;
+    pending_ = {};
+    carried_.reset();
+}
 
 void SaveData::OnStart() {
     if (saveInstance && saveInstance.get() != this) {
@@ -144,7 +165,9 @@ void SaveData::ReadRecords(const std::string& scene) {
     pending_.loot = ReadRecord<LootBoxData>(scene, SaveFile::kLootbox);
 }
 
-void SaveData::Save() {
+namespace {
+
+PlayerStatsData CollectPlayer() {
     PlayerStatsData player;
     if (auto* stats = engine::FindFirst<MossgateFPS::PlayerStats>()) {
         player.health = stats->health;
@@ -166,8 +189,10 @@ void SaveData::Save() {
         player.mouseAbsolute = controller->_mouseAbsolute;
         player.smoothMouse = controller->_smoothMouse;
     }
-    WriteRecord(SaveFile::kPlayer, player);
+    return player;
+}
 
+CharactersData CollectCharacters() {
     // Only the living: a dead soldier saved would stand up again on the load.
     CharactersData characters;
     for (NPC* npc : engine::FindAll<NPC>()) {
@@ -184,8 +209,10 @@ void SaveData::Save() {
         characters.zombieRot.push_back(zombie->transform()->rotation());
         characters.zombieIsWorried.push_back(zombie->isWorried);
     }
-    WriteRecord(SaveFile::kCharacters, characters);
+    return characters;
+}
 
+InventoryData CollectInventory(const MossgateFPS::WeaponManager* weaponManager) {
     InventoryData inventory;
     for (InventoryItem* entry : engine::FindAll<InventoryItem>(true)) {
         // Entries of a box being searched are written with the box, as closing it would leave it.
@@ -195,8 +222,15 @@ void SaveData::Save() {
         inventory.itemGridPos.push_back({static_cast<float>(entry->x), static_cast<float>(entry->y)});
     }
     inventory.activeWeaponIndex = weaponManager ? weaponManager->GetActiveWeaponIndex() : -1;
-    WriteRecord(SaveFile::kInventory, inventory);
+    return inventory;
+}
 
+}  // namespace
+
+void SaveData::Save() {
+    WriteRecord(SaveFile::kPlayer, CollectPlayer());
+    WriteRecord(SaveFile::kCharacters, CollectCharacters());
+    WriteRecord(SaveFile::kInventory, CollectInventory(weaponManager));
     WriteRecord(SaveFile::kItemsLevel, WorldItems());
     WriteRecord(SaveFile::kLootbox, LootBoxes());
 }
@@ -273,7 +307,7 @@ void SaveData::RestoreCharacters(const CharactersData& record) {
     }
 }
 
-void SaveData::ClearItems() {
+void SaveData::ClearInventory() {
     if (weaponManager) {
         // Put away without its animation or sound: the restore shows the saved weapon.
         if (weaponManager->activeWeapon) weaponManager->activeWeapon->sceneObject()->SetActive(false);
@@ -285,6 +319,10 @@ void SaveData::ClearItems() {
         const std::vector<InventoryItem*> entries = inventory->inventoryItems;
         for (InventoryItem* entry : entries) inventory->RemoveItem(entry);
     }
+}
+
+void SaveData::ClearItems() {
+    ClearInventory();
     for (LootBox* box : engine::FindAll<LootBox>(true)) {
         for (Item* item : box->lootBoxItems)
             if (item) engine::Destroy(item->sceneObject());
@@ -357,6 +395,7 @@ void SaveData::RestoreLoot(const LootBoxData& record) {
             for (const LootEntry& entry : LootElement(record, i, LootCounts::Save)) {
                 Item* item = Make(entry.title, entry.count);
                 if (!item) continue;
+                item->transform()->SetParent(box->transform(), false);
                 item->sceneObject()->SetActive(false);
                 box->lootBoxItems.push_back(item);
             }
@@ -394,11 +433,41 @@ void SaveData::LoadLevelPersistence() {
             for (const LootEntry& entry : entries) {
                 Item* item = Make(entry.title, entry.count);
                 if (!item) continue;
+                item->transform()->SetParent(boxes[i]->transform(), false);
                 item->sceneObject()->SetActive(false);
                 boxes[i]->lootBoxItems.push_back(item);
             }
         }
     }
+}
+
+void SaveData::LeaveLevel() {
+    SaveLevelPeristence();
+    Carried carried;
+    carried.vitals = CollectPlayer();
+    if (auto* stats = engine::FindFirst<MossgateFPS::PlayerStats>()) carried.stamina = stats->stamina;
+    carried.inventory = CollectInventory(weaponManager);
+    carried_ = std::move(carried);
+    arriving = true;
+}
+
+void SaveData::ArriveWithCarried() {
+    if (!carried_) return;
+    const Carried carried = std::move(*carried_);
+    carried_.reset();
+    for (auto* start : engine::FindAll<MossgateFPS::AddItemsOnStart>(true)) start->spawned = true;
+    if (auto* stats = engine::FindFirst<MossgateFPS::PlayerStats>()) {
+        const float now = engine::Time::time();
+        const PlayerStatsData& v = carried.vitals;
+        stats->health = v.health;
+        stats->hydration = v.hydratation;
+        stats->hydrationTimer = std::min(v.hydratationTimer, now);
+        stats->satiety = v.satiety;
+        stats->satietyTimer = std::min(v.satietyTimer, now);
+        stats->stamina = carried.stamina;
+    }
+    ClearInventory();
+    RestoreInventory(carried.inventory);
 }
 
 void SaveData::ClearScenePersistence() {

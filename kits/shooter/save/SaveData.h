@@ -44,11 +44,21 @@ class SaveData : public engine::Component {
     // The registered player object.
     static engine::Ref<engine::SceneObject> instance;
     static engine::Ref<SaveData> saveInstance;
+    // The player came through a level change: the next scene's entry point takes it in.
+    static bool arriving;
+
+    // Back to a fresh app run: no load pending, nothing carried, no player registered.
+    static void ResetState();
 
     void Save();
     void Load();
     void SaveLevelPeristence();
     void LoadLevelPersistence();
+    // Leaving through a level change: keeps this scene's persistence and carries the player's
+    // inventory and vitals to the next scene.
+    void LeaveLevel();
+    // In the scene arrived at: the carried inventory and vitals go to this scene's player.
+    void ArriveWithCarried();
     // Removes both persistence files of every scene in the scene table.
     static void ClearScenePersistence();
 
@@ -66,10 +76,18 @@ class SaveData : public engine::Component {
         std::optional<LootBoxData> loot;
     };
     static Records pending_;
+    // What the player carries through a level change.
+    struct Carried {
+        PlayerStatsData vitals;
+        float stamina = 0;
+        InventoryData inventory;
+    };
+    static std::optional<Carried> carried_;
     static void ReadRecords(const std::string& scene);
 
     void RestorePlayer(const PlayerStatsData& record);
     void RestoreCharacters(const CharactersData& record);
+    void ClearInventory();
     void ClearItems();
     void RestoreInventory(const InventoryData& record);
     void RestoreWorldItems(const LevelData& record);

@@ -27,6 +27,7 @@
 #include "kits/shooter/props/PropSounds.h"
 #include "kits/shooter/props/RadioactiveZone.h"
 #include "kits/shooter/range/RangeHelp.h"
+#include "kits/shooter/save/KitGates.h"
 #include "kits/shooter/weapons/WeaponRig.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/SceneBlocks.h"
@@ -206,6 +207,7 @@ void BuildKitYard() {
     PlayerRigOptions options;
     options.position = {0, 1.1f, -40};
     BuildWeaponRig(BuildPlayerRig(options), false);
+    BuildYardGate();
     BuildRangeHelp(false, "Welcome to the yard");
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }

@@ -12,6 +12,8 @@
 #include "engine/store/DataFolder.h"
 #include "kits/shooter/ai/NPC.h"
 #include "kits/shooter/ai/ZombieNPC.h"
+#include "kits/shooter/inventory/Consumables.h"
+#include "kits/shooter/inventory/LootBox.h"
 #include "kits/shooter/save/SaveData.h"
 #include "kits/shooter/save/SaveFile.h"
 #include "tests/kits/shooter/ArmedRangeTest.h"
@@ -197,10 +199,105 @@ TEST_F(SaveLoad, LoadingWhileDeadLeavesOneLivingPlayer) {
     EXPECT_TRUE(MGInventory::SaveData::instance);
 }
 
+TEST_F(SaveLoad, RestartingWhileDeadLeavesOneLivingPlayer) {
+    stats->ApplyDamage(1000);
+    app.Frames(3);
+    ASSERT_TRUE(MossgateFPS::PlayerStats::isPlayerDead);
+    Tap(engine::KeyCode::T);
+    app.Frames(5);
+    const auto players = engine::FindAll<MossgateFPS::PlayerStats>();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]->health, 100);
+    EXPECT_FALSE(MossgateFPS::PlayerStats::isPlayerDead);
+    EXPECT_EQ(MGInventory::SaveData::instance.get(), engine::SceneObject::Find("GamePrefab"));
+}
+
 TEST_F(SaveLoad, WithoutASaveF9SaysSoAndChangesNothing) {
     LoadAgain();
     EXPECT_TRUE(app.log().Contains("No save data found data found"));
     EXPECT_FALSE(MGInventory::SaveData::loadDataTrigger);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelTrip : public SaveLoad {
+  public:
+    // Walks the player into the gate named `gate` and waits for the other scene to settle.
+    void Through(const char* gate, const char* scene) {
+        engine::SceneObject* sheet = engine::SceneObject::Find(gate);
+        ASSERT_NE(sheet, nullptr) << gate;
+        Player()->SetPosition(sheet->transform()->position() + Vector3(0, -0.3f, 0));
+        ASSERT_TRUE(app.Until([&] { return engine::Scenes::GetActiveScene().name == scene; }, 2)) << scene;
+        app.Frames(5);
+        controller = engine::FindFirst<MossgateFPS::FPSController>();
+        stats = engine::FindFirst<MossgateFPS::PlayerStats>();
+        inventory = engine::FindFirst<MGInventory::MGInventory>(true);
+        manager = engine::FindFirst<MossgateFPS::WeaponManager>(true);
+    }
+    static MGInventory::LootBox* Box(const char* name) {
+        for (MGInventory::LootBox* box : engine::FindAll<MGInventory::LootBox>(true))
+            if (box->sceneObject()->name == name) return box;
+        return nullptr;
+    }
+};
+
+TEST_F(LevelTrip, ADroppedItemAndAnEmptiedCrateStayInTheRangeWhileTheInventoryTravels) {
+    GiveWeapon("Rifle", 9);
+    MGInventory::Item* medkit = Give(MGInventory::ConsumableItem("Medkit"));
+    inventory->DropItem(inventory->FindEntry(medkit));
+    app.Frames(2);
+    const Vector3 dropped = medkit->transform()->position();
+    MGInventory::LootBox* crate = Box("Supply Crate");
+    ASSERT_NE(crate, nullptr);
+    for (MGInventory::Item* item : crate->lootBoxItems) engine::Destroy(item->sceneObject());
+    crate->lootBoxItems.clear();
+    ASSERT_FALSE(Box("Medical Crate")->lootBoxItems.empty());
+    stats->health = 64;
+
+    Through("Gate to the Yard", "KitYard");
+    EXPECT_NEAR((Player()->position() - Vector3(0, 1.1f, -40)).magnitude(), 0, 0.5f);
+    EXPECT_EQ(stats->health, 64);
+    ASSERT_EQ(inventory->inventoryItems.size(), 1u);
+    EXPECT_EQ(inventory->inventoryItems[0]->item->title, "Rifle");
+    EXPECT_EQ(inventory->inventoryItems[0]->item->stackSize, 9);
+    EXPECT_TRUE(MGInventory::SaveData::instance);
+
+    Through("Gate to the Range", "KitRange");
+    EXPECT_TRUE(app.log().Contains("Loading scene persistence"));
+    EXPECT_NEAR((Player()->position() - Vector3(0, 1.1f, -2)).magnitude(), 0, 0.5f);
+    ASSERT_EQ(inventory->inventoryItems.size(), 1u);
+    EXPECT_EQ(inventory->inventoryItems[0]->item->title, "Rifle");
+    bool lying = false;
+    for (MGInventory::Item* item : engine::FindAll<MGInventory::Item>())
+        if (item->title == "Medkit" && (item->transform()->position() - dropped).magnitude() < 0.3f)
+            lying = true;
+    EXPECT_TRUE(lying);
+    EXPECT_TRUE(Box("Supply Crate")->lootBoxItems.empty());
+    EXPECT_FALSE(Box("Medical Crate")->lootBoxItems.empty());
+    EXPECT_EQ(engine::FindAll<MossgateFPS::PlayerStats>().size(), 1u);
+}
+
+TEST_F(LevelTrip, OnlyThePlayerOpensAGate) {
+    MGInventory::Item* water = Give(MGInventory::ConsumableItem("Food"));
+    inventory->DropItem(inventory->FindEntry(water));
+    water->transform()->SetPosition(engine::SceneObject::Find("Gate to the Yard")->transform()->position());
+    app.Frames(10);
+    EXPECT_EQ(engine::Scenes::GetActiveScene().name, "KitRange");
+    EXPECT_FALSE(MGInventory::SaveData::arriving);
+}
+
+TEST_F(LevelTrip, AFreshStartIgnoresOldPersistenceAndForgettingRemovesIt) {
+    Put("_persistenceItems", "{\"itemPos\":[],\"itemRot\":[],\"itemName\":[],\"itemStackSize\":[]}");
+    const std::size_t items = engine::FindAll<MGInventory::Item>().size();
+    app.Restart(kit_test::Range());
+    app.Frames(30);
+    EXPECT_FALSE(app.log().Contains("Loading scene persistence"));
+    EXPECT_EQ(engine::FindAll<MGInventory::Item>().size(), items);
+    MGInventory::SaveData::ClearScenePersistence();
+    EXPECT_FALSE(std::filesystem::exists(MGInventory::SaveFile::PathOf("KitRange", "_persistenceItems")));
+    EXPECT_TRUE(app.log().Contains("Persistence for all levels in build was removed"));
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// A gate to another scene: the player walking in keeps this scene's loose items and loot boxes for
+// its return, carries its inventory and vitals, and the scene at `sceneId` loads.
+#include "engine/core/Component.h"
+
+namespace MossgateFPS {
+
+class LevelTransition : public engine::Component {
+  public:
+    int sceneId = 0;
+
+    void OnOverlapBegin(engine::Collider* other) override;
+    std::string TypeName() const override { return "LevelTransition"; }
+
+  private:
+    bool leaving_ = false;
+};
+
+}  // namespace MossgateFPS
