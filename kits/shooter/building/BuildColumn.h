@@ -1,7 +1,8 @@
 #pragma once
-// The "Build" column: shown whenever the inventory is open. Until a scene has an inventory screen of
-// its own, the column also answers the inventory key itself (and Escape), frees the cursor while it
-// is open and shows the inventory's grid beside it, so the player can see the materials carried.
+// The "Build" column beside the inventory's grid, on the inventory's canvas (or, in a scene without
+// one, on a canvas of its own shown while the inventory is open). In a scene without an inventory
+// screen the column answers the inventory key itself (and Escape): it shows the inventory's canvas,
+// with the grid of materials carried, and frees the cursor while open.
 #include <string>
 
 #include "engine/core/Component.h"

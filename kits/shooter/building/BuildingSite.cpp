@@ -30,9 +30,9 @@ namespace {
 
 const Vector2 kCentre(0.5f, 0.5f);
 // Left of the inventory's grid, on the same 640x360 reference canvas.
-const Vector2 kColumnAt(-266, 10);
-const Vector2 kColumnSize(96, 250);
-const Vector2 kButtonSize(86, 44);
+const Vector2 kColumnAt(-277, 10);
+const Vector2 kColumnSize(80, 250);
+const Vector2 kButtonSize(74, 44);
 
 engine::Template BuildButton() {
     static const engine::Template button = engine::Template::Define("Build Button", [] {
@@ -41,7 +41,7 @@ engine::Template BuildButton() {
                                   Color(0.85f, 0.78f, 0.62f, 0.95f), Color(0.15f, 0.1f, 0.05f), 13);
         engine::Text* name = made->GetComponentInChildren<engine::Text>(true);
         name->rectTransform()->SetAnchoredPosition(Vector2(0, 7));
-        UiFactory::MakeText("Cost", made->transform(), kCentre, {0, -10}, {kButtonSize.x, 16}, "", 9,
+        UiFactory::MakeText("Cost", made->transform(), kCentre, {0, -10}, {kButtonSize.x, 16}, "", 8,
                             Color(0.3f, 0.2f, 0.1f))
             ->raycastTarget = false;
         return made->sceneObject();
@@ -58,28 +58,37 @@ void Lay(const engine::Template& item, Vector3 at, float yaw) {
 
 BuildingManager* BuildBuildColumn() {
     engine::BuildScope scope;
-    engine::Canvas* canvas = UiFactory::MakeCanvas("Build Canvas", 21);
-    canvas->GetComponent<engine::CanvasScale>()->referenceResolution = Vector2(640, 360);
-    engine::Transform* root = canvas->transform();
-    UiFactory::MakeImage("Build Backdrop", root, kCentre, kColumnAt, kColumnSize,
-                         Color(0.05f, 0.06f, 0.08f, 0.8f))
+    // On the inventory's canvas when the scene has one, so it opens and closes with the inventory.
+    engine::Canvas* own = nullptr;
+    engine::Transform* parent = nullptr;
+    if (engine::SceneObject* inventoryCanvas = engine::SceneObject::Find("Inventory Canvas"))
+        parent = inventoryCanvas->transform();
+    if (!parent) {
+        own = UiFactory::MakeCanvas("Build Canvas", 21);
+        own->GetComponent<engine::CanvasScale>()->referenceResolution = Vector2(640, 360);
+        parent = own->transform();
+    }
+    engine::RectTransform* column =
+        UiFactory::MakeRect("Build Column", parent, kCentre, kColumnAt, kColumnSize);
+    UiFactory::MakeImage("Build Backdrop", column, kCentre, {0, 0}, kColumnSize,
+                         Color(0.05f, 0.06f, 0.08f, 0.93f))
         ->raycastTarget = false;
-    UiFactory::MakeText("Build", root, kCentre, kColumnAt + Vector2(0, kColumnSize.y / 2 - 14),
-                        {kColumnSize.x, 22}, "Build", 14, Color::white)
+    UiFactory::MakeText("Build", column, kCentre, {0, kColumnSize.y / 2 - 14}, {kColumnSize.x, 22}, "Build",
+                        14, Color::white)
         ->raycastTarget = false;
-    engine::RectTransform* content = UiFactory::MakeRect(
-        "Build Buttons", root, kCentre, kColumnAt + Vector2(0, -14), kColumnSize - Vector2(10, 40));
+    engine::RectTransform* content =
+        UiFactory::MakeRect("Build Buttons", column, kCentre, {0, -14}, kColumnSize - Vector2(6, 40));
     auto* layout = content->sceneObject()->AddComponent<engine::ColumnLayout>();
     layout->spacing = 6;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
 
-    auto* manager = canvas->sceneObject()->AddComponent<BuildingManager>();
+    auto* manager = column->sceneObject()->AddComponent<BuildingManager>();
     manager->buildings = KitBuildings();
     manager->buttonPrefab = BuildButton();
     manager->contentHolder = content;
-    canvas->sceneObject()->AddComponent<BuildColumn>()->canvas = canvas;
-    canvas->SetEnabled(false);
+    column->sceneObject()->AddComponent<BuildColumn>()->canvas = own;
+    if (own) own->SetEnabled(false);
     return manager;
 }
 

@@ -197,7 +197,6 @@ void BuildKitYard() {
     sun->AddComponent<engine::Light>()->intensity = 0.85f;
 
     Field();
-    BuildBuildingSite({4, 0, -34});
     Radiation();
     AnomalyAt("Anomaly", {-10, 1.2f, -12});
     AnomalyAt("Anomaly", {-4, 1.2f, 4});
@@ -208,6 +207,7 @@ void BuildKitYard() {
     options.position = {0, 1.1f, -40};
     BuildWeaponRig(BuildPlayerRig(options), false);
     BuildYardGate();
+    BuildBuildingSite({4, 0, -34});
     BuildRangeHelp(false, "Welcome to the yard");
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }

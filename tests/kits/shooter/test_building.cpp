@@ -303,20 +303,21 @@ TEST_F(Building, APlayerTakesThePileOpensTheColumnAndBuildsAWall) {
         if (item->id == BuildingMaterials::kPlankId || item->id == BuildingMaterials::kStoneId)
             if (inventory->AddItem(item)) ++taken;
     EXPECT_EQ(taken, 10);
-    auto* column = manager->GetComponent<Canvas>();
-    EXPECT_FALSE(column->enabled());
+    // The column is part of the inventory screen: it opens and closes with it.
+    auto* screen = inventory->sceneObject()->GetComponentInParent<Canvas>();
+    EXPECT_EQ(manager->sceneObject()->GetComponentInParent<Canvas>(), screen);
+    EXPECT_FALSE(screen->enabled());
     app.Key(KeyCode::Tab, true);
     app.Frames(1);
     app.Key(KeyCode::Tab, false);
     app.Frames(1);
     EXPECT_TRUE(InventoryManager::showInventory);
-    EXPECT_TRUE(column->enabled());
+    EXPECT_TRUE(screen->enabled());
     EXPECT_TRUE(Cursor::visible());
     ASSERT_TRUE(app.Press("Wall"));
     app.Frames(2);
     EXPECT_NE(Preview(), nullptr);
-    EXPECT_FALSE(column->enabled());
-    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+    EXPECT_FALSE(screen->enabled());
     FacePlot();
     Click(0);
     EXPECT_EQ(inventory->inventoryItems.size(), 8u);
@@ -343,9 +344,20 @@ TEST(BuildingInTheYard, ThePileThereBuildsACampfireOnTheField) {
         if (item->id == BuildingMaterials::kStoneId && stone == 0 && inventory->AddItem(item)) ++stone;
     }
     ASSERT_EQ(plank + stone, 2);
-    const BuildingScriptableObjects& fire = manager->buildings[1];
-    ASSERT_EQ(fire.BuildingName, "Campfire");
-    manager->Build(fire.buildingCostItems, fire.builingCostItemsAmont, fire.BuildingObject);
+    // The yard has no inventory screen: the column answers the inventory key and frees the cursor.
+    auto* screen = inventory->sceneObject()->GetComponentInParent<Canvas>();
+    EXPECT_FALSE(screen->enabled());
+    app.Key(KeyCode::Tab, true);
+    app.Frames(1);
+    app.Key(KeyCode::Tab, false);
+    app.Frames(1);
+    EXPECT_TRUE(screen->enabled());
+    EXPECT_TRUE(Cursor::visible());
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::None);
+    ASSERT_TRUE(app.Press("Campfire"));
+    app.Frames(2);
+    EXPECT_FALSE(screen->enabled());
+    EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
     auto* controller = FindFirst<FPSController>();
     // Off the spawn pad, which is no ground to build on.
     controller->transform()->SetPosition({-3, 1.1f, -34});
