@@ -149,6 +149,9 @@ InventoryScreen BuildInventoryScreen(const MossgateFPS::PlayerRig& rig, bool mob
     engine::Canvas* canvas = inventory->GetComponentInParent<engine::Canvas>();
     Transform* root = canvas ? canvas->transform() : inventory->transform()->parent();
     inventory->dragItemOutsideToDrop = true;
+    // The view turns the camera holder, not the player's body: a dropped item lands where the
+    // player looks.
+    if (rig.cameraHolder) inventory->player = rig.cameraHolder->transform();
     // A thin gap shows the cells apart.
     inventory->padding = 2;
     inventory->normalCellColor = Color(0.55f, 0.57f, 0.6f, 0.55f);

@@ -68,6 +68,7 @@ MGInventory::LootBox* Crate(const std::string& name, Vector3 at, float yaw, std:
 PlayerRig FoundRig() {
     PlayerRig rig;
     rig.player = SceneObject::Find("Player");
+    rig.cameraHolder = SceneObject::Find("Camera Holder");
     rig.mainCamera = SceneObject::Find("Main Camera");
     rig.hud = engine::FindFirst<PlayerHud>(true);
     return rig;

@@ -180,11 +180,12 @@ TEST_F(Grid, EveryRemovalClearsThePanelHoldingTheItem) {
     EXPECT_TRUE(inventory->inventoryItems.empty());
     EXPECT_EQ(drops, 1);
     EXPECT_EQ(removals, 1);
-    // The dropped item is back in the world a metre in front of the player; the removed entry's
-    // item lives on inactive; the removed item is gone.
+    // The dropped item is back in the world a metre in front of the player's view; the removed
+    // entry's item lives on inactive; the removed item is gone.
     EXPECT_TRUE(pistol->sceneObject()->activeSelf());
     EXPECT_EQ(pistol->transform()->parent(), nullptr);
-    const Vector3 ahead = Player()->position() + Player()->forward();
+    const Transform* view = inventory->player;
+    const Vector3 ahead = view->position() + view->forward();
     EXPECT_LT((pistol->transform()->position() - ahead).magnitude(), 1e-4f);
     Ref<Item> gone(sniper);
     Ref<Item> kept(rifle);

@@ -258,10 +258,15 @@ TEST_F(Screen, PanelsTakeOnlyTheirTypeAndARefusedDragPutsThePanelsItemBack) {
 
 TEST_F(Screen, ADragReleasedOverNothingDropsTheItemInFrontOfThePlayer) {
     Empty();
+    // Turned away from where the body faced: the item lands where the player looks.
+    controller->_mouseAbsolute.x = 90;
+    app.Frames(2);
     Open();
     Item* bolt = Placed(MakeItem("Bolt", 43), 2, 1);
     app.Frames(1);
-    const Vector3 expected = Player()->position() + Player()->forward();
+    const Transform* view = SceneObject::Find("Camera Holder")->transform();
+    EXPECT_GT(Vector3::Dot(view->forward(), Vector3::right), 0.9f);
+    const Vector3 expected = view->position() + view->forward();
     DragTo(Cell(2, 1), {8, 8});
     EXPECT_EQ(EntryOf(bolt), nullptr);
     EXPECT_FALSE(Taken(2, 1));
