@@ -27,7 +27,8 @@ constexpr const char* kKeys =
     "R  reload\n"
     "B, V  automatic, single fire\n"
     "1 to 6  draw a weapon, G  grenade\n"
-    "T  start again";
+    "T  start again\n"
+    "F5  save, F9  load";
 
 engine::Text* Line(const char* name, engine::Transform* parent, engine::Vector2 anchor,
                    engine::Vector2 position, engine::Vector2 size, const char* text, int fontSize,

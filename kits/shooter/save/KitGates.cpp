@@ -57,18 +57,19 @@ void Gate(const std::string& name, Vector3 foot, float yaw, int sceneId) {
 void BuildRangeGate() {
     AddSaving(SceneObject::Find("GamePrefab"));
     Entry({0, 1.1f, -2}, 0);
-    Gate("Gate to the Yard", {-6, 0, -9}, 0, kYardIndex);
+    // Ahead and to the right of the spawn, between the table and the pond.
+    Gate("Gate to the Yard", {6, 0, 8}, 0, kYardIndex);
 }
 
 void BuildYardGate() {
     AddSaving(SceneObject::Find("GamePrefab"));
     Entry({0, 1.1f, -40}, 0);
-    Gate("Gate to the Range", {-6, 0, -45}, 0, kRangeIndex);
+    Gate("Gate to the Range", {-5, 0, -33}, 0, kRangeIndex);
     // Loose things by the spawn, to take along or leave.
-    MGInventory::PlaceItem(MGInventory::ConsumableItem("Medkit"), {3, 0.2f, -42});
-    MGInventory::PlaceItem(MGInventory::ConsumableItem("Water"), {3.6f, 0.2f, -42});
-    MGInventory::PlaceItem(Arsenal::AmmoItem("Pistol"), {4.2f, 0.2f, -42});
-    MGInventory::PlaceItem(Arsenal::WeaponItem("Pistol"), {3.6f, 0.2f, -43});
+    MGInventory::PlaceItem(MGInventory::ConsumableItem("Medkit"), {-0.6f, 0.2f, -37});
+    MGInventory::PlaceItem(MGInventory::ConsumableItem("Water"), {0, 0.2f, -37});
+    MGInventory::PlaceItem(Arsenal::AmmoItem("Pistol"), {0.6f, 0.2f, -37});
+    MGInventory::PlaceItem(Arsenal::WeaponItem("Pistol"), {0, 0.2f, -36.4f});
 }
 
 }  // namespace MossgateFPS

@@ -279,6 +279,30 @@ TEST_F(LevelTrip, ADroppedItemAndAnEmptiedCrateStayInTheRangeWhileTheInventoryTr
     EXPECT_EQ(engine::FindAll<MossgateFPS::PlayerStats>().size(), 1u);
 }
 
+TEST_F(LevelTrip, F9PutsBackTheCratesAsSavedAndMidSearchTakenItemsOnlyInTheInventory) {
+    MGInventory::LootBox* supply = Box("Supply Crate");
+    MGInventory::LootBox* medical = Box("Medical Crate");
+    ASSERT_TRUE(supply && medical);
+    for (MGInventory::Item* item : supply->lootBoxItems) engine::Destroy(item->sceneObject());
+    supply->lootBoxItems.clear();
+    // Mid-search of the medical crate: its first item taken into the main grid.
+    inventory->SearchLootBox(medical);
+    app.Frames(1);
+    const std::size_t before = medical->lootBoxItems.size();
+    ASSERT_GE(before, 1u);
+    MGInventory::InventoryItem* first = inventory->FindEntry(medical->lootBoxItems[0]);
+    ASSERT_NE(first, nullptr);
+    const std::string taken = first->item->title;
+    inventory->RemoveInventoryItem(first);
+    ASSERT_TRUE(inventory->AddItem(medical->lootBoxItems[0]));
+    Tap(engine::KeyCode::F5);
+    LoadAgain();
+    EXPECT_TRUE(Box("Supply Crate")->lootBoxItems.empty());
+    EXPECT_EQ(Box("Medical Crate")->lootBoxItems.size(), before - 1);
+    EXPECT_NE(Entry(taken), nullptr);
+    for (MGInventory::InventoryItem* entry : inventory->inventoryItems) EXPECT_LT(entry->x, 9000);
+}
+
 TEST_F(LevelTrip, OnlyThePlayerOpensAGate) {
     MGInventory::Item* water = Give(MGInventory::ConsumableItem("Food"));
     inventory->DropItem(inventory->FindEntry(water));
