@@ -521,3 +521,24 @@ TEST_F(Screen, TriggerAndTapPickUpTakeOnlyItems) {
 }
 
 }  // namespace
+
+namespace {
+
+class TouchScreen : public kit_test::TouchRangeTest {};
+
+TEST_F(TouchScreen, TheInventoryButtonOpensAndClosesTheScreenAndHidesTheLookArea) {
+    auto* manager = FindFirst<InventoryManager>(true);
+    SceneObject* look = SceneObject::Find("TouchField");
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(look, nullptr);
+    ASSERT_TRUE(app.TapOn("InventoryButton"));
+    app.Frames(2);
+    EXPECT_TRUE(manager->isOpen);
+    EXPECT_FALSE(look->activeSelf());
+    ASSERT_TRUE(app.TapOn("InventoryButton"));
+    app.Frames(2);
+    EXPECT_FALSE(manager->isOpen);
+    EXPECT_TRUE(look->activeSelf());
+}
+
+}  // namespace
