@@ -1,9 +1,11 @@
 #include "kits/shooter/inventory/InventoryScreen.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -14,7 +16,9 @@
 #include "kits/shooter/inventory/EquipmentPanel.h"
 #include "kits/shooter/inventory/InventoryCanvas.h"
 #include "kits/shooter/inventory/InventoryInteraction.h"
+#include "kits/shooter/inventory/InventoryItem.h"
 #include "kits/shooter/inventory/InventoryManager.h"
+#include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/inventory/MGInventory.h"
 #include "kits/shooter/inventory/PickupItem.h"
 #include "kits/shooter/inventory/Tooltip.h"
@@ -36,6 +40,7 @@ const Vector2 kCentre(0.5f, 0.5f);
 const Vector2 kTopLeft(0, 1);
 const Color kLabel(0.85f, 0.88f, 0.9f);
 const Color kPanel(0.1f, 0.12f, 0.15f, 0.95f);
+const Color kPlainIcon(0.3f, 0.34f, 0.4f);
 // The loot grid is drawn at three quarters size, so that it fits below the main grid.
 constexpr float kLootScale = 0.75f;
 
@@ -139,6 +144,23 @@ InventoryInteraction* BuildActions(Transform* root, MGInventory* inventory) {
     return actions;
 }
 
+// Items without a picture (weapons, ammunition) get a plain dark one, with their title on the entry.
+void PictureUnpicturedEntries(MGInventory* inventory) {
+    static const std::shared_ptr<engine::Sprite> plain =
+        engine::Sprite::Painted({0.4f, 0.4f}, 100, {0.5f, 0.5f}, [](float, float) { return kPlainIcon; });
+    for (InventoryItem* entry : inventory->inventoryItems) {
+        Item* item = entry->item.get();
+        if (!item || item->icon || !entry->image) continue;
+        item->icon = plain;
+        entry->image->sprite = plain;
+        const float width = static_cast<float>(inventory->cellSize * item->width - inventory->padding - 4);
+        engine::Text* title = UiFactory::MakeText("Title", entry->transform(), kCentre, {0, 12}, {width, 10},
+                                                  item->title, 8, kLabel);
+        title->horizontalOverflow = engine::TextOverflow::Truncate;
+        title->raycastTarget = false;
+    }
+}
+
 }  // namespace
 
 InventoryScreen BuildInventoryScreen(const MossgateFPS::PlayerRig& rig, bool mobileInput) {
@@ -158,6 +180,7 @@ InventoryScreen BuildInventoryScreen(const MossgateFPS::PlayerRig& rig, bool mob
     inventory->hoveredCellColor = Color(0.3f, 0.78f, 0.36f, 0.7f);
     inventory->blockedCellColor = Color(0.88f, 0.22f, 0.2f, 0.75f);
     Layout(inventory, root);
+    inventory->onInventoryItemAdd.AddListener([inventory] { PictureUnpicturedEntries(inventory); });
     screen.actions = BuildActions(root, inventory);
     screen.tooltip = BuildTooltip(root);
 
