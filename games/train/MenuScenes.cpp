@@ -249,7 +249,7 @@ void BuildMainMenuRumbleton() {
     SceneObject* home = Panel("MainHomePanel", c, Vector2(260, 250), -150);
     SceneObject* start = Panel("NewGamePanel", c, Vector2(360, 220));
     SceneObject* settings = Panel("SettingsPanel", c, Vector2(560, 270));
-    SceneObject* info = Panel("InfoPanel", c, Vector2(380, 230));
+    SceneObject* info = Panel("InfoPanel", c, Vector2(420, 230));
     menu->MainHomePanel = home;
     menu->NewGamePanel = start;
     Ref<MainMenuu> m(menu);
@@ -260,8 +260,8 @@ void BuildMainMenuRumbleton() {
     };
 
     Transform* h = home->transform();
-    RumbletonUi::Label("Title", h, Vector2(0.5f, 1), Vector2(0, -30), Vector2(250, 40), "RUMBLETON", 30);
-    RumbletonUi::Label("Tagline", h, Vector2(0.5f, 1), Vector2(0, -58), Vector2(250, 20),
+    RumbletonUi::Label("Title", h, Vector2(0.5f, 1), Vector2(0, -22), Vector2(250, 40), "RUMBLETON", 30);
+    RumbletonUi::Label("Tagline", h, Vector2(0.5f, 1), Vector2(0, -66), Vector2(250, 20),
                        "Hold the train till dawn", 13);
     bind(RumbletonUi::Button("PLAY", h, Vector2(0.5f, 1), Vector2(0, -96), Vector2(170, 36), "PLAY"),
          &MainMenuu::NewGame);
@@ -304,9 +304,9 @@ void BuildMainMenuRumbleton() {
 
     Transform* i = info->transform();
     RumbletonUi::Label("InfoTitle", i, Vector2(0.5f, 1), Vector2(0, -26), Vector2(340, 30), "INFO", 22);
-    RumbletonUi::Label("InfoLine1", i, Vector2(0.5f, 1), Vector2(0, -62), Vector2(360, 20),
+    RumbletonUi::Label("InfoLine1", i, Vector2(0.5f, 1), Vector2(0, -62), Vector2(400, 20),
                        "Ride the night train round the plain until the clock runs out.", 12);
-    RumbletonUi::Label("InfoLine2", i, Vector2(0.5f, 1), Vector2(0, -82), Vector2(360, 20),
+    RumbletonUi::Label("InfoLine2", i, Vector2(0.5f, 1), Vector2(0, -84), Vector2(400, 20),
                        "Each bite of the spider costs 30 health.", 12);
     auto* links = info->AddComponent<MenuChanger>();
     Ref<MenuChanger> l(links);

@@ -154,7 +154,7 @@ void BuildIntro(SceneObject* intro, const TrainWorld& world, SceneObject* gamePl
     RumbletonUi::Label("IntroTitle", root, Vector2(0.5f, 0), Vector2(0, 60), Vector2(400, 40), "RUMBLETON",
                        34);
     Button* skip =
-        RumbletonUi::Button("SKIP", root, Vector2(1, 1), Vector2(-60, -80), Vector2(96, 34), "SKIP");
+        RumbletonUi::Button("SKIP", root, Vector2(1, 1), Vector2(-60, -64), Vector2(96, 34), "SKIP");
 
     Image* panel =
         UiFactory::MakeImage("ComePanel", root, Vector2(0.5f, 0.5f), Vector2::zero, Vector2(420, 150),
@@ -350,7 +350,7 @@ void BuildGamePlayRumbleton() {
     Transform* go = over->transform();
     RumbletonUi::Label("GameOverTitle", go, Vector2(0.5f, 1), Vector2(0, -34), Vector2(300, 40), "GAME OVER",
                        30);
-    RumbletonUi::Label("GameOverLine", go, Vector2(0.5f, 1), Vector2(0, -70), Vector2(300, 22),
+    RumbletonUi::Label("GameOverLine", go, Vector2(0.5f, 1), Vector2(0, -78), Vector2(300, 22),
                        "The night is over for this train", 14);
     Button* overRetry = RumbletonUi::Button("GameOverRetry", go, Vector2(0.5f, 1), Vector2(-75, -130),
                                             Vector2(130, 40), "RETRY");

@@ -122,7 +122,8 @@ Slider* PanelSlider(const char* name, const char* caption, Transform* canvas, Ve
     Slider* slider =
         RumbletonUi::Slider(name, canvas, Vector2(1, 0), at, Vector2(120, 14), RumbletonUi::kAccent);
     slider->SetValue(value);
-    RumbletonUi::Label(std::string(name) + "Caption", canvas, Vector2(1, 0), at - Vector2(100, 0),
+    // Right-aligned boxes: the caption ends clear of the track and of the handle at its left end.
+    RumbletonUi::Label(std::string(name) + "Caption", canvas, Vector2(1, 0), at - Vector2(134, 0),
                        Vector2(80, 18), caption, 12);
     Text* label = RumbletonUi::Label(std::string(name) + "Value", canvas, Vector2(1, 0), at + Vector2(80, 0),
                                      Vector2(40, 18), "", 12);
