@@ -80,7 +80,8 @@ SceneObject* Lever(const char* tag, Transform* cab, Vector3 at, Vector3 euler) {
     lever->tag = tag;
     lever->transform()->SetLocalPosition(at);
     lever->transform()->SetLocalRotation(Quaternion::Euler(euler));
-    lever->AddComponent<BoxCollider>(Vector3(0.3f, 0.8f, 0.3f));
+    // The box runs from the pivot up over the handle and the knob, where a rider aims.
+    lever->AddComponent<BoxCollider>(Vector3(0.3f, 1.0f, 0.3f))->SetCenter(Vector3(0, 0.4f, 0));
     Part("Handle", lever->transform(), Mesh::Box({0.08f, 0.8f, 0.08f}), kMetal, Vector3(0, 0.4f, 0));
     Part("Knob", lever->transform(), Mesh::Sphere(0.09f),
          tag[0] == 'S' ? kLamp : Color(0.9f, 0.8f, 0.2f, 1.0f), Vector3(0, 0.8f, 0));

@@ -181,6 +181,29 @@ TEST(PlayScene, FromTheHubThroughARideTheGunAndGameOverBackToTheHub) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
+TEST(PlayScene, EachLeverAnswersALookAtItsKnobAndAlongItsHandle) {
+    TestApp app(InRound());
+    app.Frames(2);
+    ASSERT_TRUE(app.Press("SKIP"));
+    app.Frames(3);
+    Rumbleton::ManagerTrain* cab = Cab();
+    for (SceneObject* lever : {cab->StartEngine.get(), cab->ChangeDirection.get()}) {
+        for (float along : {0.0f, 0.4f, 0.6f, 0.8f}) {
+            SCOPED_TRACE(lever->name + " at " + std::to_string(along));
+            // Look up into the open first: the probe keeps what it saw last when its ray meets nothing.
+            LookAt(Player()->transform()->position() + Vector3(0, 20, 0));
+            app.Frames(3);
+            cab->TriggerEngine = false;
+            cab->TriggerDirection = false;
+            LookAt(lever->transform()->TransformPoint(Vector3(0, along, 0)));
+            app.Frames(3);
+            EXPECT_EQ(cab->TriggerEngine, lever == cab->StartEngine.get());
+            EXPECT_EQ(cab->TriggerDirection, lever == cab->ChangeDirection.get());
+            EXPECT_TRUE(Shown("CabUseButton"));
+        }
+    }
+}
+
 TEST(PlayScene, TheIntroPanelComesAtEighteenSecondsAndTheRoundStartsAtTwenty) {
     TestApp app(InRound());
     const float start = Time::time();
