@@ -95,4 +95,11 @@ void BuildKitRangeLoot(bool mobileInput) {
         if (npc->myFraction == 1) GiveSoldierLoot(npc);
 }
 
+void BuildKitYardLoot() {
+    engine::BuildScope scope;
+    MGInventory::BuildInventoryScreen(FoundRig(), false);
+    Crate("Yard Crate", {-4.0f, 0.45f, -36.0f}, 10, {Arsenal::AmmoItem("Rifle")});
+    Crate("Camp Crate", {-5.4f, 0.45f, -37.3f}, -15, {ConsumableItem("Food")});
+}
+
 }  // namespace MossgateFPS

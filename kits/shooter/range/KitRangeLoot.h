@@ -13,4 +13,8 @@ void GiveSoldierLoot(NPC* soldier);
 // Call inside the range's builder, after the player rig (and the fight, when the range has one).
 void BuildKitRangeLoot(bool mobileInput);
 
+// The yard's inventory screen and two crates by its spawn. Call after the yard's player rig and
+// before its building column, so the column sits on the inventory screen.
+void BuildKitYardLoot();
+
 }  // namespace MossgateFPS

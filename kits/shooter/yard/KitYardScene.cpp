@@ -26,6 +26,7 @@
 #include "kits/shooter/props/HeliTrigger.h"
 #include "kits/shooter/props/PropSounds.h"
 #include "kits/shooter/props/RadioactiveZone.h"
+#include "kits/shooter/range/KitRangeLoot.h"
 #include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/save/KitGates.h"
 #include "kits/shooter/weapons/WeaponRig.h"
@@ -207,6 +208,7 @@ void BuildKitYard() {
     options.position = {0, 1.1f, -40};
     BuildWeaponRig(BuildPlayerRig(options), false);
     BuildYardGate();
+    BuildKitYardLoot();
     BuildBuildingSite({4, 0, -34});
     BuildRangeHelp(false, "Welcome to the yard");
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();

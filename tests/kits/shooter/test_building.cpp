@@ -344,7 +344,7 @@ TEST(BuildingInTheYard, ThePileThereBuildsACampfireOnTheField) {
         if (item->id == BuildingMaterials::kStoneId && stone == 0 && inventory->AddItem(item)) ++stone;
     }
     ASSERT_EQ(plank + stone, 2);
-    // The yard has no inventory screen: the column answers the inventory key and frees the cursor.
+    // The inventory key opens the yard's inventory screen with the column on it and frees the cursor.
     auto* screen = inventory->sceneObject()->GetComponentInParent<Canvas>();
     EXPECT_FALSE(screen->enabled());
     app.Key(KeyCode::Tab, true);
