@@ -107,7 +107,8 @@ SceneObject* ArcherBody(const std::string& name, int level, Color color, float s
     inBow->SetActive(false);
     model->AddComponent<Animator>(ArcherAnimator());
     model->AddComponent<Digfuse::AnimationEvent>();
-    if (level > 0) Badge(t, level, s * 1.75f, 0.9f);
+    const float badgeHeight = s * 1.75f;
+    if (level > 0) Badge(t, level, badgeHeight, 0.9f);
     Image* fill = nullptr;
     SceneObject* bar = HealthBar(t, s * 1.55f, &fill);
     bar->SetActive(true);
@@ -119,7 +120,8 @@ SceneObject* ArcherBody(const std::string& name, int level, Color color, float s
     unit->canvas_parrent = Ref<SceneObject>(bar);
     unit->bar_field = Ref<Image>(fill);
     unit->arrow_animation = Ref<SceneObject>(inBow);
-    unit->text_pref = CoinText();
+    // A hit's coins float above the badge (or the bar, for the level's own archers), clear of both.
+    unit->text_pref = CoinText(level > 0 ? badgeHeight + 0.55f : s * 1.55f + 0.4f);
     for (int i = 0; i < 3; ++i) {
         SceneObject* arrow = Part("Arrow" + std::to_string(i), t, Mesh::Box({0.04f, 0.04f, 0.5f}), kSteel,
                                   Vector3(s * 0.34f, s * 0.6f, s * 0.3f))
@@ -181,7 +183,8 @@ Template Digger(int level) {
         SceneObject* root = DiggerModel(level);
         root->tag = "Shovel";
         Transform* t = root->transform();
-        Badge(t, level, s * 2.1f, 0.6f);
+        const float badgeHeight = s * 2.1f;
+        Badge(t, level, badgeHeight, 0.6f);
         Image* fill = nullptr;
         SceneObject* bar = HealthBar(t, s * 1.9f, &fill);
         auto* box = root->AddComponent<BoxCollider>();
@@ -199,7 +202,7 @@ Template Digger(int level) {
         unit->active = true;
         unit->canvas_parrent = Ref<SceneObject>(bar);
         unit->bar_field = Ref<Image>(fill);
-        unit->text_pref = CoinText();
+        unit->text_pref = CoinText(badgeHeight + 0.45f);
         return root;
     });
 }

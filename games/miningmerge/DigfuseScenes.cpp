@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/UiFactory.h"
 #include "games/miningmerge/CameraFolloe.h"
+#include "games/miningmerge/CameraTilt.h"
 #include "games/miningmerge/CardMonster.h"
 #include "games/miningmerge/CardWarrior.h"
 #include "games/miningmerge/CheckRewardToShow.h"
@@ -490,10 +491,16 @@ void BuildEnemies() {
     }
 }
 
-// The main camera eases down after the deepest broken block; the virtual camera rig is kept in the
-// scene, switched off.
+// The main camera eases down after the deepest broken block, flattening its look on the way; the
+// virtual camera rig is kept in the scene, switched off.
 void BuildCameraRig(Camera* camera) {
     camera->sceneObject()->AddComponent<SmoothCameraFollow>()->translationFactor = 20.0f;
+    // Eased down 3.5 above the first broken row (the wall's top at kWallTop), the camera looks
+    // nearly level, so the rows above the deepest break stay below the top bar.
+    auto* tilt = camera->sceneObject()->AddComponent<CameraTilt>();
+    tilt->boardHeight = camera->transform()->position().y;
+    tilt->boardPitch = camera->transform()->eulerAngles().x;
+    tilt->digHeight = kWallTop + SmoothCameraFollow::kHeightAbove;
     SceneObject* rig = SceneObject::Create("CM vcam1");
     rig->transform()->SetPosition(camera->transform()->position());
     auto* follow = rig->AddComponent<FollowCamera>();

@@ -204,10 +204,11 @@ Template BreakBurst() {
     });
 }
 
-Template CoinText() {
-    return Template::Define("CoinText", [] {
+Template CoinText(float height) {
+    const int centimetres = static_cast<int>(std::lround(height * 100.0f));
+    return Template::Define("CoinText" + std::to_string(centimetres), [height] {
         SceneObject* go = SceneObject::Create("CoinText");
-        go->transform()->SetLocalPosition(Vector3(0, 1.1f, -0.3f));
+        go->transform()->SetLocalPosition(Vector3(0, height, -0.3f));
         auto* text = go->AddComponent<WorldText>();
         text->anchor = TextAnchor::MiddleCenter;
         text->alignment = TextAlignment::Center;

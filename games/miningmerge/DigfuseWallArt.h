@@ -21,7 +21,8 @@ engine::Template EndBlock();
 engine::Template ToolBlock();
 engine::Template Crack();
 engine::Template BreakBurst();
-engine::Template CoinText();
+// The floating "N$" label of a hit, `height` above the unit's feet (over its level badge).
+engine::Template CoinText(float height);
 
 // The texture of block `number`.
 std::shared_ptr<engine::Texture2D> BlockTexture(int number);
