@@ -59,8 +59,8 @@ constexpr float kWallRight = kWallX + kSlotPitch * (kColumns - 1) + kWallHalf;
 constexpr float kWallDepth = 0.5f * kSlotPitch * Art::kBlockDepth;
 constexpr float kEarthBottom = -46.0f;
 constexpr int kBursts = 20;
-constexpr float kEnemyX = 4.8f;
-constexpr float kEnemyZ = 6.5f;
+constexpr float kEnemyX = 4.6f;
+constexpr float kEnemyZ = 3.2f;
 // Below the banner strip at the top of the 360x640 screen.
 constexpr float kTopRow = -80.0f;
 
@@ -482,7 +482,7 @@ void BuildEnemies() {
     const int nowLevel = static_cast<int>(std::min<long long>(GameManager::SavedLevel() + 1LL, 1000000));
     for (int side = -1; side <= 1; side += 2) {
         SceneObject* archer =
-            Instantiate(Art::EnemyArcher(), Vector3(static_cast<float>(side) * kEnemyX, 0, 0),
+            Instantiate(Art::EnemyArcher(), Vector3(static_cast<float>(side) * kEnemyX, 0, kEnemyZ),
                         Quaternion::Euler(0, side < 0 ? 120.0f : -120.0f, 0));
         auto* unit = archer->GetComponent<Warrior>();
         unit->damage = Art::EnemyDamage(nowLevel);

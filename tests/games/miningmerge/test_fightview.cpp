@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenQuad.h"
 #include "games/miningmerge/DigfuseArt.h"
+#include "games/miningmerge/ManageLevel.h"
 #include "games/miningmerge/Monster.h"
 #include "games/miningmerge/SmoothCameraFollow.h"
 #include "games/miningmerge/Warrior.h"
@@ -69,6 +70,30 @@ TEST(FightView, DiggersAtWorkNearTheDeepestBreakStayBelowTheTopBar) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+// The level's two archers stand wholly on screen, health bars included, on the board and once the
+// fight's camera has eased down to the wall's top.
+TEST(FightView, TheLevelsArchersStandWhollyOnScreen) {
+    TestApp app(AtHub());
+    OpenBoard(app);
+    const auto inView = [](const char* when) {
+        const auto* level = FindFirst<Digfuse::ManageLevel>();
+        ASSERT_EQ(level->list_warrior.size(), 2u);
+        for (const auto& archer : level->list_warrior) {
+            const Transform* t = archer->transform();
+            for (const Vector3 offset : {Vector3(-0.5f, 0, 0), Vector3(0.5f, 0, 0), Vector3(-0.5f, 2.0f, 0),
+                                         Vector3(0.5f, 2.0f, 0)}) {
+                const Vector3 s = Camera::main()->WorldToScreenPoint(t->position() + offset);
+                EXPECT_GT(s.x, 0.0f) << when;
+                EXPECT_LT(s.x, static_cast<float>(Screen::width())) << when;
+            }
+        }
+    };
+    inView("on the board");
+    ASSERT_TRUE(app.Press("btn_fight"));
+    app.Seconds(3);
+    inView("in the fight");
 }
 
 // The coin label of every unit kind sits above its level badge, by more than the two texts' half
