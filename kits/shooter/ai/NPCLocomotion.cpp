@@ -20,7 +20,7 @@ void NPCLocomotion::BecomeRagdoll() {
     auto* own = self->GetComponent<engine::Body3D>();
     for (auto* body : self->GetComponentsInChildren<engine::Body3D>(true))
         if (body != own) Fall(body);
-    // Joined where the parts stand now, once the bodies are there too.
+    // Joined where the limbs stand now, once the bodies are there too.
     engine::Physics3D::SyncTransforms();
     for (auto* joint : self->GetComponentsInChildren<engine::Joint>(true)) joint->SetEnabled(true);
 }

@@ -35,8 +35,8 @@ struct Consumable {
     Vector3 size;
 };
 
-const std::map<std::string, Consumable>& Specs() {
-    static const std::map<std::string, Consumable> specs = {
+const std::map<std::string, Consumable>& Table() {
+    static const std::map<std::string, Consumable> table = {
         {"Medkit",
          {31,
           "Restores 40 health.",
@@ -68,7 +68,7 @@ const std::map<std::string, Consumable>& Specs() {
           Color(0.85f, 0.95f, 1.0f),
           {0.14f, 0.3f, 0.14f}}},
     };
-    return specs;
+    return table;
 }
 
 void Paint(SceneObject* object, std::shared_ptr<engine::Mesh> mesh, Color color) {
@@ -104,9 +104,9 @@ std::shared_ptr<engine::Sprite> Icon(const std::string& title, const Consumable&
 engine::Template ConsumableItem(const std::string& title) {
     static std::map<std::string, engine::Template> made;
     if (auto it = made.find(title); it != made.end()) return it->second;
-    const auto spec = Specs().find(title);
-    if (spec == Specs().end()) return {};
-    const Consumable c = spec->second;
+    const auto entry = Table().find(title);
+    if (entry == Table().end()) return {};
+    const Consumable c = entry->second;
     auto icon = Icon(title, c);
     engine::Template t = engine::Template::Define(title, [title, c, icon] {
         SceneObject* object = SceneObject::Create(title);

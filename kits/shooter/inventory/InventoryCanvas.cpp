@@ -23,14 +23,14 @@ namespace {
 constexpr int kCellSize = 44;
 const Vector2 kCentre(0.5f, 0.5f);
 
-struct PanelSpec {
+struct PanelLayout {
     const char* type;
     int width;
     int height;
     KeyCode key;
 };
 
-constexpr PanelSpec kPanels[] = {
+constexpr PanelLayout kPanels[] = {
     {"Weapon", 2, 1, KeyCode::Alpha1}, {"Weapon", 2, 1, KeyCode::Alpha2}, {"Weapon", 2, 1, KeyCode::Alpha3},
     {"Weapon", 2, 1, KeyCode::Alpha4}, {"Weapon", 2, 1, KeyCode::Alpha5}, {"Melee", 1, 1, KeyCode::Alpha6},
 };
@@ -48,16 +48,16 @@ InventoryCanvas BuildInventoryCanvas(engine::Transform* player) {
         ->raycastTarget = false;
 
     int index = 0;
-    for (const PanelSpec& spec : kPanels) {
+    for (const PanelLayout& layout : kPanels) {
         const float top = 100 - static_cast<float>(index) * (kCellSize + 4);
         engine::RectTransform* area = UiFactory::MakeRect(
             std::string("Panel ") + std::to_string(index + 1), root, kCentre, {120, top},
-            {static_cast<float>(kCellSize * spec.width), static_cast<float>(kCellSize * spec.height)});
+            {static_cast<float>(kCellSize * layout.width), static_cast<float>(kCellSize * layout.height)});
         auto* panel = area->sceneObject()->AddComponent<EquipmentPanel>();
-        panel->width = spec.width;
-        panel->height = spec.height;
-        panel->allowedItemType = spec.type;
-        panel->activateKey = spec.key;
+        panel->width = layout.width;
+        panel->height = layout.height;
+        panel->allowedItemType = layout.type;
+        panel->activateKey = layout.key;
         built.panels.push_back(panel);
         ++index;
     }

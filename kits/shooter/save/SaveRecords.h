@@ -88,7 +88,7 @@ void FromJson(const nlohmann::json& json, InventoryData& record);
 void FromJson(const nlohmann::json& json, LevelData& record);
 void FromJson(const nlohmann::json& json, LootBoxData& record);
 
-// The parts of a "|"-ended list ("Crate|Crate|Locker|"), empty parts dropped.
+// The entries of a "|"-ended list ("Crate|Crate|Locker|"), empty entries dropped.
 std::vector<std::string> SplitBars(std::string_view text);
 
 // One item of a loot box as a record gives it; no count means the item keeps its template's.

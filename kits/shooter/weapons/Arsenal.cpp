@@ -169,8 +169,8 @@ Template RocketShot() {
     return rocket;
 }
 
-std::map<std::string, WeaponSpec> MakeSpecs() {
-    std::map<std::string, WeaponSpec> specs;
+std::map<std::string, WeaponTuning> MakeTunings() {
+    std::map<std::string, WeaponTuning> tunings;
     auto bullets = [](WeaponSettingSO& s, int min, int max, float rate, float spread, float force, int pool) {
         s.damageMinimum = min;
         s.damageMaximum = max;
@@ -184,29 +184,29 @@ std::map<std::string, WeaponSpec> MakeSpecs() {
         s.shellEjectingForce = 6;
     };
     {
-        WeaponSpec w{Settings("Rifle", WeaponType::SMG), 1, "Weapon", 2, 1, 30, 11, 2, true};
+        WeaponTuning w{Settings("Rifle", WeaponType::SMG), 1, "Weapon", 2, 1, 30, 11, 2, true};
         bullets(*w.settings, 12, 18, 0.1f, 0.5f, 250, 30);
         w.settings->recoil = {0.3f, 1.2f};
         w.settings->shell = Shell(kBrass, {0.012f, 0.012f, 0.035f});
-        specs["Rifle"] = w;
+        tunings["Rifle"] = w;
     }
     {
-        WeaponSpec w{Settings("Pistol", WeaponType::Pistol), 2, "Weapon", 2, 1, 12, 12, 2, false};
+        WeaponTuning w{Settings("Pistol", WeaponType::Pistol), 2, "Weapon", 2, 1, 12, 12, 2, false};
         bullets(*w.settings, 15, 22, 0.2f, 0.6f, 200, 12);
         w.settings->recoil = {0.4f, 1.5f};
         w.settings->shell = Shell(kBrass, {0.01f, 0.01f, 0.022f});
-        specs["Pistol"] = w;
+        tunings["Pistol"] = w;
     }
     {
-        WeaponSpec w{Settings("Shotgun", WeaponType::Shotgun), 3, "Weapon", 2, 1, 6, 13, 2, false};
+        WeaponTuning w{Settings("Shotgun", WeaponType::Shotgun), 3, "Weapon", 2, 1, 6, 13, 2, false};
         bullets(*w.settings, 6, 10, 0.9f, 0.6f, 70, 40);
         w.settings->recoil = {1, 4};
         w.settings->shell = Shell(Color(0.7f, 0.1f, 0.1f), {0.02f, 0.02f, 0.05f});
         w.settings->shotgunLoadingClip = WeaponSounds::ShellLoad();
-        specs["Shotgun"] = w;
+        tunings["Shotgun"] = w;
     }
     {
-        WeaponSpec w{Settings("Sniper", WeaponType::SniperRiffle), 4, "Weapon", 2, 1, 5, 14, 2.5f, false};
+        WeaponTuning w{Settings("Sniper", WeaponType::SniperRiffle), 4, "Weapon", 2, 1, 5, 14, 2.5f, false};
         bullets(*w.settings, 70, 95, 1.2f, 0.2f, 600, 5);
         w.settings->recoil = {0.5f, 5};
         w.settings->shell = Shell(kBrass, {0.014f, 0.014f, 0.05f});
@@ -215,18 +215,18 @@ std::map<std::string, WeaponSpec> MakeSpecs() {
         w.settings->scopeFOV = 20;
         w.settings->scopeSensitivityX = 0.3f;
         w.settings->scopeSensitivityY = 0.3f;
-        specs["Sniper"] = w;
+        tunings["Sniper"] = w;
     }
     {
-        WeaponSpec w{Settings("Launcher", WeaponType::RocketLauncher), 5, "Weapon", 2, 1, 1, 15, 3, false};
+        WeaponTuning w{Settings("Launcher", WeaponType::RocketLauncher), 5, "Weapon", 2, 1, 1, 15, 3, false};
         w.settings->fireRate = 1.5f;
         w.settings->recoil = {0.5f, 3};
         w.settings->projectile = RocketShot();
         w.settings->MuzzleFlashParticlesFX = MuzzleFlash();
-        specs["Launcher"] = w;
+        tunings["Launcher"] = w;
     }
     {
-        WeaponSpec w{Settings("Knife", WeaponType::Melee), 6, "Melee", 1, 1, 0, 0, 0, false};
+        WeaponTuning w{Settings("Knife", WeaponType::Melee), 6, "Melee", 1, 1, 0, 0, 0, false};
         WeaponSettingSO& s = *w.settings;
         s.meleeAttackDistance = 1.8f;
         s.meleeHitTime = 0.15f;
@@ -234,15 +234,15 @@ std::map<std::string, WeaponSpec> MakeSpecs() {
         s.meleeDamagePoints = 40;
         s.meleeRigidbodyHitForce = 300;
         s.meleeHitFX = WeaponSounds::KnifeHit();
-        specs["Knife"] = w;
+        tunings["Knife"] = w;
     }
     {
-        WeaponSpec w{Settings("Grenade", WeaponType::Grenade), 16, "Throwable", 1, 1, 0, 0, 0, false};
+        WeaponTuning w{Settings("Grenade", WeaponType::Grenade), 16, "Throwable", 1, 1, 0, 0, 0, false};
         w.settings->grenadePrefab = GrenadeThrown();
         w.settings->throwForce = 1500;
-        specs["Grenade"] = w;
+        tunings["Grenade"] = w;
     }
-    return specs;
+    return tunings;
 }
 
 struct AmmoSpec {
@@ -261,7 +261,7 @@ const AmmoSpec* AmmoFor(const std::string& weapon) {
     return found == ammo.end() ? nullptr : &found->second;
 }
 
-// The parts of each weapon's model, in metres, along +z.
+// The pieces of each weapon's model, in metres, along +z.
 void ModelParts(const std::string& title, Transform* model) {
     if (title == "Rifle") {
         Part("Receiver", model, {0, 0, 0}, {0.05f, 0.08f, 0.34f}, kGunMetal);
@@ -297,9 +297,9 @@ void ModelParts(const std::string& title, Transform* model) {
 
 }  // namespace
 
-const WeaponSpec& Spec(const std::string& title) {
-    static const std::map<std::string, WeaponSpec> specs = MakeSpecs();
-    return specs.at(title);
+const WeaponTuning& Tuning(const std::string& title) {
+    static const std::map<std::string, WeaponTuning> tunings = MakeTunings();
+    return tunings.at(title);
 }
 
 engine::SceneObject* BuildViewModel(const std::string& title, Transform* parent) {
@@ -312,8 +312,8 @@ engine::SceneObject* BuildViewModel(const std::string& title, Transform* parent)
 Template WeaponItem(const std::string& title) {
     static std::map<std::string, Template> made;
     if (auto found = made.find(title); found != made.end()) return found->second;
-    const WeaponSpec& spec = Spec(title);
-    Template item = Template::Define(title, [title, spec] {
+    const WeaponTuning& tuning = Tuning(title);
+    Template item = Template::Define(title, [title, tuning] {
         SceneObject* object = SceneObject::Create(title);
         object->tag = "Item";
         SceneObject* model = SceneObject::Create("Model", object->transform());
@@ -321,12 +321,12 @@ Template WeaponItem(const std::string& title) {
         object->AddComponent<engine::BoxCollider>(
             title == "Grenade" || title == "Knife" ? Vector3(0.16f, 0.16f, 0.3f) : Vector3(0.2f, 0.2f, 0.7f));
         auto* it = object->AddComponent<MGInventory::Item>();
-        it->id = spec.itemId;
+        it->id = tuning.itemId;
         it->title = title;
-        it->type = spec.itemType;
-        it->width = spec.width;
-        it->height = spec.height;
-        it->description = spec.settings->weaponName;
+        it->type = tuning.itemType;
+        it->width = tuning.width;
+        it->height = tuning.height;
+        it->description = tuning.settings->weaponName;
         if (title == "Grenade") {
             it->stackable = true;
             it->maxStackSize = 5;
@@ -334,7 +334,7 @@ Template WeaponItem(const std::string& title) {
         } else {
             it->stackable = false;
             it->maxStackSize = 1;
-            it->stackSize = title == "Knife" ? 1 : spec.maxAmmo;
+            it->stackSize = title == "Knife" ? 1 : tuning.maxAmmo;
         }
         return object;
     });
@@ -348,20 +348,20 @@ Template AmmoItem(const std::string& weaponTitle) {
     if (auto found = made.find(weaponTitle); found != made.end()) return found->second;
     const AmmoSpec* ammo = AmmoFor(weaponTitle);
     if (!ammo) throw std::out_of_range("no ammunition for " + weaponTitle);
-    const AmmoSpec spec = *ammo;
-    Template item = Template::Define(spec.title, [spec] {
-        SceneObject* object = SceneObject::Create(spec.title);
+    const AmmoSpec tuning = *ammo;
+    Template item = Template::Define(tuning.title, [tuning] {
+        SceneObject* object = SceneObject::Create(tuning.title);
         object->tag = "Item";
         Part("Box", object->transform(), {0, 0, 0}, {0.22f, 0.12f, 0.14f}, Color(0.3f, 0.34f, 0.2f));
         Part("Label", object->transform(), {0, 0.061f, 0}, {0.16f, 0.004f, 0.08f}, kBrass);
         object->AddComponent<engine::BoxCollider>(Vector3(0.22f, 0.12f, 0.14f));
         auto* it = object->AddComponent<MGInventory::Item>();
-        it->id = spec.id;
-        it->title = spec.title;
+        it->id = tuning.id;
+        it->title = tuning.title;
         it->type = "Ammo";
         it->stackable = true;
-        it->stackSize = spec.box;
-        it->maxStackSize = spec.box * 4;
+        it->stackSize = tuning.box;
+        it->maxStackSize = tuning.box * 4;
         return object;
     });
     made[weaponTitle] = item;

@@ -24,7 +24,7 @@ constexpr int kShellLayer = 11;
 inline constexpr const char* kWeapons[] = {"Rifle",    "Pistol", "Shotgun", "Sniper",
                                            "Launcher", "Knife",  "Grenade"};
 
-struct WeaponSpec {
+struct WeaponTuning {
     std::shared_ptr<WeaponSettingSO> settings;
     int itemId = 0;
     // "Weapon", "Melee" or "Throwable".
@@ -37,8 +37,8 @@ struct WeaponSpec {
     bool automatic = false;
 };
 
-// The spec of one of kWeapons; throws std::out_of_range for another title.
-const WeaponSpec& Spec(const std::string& title);
+// The tuning of one of kWeapons; throws std::out_of_range for another title.
+const WeaponTuning& Tuning(const std::string& title);
 
 // A weapon lying in the world (tag "Item"), with a full magazine.
 engine::Template WeaponItem(const std::string& title);

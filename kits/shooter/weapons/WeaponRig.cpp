@@ -128,21 +128,21 @@ std::shared_ptr<AnimatorController> WeaponController(const std::string& title, W
 }
 
 Weapon* BuildWeapon(const std::string& title, Transform* sway) {
-    const Arsenal::WeaponSpec& spec = Arsenal::Spec(title);
+    const Arsenal::WeaponTuning& tuning = Arsenal::Tuning(title);
     SceneObject* object = SceneObject::Create(title, sway);
     object->transform()->SetLocalPosition(title == "Launcher" ? Vector3(0.15f, -0.1f, 0.18f) : kHeld);
     object->layer = Arsenal::kWeaponLayer;
     SceneObject* model = Arsenal::BuildViewModel(title, object->transform());
     model->transform()->SetLocalScale({kModelScale, kModelScale, kModelScale});
     object->AddComponent<engine::Animator>(
-        WeaponController(title, spec.settings->weaponType, spec.reloadDuration));
+        WeaponController(title, tuning.settings->weaponType, tuning.reloadDuration));
     auto* weapon = object->AddComponent<Weapon>();
-    weapon->weaponSetting = spec.settings;
+    weapon->weaponSetting = tuning.settings;
     weapon->weaponName = title;
-    weapon->ammoItemID = spec.ammoItemID;
-    weapon->maxAmmo = spec.maxAmmo;
-    weapon->reloadAnimationDuration = spec.reloadDuration;
-    weapon->fireMode = spec.automatic ? Weapon::FireMode::automatic : Weapon::FireMode::single;
+    weapon->ammoItemID = tuning.ammoItemID;
+    weapon->maxAmmo = tuning.maxAmmo;
+    weapon->reloadAnimationDuration = tuning.reloadDuration;
+    weapon->fireMode = tuning.automatic ? Weapon::FireMode::automatic : Weapon::FireMode::single;
     SceneObject* muzzle = SceneObject::Create("Muzzle", model->transform());
     muzzle->transform()->SetLocalPosition({0, 0.02f, title == "Pistol" ? 0.14f : 0.5f});
     weapon->muzzleFlashTransform = muzzle->transform();
