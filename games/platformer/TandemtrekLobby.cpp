@@ -60,7 +60,7 @@ SceneObject* BuildLobby() {
     BuildBlock("WallLeft", t, -3, 0, -1, 14);
     BuildBlock("Ground", t, 0, 0, 24, 2);
     BuildBlock("WallRight", t, 25, 0, 32, 14);
-    BuildSign(t, Vector3(4.5f, 6.4f, 0), "Take the key, open a door");
+    BuildSign(t, Vector3(1.45f, 5.9f, 0), "Take the key,\nopen a door");
 
     BuildKey(t, Vector3(6.0f, 3.1f, 0));
 

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/WorldText.h"
+#include "engine/services/AdOverlay.h"
 #include "engine/services/AdService.h"
 #include "engine/store/Prefs.h"
 #include "games/platformer/TandemtrekLobby.h"
@@ -25,6 +26,7 @@
 #include "tests/games/platformer/PlatformerTestSupport.h"
 #include "tests/games/platformer/StagePilot.h"
 #include "tests/games/platformer/TandemtrekPilot.h"
+#include "tests/support/ScreenRects.h"
 
 using namespace engine;
 using namespace Tandemtrek;
@@ -168,6 +170,28 @@ TEST(StageFlow, AFreshInstallOpensTheLobbyWithTheNoticeAndTheTimeStopped) {
     app.Restart();
     app.Frames(3);
     EXPECT_FALSE(Menus()->IsMenuShown()) << "the notice shows once";
+}
+
+TEST(StageFlow, TheLobbysHintReadsWholeBesideTheFirstRunsNoticeAndTheHearts) {
+    TestApp::Settings settings = tandemtrek_test::AtStage();
+    settings.options.scene = "7";
+    settings.install = nullptr;
+    TestApp app(settings);
+    app.Frames(3);
+    ASSERT_TRUE(Menus()->IsMenuShown());
+    const WorldText* hint = nullptr;
+    for (const WorldText* text : FindAll<WorldText>())
+        if (text->text.starts_with("Take the key")) hint = text;
+    ASSERT_NE(hint, nullptr);
+    ASSERT_EQ(Screen::width(), 640);
+    const Rect drawn = testing_support::ScreenRect(*hint);
+    ASSERT_GT(drawn.width, 100.0f);
+    EXPECT_GE(drawn.xMin(), 0.0f);
+    EXPECT_LE(drawn.yMax(), static_cast<float>(Screen::height()) - AdOverlay::kBannerHeight)
+        << "below the banner's strip";
+    EXPECT_FALSE(drawn.Overlaps(testing_support::ScreenRect(*Menus()->menuObject))) << "beside the notice";
+    for (const auto& heart : PlayerHeart::Instance()->hearts)
+        EXPECT_FALSE(drawn.Overlaps(testing_support::ScreenRect(*heart))) << heart->name;
 }
 
 TEST(StageFlow, PassingAStageUnlocksTheNextSavesAndShowsItsMenuAfterTheDelay) {
