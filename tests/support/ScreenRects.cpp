@@ -1,6 +1,5 @@
 #include "tests/support/ScreenRects.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -8,15 +7,15 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenQuad.h"
 
 using namespace engine;
 
 namespace testing_support {
 
 Rect ScreenRect(const SceneObject& object) {
-    std::array<Vector3, 4> corners;
-    static_cast<const RectTransform*>(object.transform())->GetWorldCorners(corners);
-    return Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    const auto* rect = dynamic_cast<const RectTransform*>(object.transform());
+    return rect != nullptr ? ScreenQuad::Of(*rect).bounds() : Rect();
 }
 
 Rect ScreenRect(const WorldText& text) {

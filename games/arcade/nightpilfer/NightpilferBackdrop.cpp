@@ -44,7 +44,7 @@ void Dot(const std::string& name, float diameter, Color color, Vector3 position,
 }  // namespace
 
 void BuildBackdrop() {
-    // Low enough that its glow stays clear of the pause button in the top corner.
+    // Low enough that its glow stays clear of the pause button at the top, before the tap and in play.
     Dot("MoonGlow", 4.4f, Color(0.95f, 0.92f, 0.75f, 0.06f), Vector3(3.9f, 5.1f, 8), -99);
     Dot("Moon", 2.6f, Color(0.97f, 0.94f, 0.80f), Vector3(3.9f, 5.1f, 8), -98);
     const Vector3 stars[] = {{-6.2f, 11.5f, 9}, {-3.9f, 8.2f, 9}, {-1.2f, 11.9f, 9}, {0.8f, 6.9f, 9},

@@ -75,7 +75,8 @@ NLPlayingPanel* PlayingPanel(Transform* root, NLGameManager* manager, NLCameraPl
     score->fontStyle = FontStyle::Bold;
     playing->HomeButton = SmallButton("HomeButton", panel, Vector2(0, 1), Vector2(12, -60), "Home");
     playing->RestartButton = SmallButton("RestartButton", panel, Vector2(0, 1), Vector2(84, -60), "Retry");
-    playing->PauseButton = SmallButton("PauseButton", panel, Vector2(1, 1), Vector2(-12, -60), "II", 44);
+    // In from the corner: before the tap the camera stands low and left, and the moon fills the corner.
+    playing->PauseButton = SmallButton("PauseButton", panel, Vector2(1, 1), Vector2(-84, -60), "II", 44);
     playing->TapLick = tap;
     playing->ScoreText = score;
     playing->Cam = camera;

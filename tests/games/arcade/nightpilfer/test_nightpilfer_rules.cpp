@@ -1,14 +1,20 @@
 // Rules of the column game pinned on the real scene: jump and double-jump points with one speed
 // step per jump, taps that must not count, the lean, the row's layout and recycling, the best
-// score, the pause, the death effect and the sound list.
+// score, the pause and its button's place beside the moon, the death effect and the sound list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "engine/anim/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "games/arcade/nightpilfer/NLAudioManager.h"
 #include "games/arcade/nightpilfer/PlayerEffects.h"
 #include "tests/games/arcade/nightpilfer/NightpilferTestSupport.h"
+#include "tests/support/ScreenRects.h"
 
 using namespace engine;
 using namespace nightpilfer_test;
@@ -28,6 +34,19 @@ void StillRun(TestApp& app) {
 
 bool Landed(TestApp& app) {
     return app.Until([] { return Player()->PlayerState == PlayerState::OnGround; }, 4.0f);
+}
+
+// How far the moon's glow stands clear of the pause button on screen, in pixels (negative when
+// they cross).
+float PauseClearOfMoon() {
+    const Rect button = testing_support::ScreenRect(*SceneObject::Find("PauseButton"));
+    const auto* glow = SceneObject::Find("MoonGlow")->GetComponent<SpriteRenderer>();
+    const Camera* camera = Camera::main();
+    const float pixelsPerUnit = static_cast<float>(camera->pixelHeight()) / (2.0f * camera->orthographicSize);
+    const Vector3 centre = camera->WorldToScreenPoint(glow->transform()->position());
+    const float nearX = std::clamp(centre.x, button.xMin(), button.xMax());
+    const float nearY = std::clamp(centre.y, button.yMin(), button.yMax());
+    return std::hypot(centre.x - nearX, centre.y - nearY) - glow->bounds().extents.x * pixelsPerUnit;
 }
 
 }  // namespace
@@ -181,6 +200,26 @@ TEST(NightpilferRules, TheGameTurnsTheScreenUpright) {
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
     OpenGame(app);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
+}
+
+TEST(NightpilferRules, ThePauseButtonStaysClearOfTheMoonBeforeTheTapThroughThePanAndInPlay) {
+    for (const Vector2 size : {Vector2(360, 640), Vector2(360, 780)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" +
+                     std::to_string(static_cast<int>(size.y)));
+        TestApp app(At(kBeforeUnlock));
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        OpenGame(app);
+        EXPECT_GT(PauseClearOfMoon(), 0.0f) << "before the tap";
+        ASSERT_TRUE(app.Press("TapLick"));
+        float closest = PauseClearOfMoon();
+        for (int frame = 0; frame < 90 && Manager()->GameState != Nightpilfer::GameState::Playing; ++frame) {
+            app.Frames(1);
+            closest = std::min(closest, PauseClearOfMoon());
+        }
+        ASSERT_EQ(Manager()->GameState, Nightpilfer::GameState::Playing);
+        EXPECT_GT(closest, 0.0f) << "during the camera's pan";
+        EXPECT_GT(PauseClearOfMoon(), 0.0f) << "in play";
+    }
 }
 
 TEST(NightpilferRules, TheDeathSparkleRunsOnlyOnceTheThiefIsDead) {
