@@ -109,9 +109,4 @@ void LayMaterialPile(Vector3 at, int planks, int stones) {
     }
 }
 
-void BuildBuildingSite(Vector3 pileAt) {
-    BuildBuildColumn();
-    LayMaterialPile(pileAt, 6, 4);
-}
-
 }  // namespace MossgateFPS

@@ -45,7 +45,7 @@ class MGInventory : public engine::Component {
     engine::Component* inventoryInteractionPanel = nullptr;
     bool dragItemOutsideToDrop = false;
     engine::Transform* player = nullptr;
-    engine::Transform* levelPoint = nullptr;
+    engine::Ref<engine::Transform> levelPoint;
     float distanceAwayFromPlayerToDrop = 1;
     bool autoEquipItems = true;
     // A cell: an image with a GridSlot and one child text. Without one a plain cell is made.
@@ -82,6 +82,9 @@ class MGInventory : public engine::Component {
     void SearchLootBox(LootBox* box);
     void AddItemsToLoot(const std::vector<Item*>& list);
     std::vector<InventoryItem*> FindItemsLeftInLoot() const;
+    // Gives the searched box back what is left on the loot cells and what had no room there; done
+    // when the inventory closes.
+    void SettleLootBox();
 
     GridSlot* FindSlotByIndex(int x, int y) const;
     GridSlot* CheckFreeSpaceAtSlot(int x, int y, int width, int height) const;
@@ -110,8 +113,6 @@ class MGInventory : public engine::Component {
     void TakeOut(InventoryItem* entry);
     void ClearPanelOf(const Item* item);
     bool Holds(const InventoryItem* entry) const;
-    // Gives the searched box back what is left on the loot cells and what had no room there.
-    void SettleLootBox();
     bool initialized_ = false;
     // The searched box's items that found no loot cell.
     std::vector<engine::Ref<Item>> lootUnshown_;

@@ -9,10 +9,8 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Mesh.h"
 #include "kits/shooter/inventory/Item.h"
-#include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/weapons/Arsenal.h"
 #include "kits/shooter/weapons/ObjectHealth.h"
-#include "kits/shooter/weapons/WeaponRig.h"
 #include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
@@ -155,8 +153,7 @@ void FiringRange() {
 
 }  // namespace
 
-void BuildArmouryAndFiringRange(const PlayerRig& rig, bool mobileInput) {
-    BuildWeaponRig(rig, mobileInput);
+void BuildArmouryAndFiringRange() {
     Armoury();
     FiringRange();
 }

@@ -7,17 +7,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics3d/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "kits/shooter/ai/NPC.h"
 #include "kits/shooter/inventory/AddItemsOnStart.h"
 #include "kits/shooter/inventory/Consumables.h"
-#include "kits/shooter/inventory/InventoryScreen.h"
 #include "kits/shooter/inventory/LootBox.h"
-#include "kits/shooter/player/PlayerHud.h"
-#include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/weapons/Arsenal.h"
 
 namespace MossgateFPS {
@@ -65,15 +61,6 @@ MGInventory::LootBox* Crate(const std::string& name, Vector3 at, float yaw, std:
     return box;
 }
 
-PlayerRig FoundRig() {
-    PlayerRig rig;
-    rig.player = SceneObject::Find("Player");
-    rig.cameraHolder = SceneObject::Find("Camera Holder");
-    rig.mainCamera = SceneObject::Find("Main Camera");
-    rig.hud = engine::FindFirst<PlayerHud>(true);
-    return rig;
-}
-
 }  // namespace
 
 void GiveSoldierLoot(NPC* soldier) {
@@ -82,9 +69,8 @@ void GiveSoldierLoot(NPC* soldier) {
         Arsenal::AmmoItem("Rifle"), ConsumableItem("Medkit")};
 }
 
-void BuildKitRangeLoot(bool mobileInput) {
+void BuildKitRangeLoot() {
     engine::BuildScope scope;
-    MGInventory::BuildInventoryScreen(FoundRig(), mobileInput);
     SceneObject::Create("Start Items")->AddComponent<AddItemsOnStart>()->items = {ConsumableItem("Water")};
 
     Crate("Supply Crate", {-3.5f, 0.45f, -4.2f}, 15, {ConsumableItem("Food"), ConsumableItem("Water")});
@@ -97,7 +83,6 @@ void BuildKitRangeLoot(bool mobileInput) {
 
 void BuildKitYardLoot() {
     engine::BuildScope scope;
-    MGInventory::BuildInventoryScreen(FoundRig(), false);
     Crate("Yard Crate", {-4.0f, 0.45f, -36.0f}, 10, {Arsenal::AmmoItem("Rifle")});
     Crate("Camp Crate", {-5.4f, 0.45f, -37.3f}, -15, {ConsumableItem("Food")});
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The range's inventory and loot: the inventory screen (Tab, Escape, a touch button), two crates
-// tagged "LootBox" beside the start, a Water put into the inventory at the start, and a loot box of
-// supplies on every enemy soldier, searched once he is dead.
+// The range's loot: two crates tagged "LootBox" beside the start, a Water put into the inventory at
+// the start, and a loot box of supplies on every enemy soldier, searched once he is dead. The
+// inventory screen they are searched on comes with the player rig.
 namespace MossgateFPS {
 
 class NPC;
@@ -10,11 +10,10 @@ class NPC;
 // is dead. Call before the soldier's first frame.
 void GiveSoldierLoot(NPC* soldier);
 
-// Call inside the range's builder, after the player rig (and the fight, when the range has one).
-void BuildKitRangeLoot(bool mobileInput);
+// Call inside the range's builder, after the fight, when the range has one.
+void BuildKitRangeLoot();
 
-// The yard's inventory screen and two crates by its spawn. Call after the yard's player rig and
-// before its building column, so the column sits on the inventory screen.
+// The yard's two crates by its spawn.
 void BuildKitYardLoot();
 
 }  // namespace MossgateFPS

@@ -16,7 +16,6 @@
 #include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/player/ConsumeEvents.h"
 #include "kits/shooter/player/KitSounds.h"
-#include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/range/ArmouryRange.h"
 #include "kits/shooter/range/BoothLamps.h"
 #include "kits/shooter/range/KitRangeFight.h"
@@ -24,7 +23,7 @@
 #include "kits/shooter/range/RangeBuilding.h"
 #include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/save/KitGates.h"
-#include "kits/shooter/save/KitSaving.h"
+#include "kits/shooter/save/KitRig.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/SceneBlocks.h"
 #include "kits/shooter/world/WaterVolumePostProcessing.h"
@@ -147,7 +146,7 @@ BoothLamps* Booth() {
     return lamps;
 }
 
-void BuildRange(bool mobileInput) {
+void BuildRange(bool mobileInput, bool withGate) {
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     engine::SceneLighting::SetAmbientLight(Color(0.55f, 0.56f, 0.6f));
     engine::SceneLighting::SetFog({true, Color(0.62f, 0.78f, 0.92f), engine::FogMode::Linear, 0, 45, 140});
@@ -164,29 +163,30 @@ void BuildRange(bool mobileInput) {
     Medkit();
     BoothLamps* booth = Booth();
 
-    PlayerRigOptions options;
-    options.position = {0, 1.1f, -2};
-    options.mobileInput = mobileInput;
-    options.cab = booth;
-    const PlayerRig rig = BuildPlayerRig(options);
+    if (withGate) BuildLevelEntry({0, 1.1f, -2}, 0);
+    KitRigOptions options;
+    options.player.position = {0, 1.1f, -2};
+    options.player.mobileInput = mobileInput;
+    options.player.cab = booth;
+    options.building = !mobileInput;
+    KitLevelRig(options);
     BuildRangeHelp(mobileInput);
-    BuildArmouryAndFiringRange(rig, mobileInput);
-    AddSaving(rig.root);
+    BuildArmouryAndFiringRange();
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }
 
 }  // namespace
 
 void BuildKitRange() {
-    BuildRange(false);
+    BuildRange(false, true);
     BuildKitRangeFight();
     BuildRangeBuilding();
-    BuildKitRangeLoot(false);
+    BuildKitRangeLoot();
     BuildRangeGate();
 }
 void BuildKitRangeTouch() {
-    BuildRange(true);
-    BuildKitRangeLoot(true);
+    BuildRange(true, false);
+    BuildKitRangeLoot();
 }
 
 }  // namespace MossgateFPS

@@ -7,7 +7,7 @@ namespace MossgateFPS {
 
 void BuildRangeBuilding() {
     SolidBlock("Build Plot", {-13, 0.02f, 2}, {7, 0.04f, 10}, engine::Color(0.4f, 0.52f, 0.28f), "Terrain");
-    BuildBuildingSite({-11, 0.04f, -1.5f});
+    LayMaterialPile({-11, 0.04f, -1.5f}, 6, 4);
 }
 
 }  // namespace MossgateFPS

@@ -1,6 +1,6 @@
 #pragma once
 // The range's building ground: a plot of open ground west of the pad (the only ground in the range
-// buildings may stand on), a pile of planks and stones beside it, and the "Build" column.
+// buildings may stand on) and a pile of planks and stones beside it.
 namespace MossgateFPS {
 
 void BuildRangeBuilding();

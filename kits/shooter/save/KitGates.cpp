@@ -10,7 +10,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "kits/shooter/building/BuildingMaterials.h"
 #include "kits/shooter/inventory/Consumables.h"
-#include "kits/shooter/save/KitSaving.h"
 #include "kits/shooter/save/LevelPoint.h"
 #include "kits/shooter/save/LevelTransition.h"
 #include "kits/shooter/weapons/Arsenal.h"
@@ -26,13 +25,6 @@ namespace {
 
 constexpr int kRangeIndex = 23;
 constexpr int kYardIndex = 26;
-
-void Entry(Vector3 at, float yaw) {
-    SceneObject* point = SceneObject::Create("LevelPoint");
-    point->transform()->SetPosition(at);
-    point->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
-    point->AddComponent<LevelPoint>()->loadPersistentItemsOnSceneStart = true;
-}
 
 // Two posts, a lintel and a glowing sheet between them that takes the player to `sceneId`.
 void Gate(const std::string& name, Vector3 foot, float yaw, int sceneId) {
@@ -54,16 +46,19 @@ void Gate(const std::string& name, Vector3 foot, float yaw, int sceneId) {
 
 }  // namespace
 
+void BuildLevelEntry(Vector3 at, float yaw) {
+    SceneObject* point = SceneObject::Create("LevelPoint");
+    point->transform()->SetPosition(at);
+    point->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    point->AddComponent<LevelPoint>()->loadPersistentItemsOnSceneStart = true;
+}
+
 void BuildRangeGate() {
-    AddSaving(SceneObject::Find("GamePrefab"));
-    Entry({0, 1.1f, -2}, 0);
     // Ahead and to the right of the spawn, between the table and the pond.
     Gate("Gate to the Yard", {6, 0, 8}, 0, kYardIndex);
 }
 
 void BuildYardGate() {
-    AddSaving(SceneObject::Find("GamePrefab"));
-    Entry({0, 1.1f, -40}, 0);
     Gate("Gate to the Range", {-5, 0, -33}, 0, kRangeIndex);
     // Loose things by the spawn, to take along or leave.
     MGInventory::PlaceItem(MGInventory::ConsumableItem("Medkit"), {-0.6f, 0.2f, -37});

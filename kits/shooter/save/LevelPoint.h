@@ -1,7 +1,7 @@
 #pragma once
-// A scene's entry point: on its first frame the player stands here and the inventory drops items
-// by it; a player arriving through a level change brings its inventory and vitals along, and the
-// scene takes back the loose items and loot boxes it had when the player left it.
+// A scene's entry point: at the scene's start the player stands here and the inventory drops items
+// by it; when the player arrives from another level, the scene takes back the loose items and loot
+// boxes it had when the player last left it.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -16,11 +16,12 @@ class LevelPoint : public engine::Component {
     bool loadPersistentItemsOnSceneStart = false;
     bool movePlayerHereOnSceneEnter = true;
 
+    void OnStart() override;
     void OnFrame() override;
     std::string TypeName() const override { return "LevelPoint"; }
 
   private:
-    bool done_ = false;
+    bool takeBack_ = false;
 };
 
 }  // namespace MossgateFPS

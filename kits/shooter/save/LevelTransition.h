@@ -1,6 +1,6 @@
 #pragma once
 // A gate to another scene: the player walking in keeps this scene's loose items and loot boxes for
-// its return, carries its inventory and vitals, and the scene at `sceneId` loads.
+// its return, and the scene at `sceneId` loads with the player rig kept as it is.
 #include "engine/core/Component.h"
 
 namespace MossgateFPS {

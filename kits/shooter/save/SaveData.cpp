@@ -1,6 +1,7 @@
 #include "kits/shooter/save/SaveData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
@@ -16,9 +17,11 @@
 #include "kits/shooter/ai/CoverList.h"
 #include "kits/shooter/ai/NPC.h"
 #include "kits/shooter/ai/ZombieNPC.h"
+#include "kits/shooter/building/ObjectPlacement.h"
 #include "kits/shooter/inventory/AddItemsOnStart.h"
 #include "kits/shooter/inventory/GridSlot.h"
 #include "kits/shooter/inventory/InventoryItem.h"
+#include "kits/shooter/inventory/InventoryManager.h"
 #include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/inventory/LootBox.h"
 #include "kits/shooter/inventory/MGInventory.h"
@@ -42,7 +45,9 @@ engine::Ref<SceneObject> SaveData::instance;
 engine::Ref<SaveData> SaveData::saveInstance;
 SaveData::Records SaveData::pending_;
 bool SaveData::arriving = false;
-std::optional<SaveData::Carried> SaveData::carried_;
+bool SaveData::keepRigThroughLoad_ = false;
+engine::Template SaveData::replacement_;
+int SaveData::sceneLoadedToken_ = 0;
 
 namespace {
 
@@ -121,9 +126,12 @@ void SaveData::ResetState() {
     loadDataTrigger = false;
     instance.reset();
     saveInstance.reset();
-    arriving = false;
     pending_ = {};
-    carried_.reset();
+    arriving = false;
+    keepRigThroughLoad_ = false;
+    replacement_ = {};
+    // The scene table's listeners are cleared with it.
+    sceneLoadedToken_ = 0;
 }
 
 void SaveData::OnStart() {
@@ -134,6 +142,40 @@ void SaveData::OnStart() {
     saveInstance = this;
     if (!weaponManager) weaponManager = engine::FindFirst<MossgateFPS::WeaponManager>(true);
     if (!assetsDatabase) assetsDatabase = engine::FindFirst<AssetsDatabase>(true);
+    if (sceneLoadedToken_ == 0)
+        sceneLoadedToken_ = engine::Scenes::AddSceneLoaded([](const engine::Scene&, engine::LoadMode mode) {
+            if (mode == engine::LoadMode::Single) AfterSceneLoad();
+        });
+}
+
+void SaveData::OnDestroyed() {
+    if (saveInstance.get() == this) saveInstance.reset();
+}
+
+void SaveData::KeepRigThroughLoad() {
+    keepRigThroughLoad_ = true;
+    // The preview stands in the scene being left.
+    for (auto* placement : engine::FindAll<MossgateFPS::ObjectPlacement>(true))
+        if (placement->placing()) placement->Cancel();
+    MossgateFPS::InventoryManager::showInventory = false;
+    for (MGInventory* inventory : engine::FindAll<MGInventory>(true))
+        if (inventory->activeLootBox) inventory->SettleLootBox();
+}
+
+void SaveData::AfterSceneLoad() {
+    const bool kept = keepRigThroughLoad_;
+    keepRigThroughLoad_ = false;
+    SceneObject* rig = instance.get();
+    replacement_ = {};
+    if (!kept) arriving = false;
+    if (kept || !rig) return;
+    // Left the kit's levels: the rig, and its view if it fell off a dead player, go at once, before
+    // the new scene's first frame.
+    engine::Transform* view = nullptr;
+    if (auto* stats = rig->GetComponentInChildren<MossgateFPS::PlayerStats>(true)) view = stats->cameraHolder;
+    if (view && !view->IsChildOf(rig->transform())) engine::DestroyImmediate(view->sceneObject());
+    engine::DestroyImmediate(rig);
+    ResetState();
 }
 
 void SaveData::OnFrame() {
@@ -152,9 +194,29 @@ void SaveData::OnFrame() {
     if (engine::Input::GetKeyDown(loadKeyCode)) {
         // Everything is read now: a file that goes bad while the scene loads changes nothing.
         ReadRecords(ActiveScene());
+        KeepRigThroughLoad();
         engine::Scenes::LoadScene(engine::Scenes::GetActiveScene().buildIndex);
         loadDataTrigger = true;
+        if (MossgateFPS::PlayerStats::isPlayerDead) ReplaceDeadRig();
     }
+}
+
+void SaveData::ReplaceDeadRig() {
+    if (!MossgateFPS::PlayerStats::isPlayerDead) return;
+    if (!gamePrefab) {
+        engine::Log::Warning("No player template to replace the dead player with");
+        return;
+    }
+    if (SceneObject* holder = SceneObject::Find("Camera Holder")) engine::Destroy(holder);
+    if (instance) engine::Destroy(instance);
+    instance.reset();
+    // Made once the old rig is gone, as the scene loads again: while it is still there, a new rig
+    // waking would find the old one's parts.
+    replacement_ = gamePrefab;
+}
+
+engine::Template SaveData::TakeReplacement() {
+    return std::exchange(replacement_, engine::Template{});
 }
 
 void SaveData::ReadRecords(const std::string& scene) {
@@ -442,32 +504,10 @@ void SaveData::LoadLevelPersistence() {
 }
 
 void SaveData::LeaveLevel() {
+    // A box searched on the way out gets what is left in it before the scene's boxes are kept.
+    KeepRigThroughLoad();
     SaveLevelPeristence();
-    Carried carried;
-    carried.vitals = CollectPlayer();
-    if (auto* stats = engine::FindFirst<MossgateFPS::PlayerStats>()) carried.stamina = stats->stamina;
-    carried.inventory = CollectInventory(weaponManager);
-    carried_ = std::move(carried);
     arriving = true;
-}
-
-void SaveData::ArriveWithCarried() {
-    if (!carried_) return;
-    const Carried carried = std::move(*carried_);
-    carried_.reset();
-    for (auto* start : engine::FindAll<MossgateFPS::AddItemsOnStart>(true)) start->spawned = true;
-    if (auto* stats = engine::FindFirst<MossgateFPS::PlayerStats>()) {
-        const float now = engine::Time::time();
-        const PlayerStatsData& v = carried.vitals;
-        stats->health = v.health;
-        stats->hydration = v.hydratation;
-        stats->hydrationTimer = std::min(v.hydratationTimer, now);
-        stats->satiety = v.satiety;
-        stats->satietyTimer = std::min(v.satietyTimer, now);
-        stats->stamina = carried.stamina;
-    }
-    ClearInventory();
-    RestoreInventory(carried.inventory);
 }
 
 void SaveData::ClearScenePersistence() {

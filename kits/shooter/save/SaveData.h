@@ -1,8 +1,9 @@
 #pragma once
 // The kit's saved data: the full save of a scene (the save key writes five records, the load key
 // reads them all, loads the scene again and restores them in its first frame) and the level
-// persistence that carries a scene's loose items and loot boxes across level changes, one file per
-// kind and scene in the data folder.
+// persistence that keeps a scene's loose items and loot boxes for the player's return, one file per
+// kind and scene in the data folder. The component sits on the player rig, which is kept across
+// the kit's own scene loads (level changes, loads, restarts); any other load takes the rig away.
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,26 +45,33 @@ class SaveData : public engine::Component {
     // The registered player object.
     static engine::Ref<engine::SceneObject> instance;
     static engine::Ref<SaveData> saveInstance;
-    // The player came through a level change: the next scene's entry point takes it in.
+    // The player came through a level change: the next scene's starting items are not given, as
+    // they are for a player starting there.
     static bool arriving;
 
-    // Back to a fresh app run: no load pending, nothing carried, no player registered.
+    // Back to a fresh app run: no load pending, no player registered.
     static void ResetState();
+    // The next scene load is one of the kit's own: the rig goes along. A preview being placed is
+    // taken away and the inventory closed, a box being searched keeping what is left in it.
+    static void KeepRigThroughLoad();
 
     void Save();
     void Load();
     void SaveLevelPeristence();
     void LoadLevelPersistence();
-    // Leaving through a level change: keeps this scene's persistence and carries the player's
-    // inventory and vitals to the next scene.
+    // Leaving through a level change: the rig goes along and this scene's persistence is kept.
     void LeaveLevel();
-    // In the scene arrived at: the carried inventory and vitals go to this scene's player.
-    void ArriveWithCarried();
+    // With the player dead: its detached "Camera Holder" and the registered rig go, and the scene
+    // about to load registers a new rig made from `gamePrefab`.
+    void ReplaceDeadRig();
+    // The template of the rig replacing a dead one, once; none when no rig is being replaced.
+    static engine::Template TakeReplacement();
     // Removes both persistence files of every scene in the scene table.
     static void ClearScenePersistence();
 
     void OnStart() override;
     void OnFrame() override;
+    void OnDestroyed() override;
     std::string TypeName() const override { return "SaveData"; }
 
   private:
@@ -76,14 +84,12 @@ class SaveData : public engine::Component {
         std::optional<LootBoxData> loot;
     };
     static Records pending_;
-    // What the player carries through a level change.
-    struct Carried {
-        PlayerStatsData vitals;
-        float stamina = 0;
-        InventoryData inventory;
-    };
-    static std::optional<Carried> carried_;
+    static bool keepRigThroughLoad_;
+    static engine::Template replacement_;
+    static int sceneLoadedToken_;
     static void ReadRecords(const std::string& scene);
+    // After a scene load that was not the kit's own, the kept rig is taken away.
+    static void AfterSceneLoad();
 
     void RestorePlayer(const PlayerStatsData& record);
     void RestoreCharacters(const CharactersData& record);

@@ -2,12 +2,19 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
+#include "kits/shooter/player/PlayerStats.h"
+#include "kits/shooter/save/SaveData.h"
 
 namespace MossgateFPS {
 
 void GameManagerDemo::OnFrame() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::T))
-        engine::Scenes::LoadScene(engine::Scenes::GetActiveScene().buildIndex);
+    if (!engine::Input::GetKeyDown(engine::KeyCode::T)) return;
+    if (MGInventory::SaveData* save = MGInventory::SaveData::saveInstance.get()) {
+        // A kept rig would come back still dead.
+        MGInventory::SaveData::KeepRigThroughLoad();
+        if (PlayerStats::isPlayerDead) save->ReplaceDeadRig();
+    }
+    engine::Scenes::LoadScene(engine::Scenes::GetActiveScene().buildIndex);
 }
 
 }  // namespace MossgateFPS

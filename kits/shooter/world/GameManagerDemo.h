@@ -1,5 +1,6 @@
 #pragma once
-// The test range's restart: T loads the scene again.
+// The test range's restart: T loads the scene again. The kit's player rig goes along as it is, or,
+// when the player is dead, is replaced by a new one, as the load key does.
 #include "engine/core/Component.h"
 
 namespace MossgateFPS {

@@ -19,7 +19,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneLighting.h"
 #include "kits/shooter/building/BuildingSite.h"
-#include "kits/shooter/player/PlayerRig.h"
 #include "kits/shooter/props/Anomaly.h"
 #include "kits/shooter/props/DistanceDisable.h"
 #include "kits/shooter/props/HeliRotor.h"
@@ -29,7 +28,7 @@
 #include "kits/shooter/range/KitRangeLoot.h"
 #include "kits/shooter/range/RangeHelp.h"
 #include "kits/shooter/save/KitGates.h"
-#include "kits/shooter/weapons/WeaponRig.h"
+#include "kits/shooter/save/KitRig.h"
 #include "kits/shooter/world/GameManagerDemo.h"
 #include "kits/shooter/world/SceneBlocks.h"
 
@@ -204,12 +203,13 @@ void BuildKitYard() {
     Helicopter();
     Camp();
 
-    PlayerRigOptions options;
-    options.position = {0, 1.1f, -40};
-    BuildWeaponRig(BuildPlayerRig(options), false);
+    BuildLevelEntry({0, 1.1f, -40}, 0);
+    KitRigOptions options;
+    options.player.position = {0, 1.1f, -40};
+    KitLevelRig(options);
     BuildYardGate();
     BuildKitYardLoot();
-    BuildBuildingSite({4, 0, -34});
+    LayMaterialPile({4, 0, -34}, 6, 4);
     BuildRangeHelp(false, "Welcome to the yard");
     SceneObject::Create("GameManager")->AddComponent<GameManagerDemo>();
 }

@@ -9,11 +9,20 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/store/DataFolder.h"
 #include "kits/shooter/ai/NPC.h"
 #include "kits/shooter/ai/ZombieNPC.h"
+#include "kits/shooter/building/BuildingManager.h"
+#include "kits/shooter/building/BuildingMaterials.h"
+#include "kits/shooter/building/ObjectPlaceUtility.h"
+#include "kits/shooter/building/ObjectPlacement.h"
 #include "kits/shooter/inventory/Consumables.h"
+#include "kits/shooter/inventory/InventoryManager.h"
 #include "kits/shooter/inventory/LootBox.h"
+#include "kits/shooter/player/UseObjects.h"
+#include "kits/shooter/range/BoothLamps.h"
 #include "kits/shooter/save/SaveData.h"
 #include "kits/shooter/save/SaveFile.h"
 #include "tests/kits/shooter/ArmedRangeTest.h"
@@ -57,6 +66,27 @@ class SaveLoad : public kit_test::ArmedRangeTest {
         for (MGInventory::InventoryItem* entry : inventory->inventoryItems)
             if (entry->item && entry->item->title == title) return entry;
         return nullptr;
+    }
+
+    // One rig, alive and registered, with one view, one HUD and one inventory screen, and the main
+    // camera its own.
+    static void ExpectOneLivingRig() {
+        using MGInventory::SaveData;
+        EXPECT_EQ(engine::FindAll<MossgateFPS::PlayerStats>().size(), 1u);
+        EXPECT_FALSE(MossgateFPS::PlayerStats::isPlayerDead);
+        engine::SceneObject* rig = engine::SceneObject::Find("GamePrefab");
+        ASSERT_NE(rig, nullptr);
+        EXPECT_EQ(SaveData::instance.get(), rig);
+        for (const char* name : {"GamePrefab", "Camera Holder", "HUD", "Inventory Canvas"})
+            EXPECT_EQ(Named(name), 1) << name;
+        ASSERT_NE(engine::Camera::main(), nullptr);
+        EXPECT_TRUE(engine::Camera::main()->transform()->IsChildOf(rig->transform()));
+    }
+    static int Named(const std::string& name) {
+        int n = 0;
+        for (const auto& object : engine::World::Objects())
+            if (object && !object->IsDestroyRequested() && object->name == name) ++n;
+        return n;
     }
 
     static int Count(const std::string& title) {
@@ -192,11 +222,17 @@ TEST_F(SaveLoad, LoadingWhileDeadLeavesOneLivingPlayer) {
     stats->ApplyDamage(1000);
     app.Frames(3);
     ASSERT_TRUE(MossgateFPS::PlayerStats::isPlayerDead);
+    engine::SceneObject* dead = MGInventory::SaveData::instance.get();
     LoadAgain();
-    EXPECT_EQ(engine::FindAll<MossgateFPS::PlayerStats>().size(), 1u);
-    EXPECT_FALSE(MossgateFPS::PlayerStats::isPlayerDead);
+    ExpectOneLivingRig();
+    EXPECT_NE(MGInventory::SaveData::instance.get(), dead);
     EXPECT_EQ(stats->health, 100);
-    EXPECT_TRUE(MGInventory::SaveData::instance);
+    // The new rig plays on: it goes through a load of its own.
+    stats->health = 55;
+    Tap(engine::KeyCode::F5);
+    LoadAgain();
+    ExpectOneLivingRig();
+    EXPECT_EQ(stats->health, 55);
 }
 
 TEST_F(SaveLoad, RestartingWhileDeadLeavesOneLivingPlayer) {
@@ -205,11 +241,29 @@ TEST_F(SaveLoad, RestartingWhileDeadLeavesOneLivingPlayer) {
     ASSERT_TRUE(MossgateFPS::PlayerStats::isPlayerDead);
     Tap(engine::KeyCode::T);
     app.Frames(5);
+    ExpectOneLivingRig();
     const auto players = engine::FindAll<MossgateFPS::PlayerStats>();
     ASSERT_EQ(players.size(), 1u);
     EXPECT_EQ(players[0]->health, 100);
-    EXPECT_FALSE(MossgateFPS::PlayerStats::isPlayerDead);
-    EXPECT_EQ(MGInventory::SaveData::instance.get(), engine::SceneObject::Find("GamePrefab"));
+}
+
+TEST_F(SaveLoad, TheRigGoesThroughALoadAsItIsKeepingItsStamina) {
+    engine::SceneObject* rig = MGInventory::SaveData::instance.get();
+    ASSERT_NE(rig, nullptr);
+    Tap(engine::KeyCode::F5);
+    stats->stamina = 40;
+    LoadAgain();
+    EXPECT_EQ(MGInventory::SaveData::instance.get(), rig);
+    ExpectOneLivingRig();
+    // Stamina is not saved: the rig kept its own, which only goes on filling slowly.
+    EXPECT_NEAR(stats->stamina, 40, 1);
+    // Restarting alive keeps the rig too, back at the entry point.
+    Teleport({-30, 1.1f, 10});
+    Tap(engine::KeyCode::T);
+    app.Frames(5);
+    EXPECT_EQ(MGInventory::SaveData::instance.get(), rig);
+    EXPECT_NEAR((Player()->position() - Vector3(0, 1.1f, -2)).magnitude(), 0, 0.5f);
+    ExpectOneLivingRig();
 }
 
 TEST_F(SaveLoad, WithoutASaveF9SaysSoAndChangesNothing) {
@@ -255,8 +309,14 @@ TEST_F(LevelTrip, ADroppedItemAndAnEmptiedCrateStayInTheRangeWhileTheInventoryTr
     crate->lootBoxItems.clear();
     ASSERT_FALSE(Box("Medical Crate")->lootBoxItems.empty());
     stats->health = 64;
+    engine::SceneObject* rig = MGInventory::SaveData::instance.get();
+    auto* use = engine::FindFirst<MossgateFPS::UseObjects>();
+    ASSERT_NE(use->TrainC.get(), nullptr);
 
     Through("Gate to the Yard", "KitYard");
+    EXPECT_EQ(MGInventory::SaveData::instance.get(), rig);
+    ExpectOneLivingRig();
+    EXPECT_EQ(use->TrainC.get(), nullptr) << "the range's booth stayed behind";
     EXPECT_NEAR((Player()->position() - Vector3(0, 1.1f, -40)).magnitude(), 0, 0.5f);
     EXPECT_EQ(stats->health, 64);
     ASSERT_EQ(inventory->inventoryItems.size(), 1u);
@@ -276,7 +336,59 @@ TEST_F(LevelTrip, ADroppedItemAndAnEmptiedCrateStayInTheRangeWhileTheInventoryTr
     EXPECT_TRUE(lying);
     EXPECT_TRUE(Box("Supply Crate")->lootBoxItems.empty());
     EXPECT_FALSE(Box("Medical Crate")->lootBoxItems.empty());
-    EXPECT_EQ(engine::FindAll<MossgateFPS::PlayerStats>().size(), 1u);
+    EXPECT_EQ(MGInventory::SaveData::instance.get(), rig);
+    ExpectOneLivingRig();
+    EXPECT_EQ(use->TrainC.get(), engine::FindFirst<MossgateFPS::BoothLamps>());
+}
+
+TEST_F(LevelTrip, LeavingMidSearchOrMidPlacementLeavesNothingBehind) {
+    MGInventory::LootBox* medical = Box("Medical Crate");
+    const std::size_t inside = medical->lootBoxItems.size();
+    ASSERT_GE(inside, 1u);
+    inventory->SearchLootBox(medical);
+    app.Frames(2);
+    ASSERT_TRUE(MossgateFPS::InventoryManager::showInventory);
+
+    Through("Gate to the Yard", "KitYard");
+    EXPECT_FALSE(MossgateFPS::InventoryManager::showInventory);
+    EXPECT_EQ(inventory->activeLootBox, nullptr);
+    for (MGInventory::InventoryItem* entry : inventory->inventoryItems) {
+        EXPECT_LT(entry->x, 9000);
+        EXPECT_TRUE(entry->item);
+    }
+
+    // A wall being placed in the yard when the player walks back.
+    for (int i = 0; i < 2; ++i) Give(MossgateFPS::BuildingMaterials::PlankItem());
+    auto* builder = engine::FindFirst<MossgateFPS::BuildingManager>(true);
+    auto* placement = engine::FindFirst<MossgateFPS::ObjectPlacement>(true);
+    ASSERT_TRUE(builder && placement);
+    builder->Build({MossgateFPS::BuildingMaterials::kPlankId}, {2}, builder->buildings[0].BuildingObject);
+    app.Frames(2);
+    ASSERT_TRUE(placement->placing());
+
+    Through("Gate to the Range", "KitRange");
+    EXPECT_FALSE(placement->placing());
+    EXPECT_EQ(engine::FindFirst<MossgateFPS::ObjectPlaceUtility>(), nullptr);
+    int planks = 0;
+    for (MGInventory::InventoryItem* entry : inventory->inventoryItems)
+        if (entry->item && entry->item->title == "Plank") ++planks;
+    EXPECT_EQ(planks, 2);
+    EXPECT_EQ(Box("Medical Crate")->lootBoxItems.size(), inside);
+}
+
+TEST_F(LevelTrip, LeavingTheKitsLevelsTakesTheRigAway) {
+    engine::Scenes::LoadScene("KitMenu");
+    ASSERT_TRUE(app.Until([] { return engine::Scenes::GetActiveScene().name == "KitMenu"; }, 2));
+    app.Frames(2);
+    EXPECT_EQ(Named("GamePrefab"), 0);
+    EXPECT_EQ(Named("HUD"), 0);
+    EXPECT_TRUE(engine::FindAll<MossgateFPS::PlayerStats>(true).empty());
+    EXPECT_FALSE(MGInventory::SaveData::instance);
+
+    engine::Scenes::LoadScene("KitRange");
+    ASSERT_TRUE(app.Until([] { return engine::Scenes::GetActiveScene().name == "KitRange"; }, 2));
+    app.Frames(5);
+    ExpectOneLivingRig();
 }
 
 TEST_F(LevelTrip, F9PutsBackTheCratesAsSavedAndMidSearchTakenItemsOnlyInTheInventory) {
@@ -309,7 +421,6 @@ TEST_F(LevelTrip, OnlyThePlayerOpensAGate) {
     water->transform()->SetPosition(engine::SceneObject::Find("Gate to the Yard")->transform()->position());
     app.Frames(10);
     EXPECT_EQ(engine::Scenes::GetActiveScene().name, "KitRange");
-    EXPECT_FALSE(MGInventory::SaveData::arriving);
 }
 
 TEST_F(LevelTrip, AFreshStartIgnoresOldPersistenceAndForgettingRemovesIt) {
