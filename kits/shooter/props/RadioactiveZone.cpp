@@ -23,6 +23,9 @@ void RadioactiveZone::FindPlayer() {
 void RadioactiveZone::OnStart() {
     FindPlayer();
     playerStats = engine::FindFirst<PlayerStats>();
+    // Ticks count from the zone's start: a zone loaded late in the run would otherwise tick at
+    // once, before its band is known.
+    timer = engine::Time::time();
 }
 
 void RadioactiveZone::OnFrame() {

@@ -312,6 +312,8 @@ TEST_F(LevelTrip, ADroppedItemAndAnEmptiedCrateStayInTheRangeWhileTheInventoryTr
     engine::SceneObject* rig = MGInventory::SaveData::instance.get();
     auto* use = engine::FindFirst<MossgateFPS::UseObjects>();
     ASSERT_NE(use->TrainC.get(), nullptr);
+    // Well into the run: the yard's radiation, far away, must not tick on its first frame.
+    app.Seconds(1.5f);
 
     Through("Gate to the Yard", "KitYard");
     EXPECT_EQ(MGInventory::SaveData::instance.get(), rig);
