@@ -127,7 +127,8 @@ SceneObject* GameOverView() {
     // A flap that lands as the view appears must not press its buttons.
     root->sceneObject()->AddComponent<PressGuard>();
     Dim(root);
-    Transform* card = Card(root, Vector2(0, 20), Vector2(300, 360))->transform();
+    // Low enough that the run's score at the top stays whole above the card.
+    Transform* card = Card(root, Vector2(0, -10), Vector2(300, 360))->transform();
     Title(card, "Game Over", -24, 32, Palette::kTitle);
     view->score = ScoreLine(card, "score", "Score", -84);
     view->highScore = ScoreLine(card, "highScore", "Best", -128);

@@ -28,6 +28,7 @@
 #include "games/arcade/hoopglide/Panel_StageDunk.h"
 #include "games/arcade/hoopglide/ScoreDunk.h"
 #include "tests/games/arcade/hoopglide/HoopglidePilot.h"
+#include "tests/support/ScreenRects.h"
 #include "tests/support/TestApp.h"
 
 using namespace engine;
@@ -260,6 +261,22 @@ TEST(Hoopglide, TouchingTheGroundEndsTheRunOnceAndShowsTheScores) {
     EXPECT_EQ(AdsGameManager::countAds, before + 1);
     EXPECT_EQ(X(FindFirst<CameraDunk>()), cameraX);
     EXPECT_EQ(app.log().Count("VIEW: Hoopglide.Panel_GameOverDunk"), 1);
+}
+
+TEST(Hoopglide, TheRunsScoreStaysWholeAboveTheGameOverCard) {
+    for (const int height : {640, 780}) {
+        SCOPED_TRACE("360x" + std::to_string(height));
+        TestApp app(AtScene(kScene));
+        Screen::SetSize(360, height);
+        StartRun(app);
+        FallToTheGround(app);
+        ASSERT_TRUE(Showing<Panel_GameOverDunk>());
+        const Rect score = testing_support::ScreenRect(*app.Find("textScore"));
+        const Rect card = testing_support::ScreenRect(
+            *Shown<Panel_GameOverDunk>()->transform()->Find("Card")->sceneObject());
+        EXPECT_GE(score.yMin(), card.yMax()) << "the score's label ends above the card";
+        EXPECT_LE(score.yMax(), static_cast<float>(height)) << "and on screen";
+    }
 }
 
 TEST(Hoopglide, FlyingPastAHoopWithoutEnteringItEndsTheRunInMidAir) {
