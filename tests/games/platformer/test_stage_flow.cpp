@@ -64,6 +64,14 @@ TestApp::Settings TenStages(std::function<void(StageManager*)> prepare = nullptr
     return settings;
 }
 
+// The whole app opened on the game's own scene.
+TestApp::Settings TheWholeGame() {
+    TestApp::Settings settings = tandemtrek_test::AtStage();
+    settings.options.scene = "7";
+    settings.install = nullptr;
+    return settings;
+}
+
 // Ads that load at once and wait for the person to close them.
 void ReadyAds(TestApp& app) {
     AdBehaviour behaviour;
@@ -128,9 +136,7 @@ std::vector<bool> SavedPasses() {
 }  // namespace
 
 TEST(StageFlow, AFreshInstallOpensTheLobbyWithTheNoticeAndTheTimeStopped) {
-    TestApp::Settings settings = tandemtrek_test::AtStage();
-    settings.options.scene = "7";
-    settings.install = nullptr;
+    TestApp::Settings settings = TheWholeGame();
     TestApp app(settings);
     app.Frames(3);
     StageManager* stages = Stages();
@@ -173,9 +179,7 @@ TEST(StageFlow, AFreshInstallOpensTheLobbyWithTheNoticeAndTheTimeStopped) {
 }
 
 TEST(StageFlow, TheLobbysHintReadsWholeBesideTheFirstRunsNoticeAndTheHearts) {
-    TestApp::Settings settings = tandemtrek_test::AtStage();
-    settings.options.scene = "7";
-    settings.install = nullptr;
+    TestApp::Settings settings = TheWholeGame();
     TestApp app(settings);
     app.Frames(3);
     ASSERT_TRUE(Menus()->IsMenuShown());
@@ -343,9 +347,7 @@ TEST(StageFlow, ProgressSavedUnderAnEarlierStageListKeepsEachStageWhereItIsNow) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unlocked.size());
         testing_support::TempFolder folder;
-        TestApp::Settings settings = tandemtrek_test::AtStage();
-        settings.options.scene = "7";
-        settings.install = nullptr;
+        TestApp::Settings settings = TheWholeGame();
         settings.dataDir = folder.path();
         {
             TestApp app(settings);
