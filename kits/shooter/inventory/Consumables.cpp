@@ -13,6 +13,7 @@
 #include "kits/shooter/inventory/Item.h"
 #include "kits/shooter/player/ConsumeEvents.h"
 #include "kits/shooter/player/KitSounds.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MGInventory {
 
@@ -71,13 +72,6 @@ const std::map<std::string, Consumable>& Table() {
     return table;
 }
 
-void Paint(SceneObject* object, std::shared_ptr<engine::Mesh> mesh, Color color) {
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    object->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
-}
-
 // A cross, a tin with a label band, a bottle with a cap: 40 pixels a side.
 std::shared_ptr<engine::Sprite> Icon(const std::string& title, const Consumable& c) {
     const Color clear(0, 0, 0, 0);
@@ -112,13 +106,14 @@ engine::Template ConsumableItem(const std::string& title) {
         SceneObject* object = SceneObject::Create(title);
         object->tag = "Item";
         object->transform()->SetLocalScale(c.size);
-        Paint(object, title == "Water" ? engine::Mesh::Cylinder(0.5f, 1, 12) : engine::Mesh::Box(), c.body);
+        MossgateFPS::PaintFlat(
+            object, title == "Water" ? engine::Mesh::Cylinder(0.5f, 1, 12) : engine::Mesh::Box(), c.body);
         object->AddComponent<engine::BoxCollider>();
         SceneObject* mark = SceneObject::Create(title + " Mark", object->transform());
         mark->transform()->SetLocalPosition({0, 0.51f, 0});
         mark->transform()->SetLocalScale(title == "Medkit" ? Vector3(0.5f, 0.05f, 0.2f)
                                                            : Vector3(1.02f, 0.1f, 1.02f));
-        Paint(mark, engine::Mesh::Box(), c.mark);
+        MossgateFPS::PaintFlat(mark, engine::Mesh::Box(), c.mark);
         auto* item = object->AddComponent<Item>();
         item->id = c.id;
         item->title = title;

@@ -53,12 +53,6 @@ engine::Text* Label(const std::string& name, Transform* parent, Vector2 anchor, 
     return label;
 }
 
-Transform* ChildNamed(Transform* parent, const std::string& name) {
-    for (int i = 0; i < parent->childCount(); ++i)
-        if (parent->GetChild(i)->sceneObject()->name == name) return parent->GetChild(i);
-    return nullptr;
-}
-
 MGInventory* CanvasInventory(const MossgateFPS::PlayerRig& rig) {
     if (auto* existing = engine::FindFirst<MGInventory>(true)) return existing;
     return BuildInventoryCanvas(rig.player ? rig.player->transform() : nullptr).inventory;
@@ -66,7 +60,7 @@ MGInventory* CanvasInventory(const MossgateFPS::PlayerRig& rig) {
 
 void Layout(MGInventory* inventory, Transform* root) {
     const float cell = static_cast<float>(inventory->cellSize);
-    if (auto* backdrop = dynamic_cast<RectTransform*>(ChildNamed(root, "Inventory Backdrop"))) {
+    if (auto* backdrop = dynamic_cast<RectTransform*>(root->Find("Inventory Backdrop"))) {
         backdrop->SetAnchoredPosition({0, 0});
         backdrop->SetSizeDelta({470, 356});
         if (auto* image = backdrop->GetComponent<engine::Image>())

@@ -32,6 +32,7 @@
 #include "kits/shooter/player/Sway.h"
 #include "kits/shooter/player/UseObjects.h"
 #include "kits/shooter/world/GetCollisionTag.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
 
@@ -139,13 +140,6 @@ std::shared_ptr<AnimatorController> BoolController(const char* name, std::initia
     return controller;
 }
 
-void AddMesh(SceneObject* object, std::shared_ptr<engine::Mesh> mesh, engine::Color color) {
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    object->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
-}
-
 }  // namespace
 
 PlayerRig BuildPlayerRig(const PlayerRigOptions& o) {
@@ -205,7 +199,7 @@ PlayerRig BuildPlayerRig(const PlayerRigOptions& o) {
         body->AddComponent<Body>()->bodyAnimator = animator;
         SceneObject* torso = Child("Torso", body, {0, -0.35f, 0.05f});
         torso->transform()->SetLocalScale({0.55f, 0.7f, 0.3f});
-        AddMesh(torso, engine::Mesh::Box(), engine::Color(0.25f, 0.35f, 0.3f));
+        PaintFlat(torso, engine::Mesh::Box(), engine::Color(0.25f, 0.35f, 0.3f));
     }
 
     rig.cameraHolder = Child("Camera Holder", rig.player, {0, 0.4f, 0});

@@ -15,6 +15,7 @@
 #include "kits/shooter/inventory/Consumables.h"
 #include "kits/shooter/inventory/LootBox.h"
 #include "kits/shooter/weapons/Arsenal.h"
+#include "kits/shooter/world/SceneBlocks.h"
 
 namespace MossgateFPS {
 
@@ -29,13 +30,6 @@ namespace {
 const Color kCrateWood(0.55f, 0.4f, 0.22f);
 const Color kCrateBand(0.35f, 0.25f, 0.14f);
 
-void Paint(SceneObject* object, std::shared_ptr<engine::Mesh> mesh, Color color) {
-    engine::Material material;
-    material.color = color;
-    material.shading = engine::Shading::Flat;
-    object->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
-}
-
 std::vector<Template> Supplies() {
     return {ConsumableItem("Medkit"), ConsumableItem("Food"), ConsumableItem("Water"),
             Arsenal::AmmoItem("Rifle"), Arsenal::AmmoItem("Pistol")};
@@ -47,12 +41,12 @@ MGInventory::LootBox* Crate(const std::string& name, Vector3 at, float yaw, std:
     crate->transform()->SetPosition(at);
     crate->transform()->SetEulerAngles({0, yaw, 0});
     crate->transform()->SetLocalScale({0.9f, 0.7f, 0.7f});
-    Paint(crate, engine::Mesh::Box(), kCrateWood);
+    PaintFlat(crate, engine::Mesh::Box(), kCrateWood);
     crate->AddComponent<engine::BoxCollider>();
     SceneObject* lid = SceneObject::Create(name + " Lid", crate->transform());
     lid->transform()->SetLocalPosition({0, 0.5f, 0});
     lid->transform()->SetLocalScale({1.04f, 0.08f, 1.04f});
-    Paint(lid, engine::Mesh::Box(), kCrateBand);
+    PaintFlat(lid, engine::Mesh::Box(), kCrateBand);
     auto* box = crate->AddComponent<MGInventory::LootBox>();
     box->lootBoxTemplates = std::move(contents);
     box->spawnRandomItems = true;

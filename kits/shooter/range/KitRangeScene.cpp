@@ -47,15 +47,6 @@ const Color kMetal(0.5f, 0.55f, 0.6f);
 const Color kStone(0.6f, 0.57f, 0.52f);
 const Color kTower(0.48f, 0.5f, 0.56f);
 
-MeshRenderer* Paint(SceneObject* object, std::shared_ptr<Mesh> mesh, Color color) {
-    return PaintFlat(object, std::move(mesh), color);
-}
-
-SceneObject* Block(const char* name, Vector3 centre, Vector3 size, Color color, const char* tag,
-                   Quaternion rotation = Quaternion::identity) {
-    return SolidBlock(name, centre, size, color, tag, rotation);
-}
-
 // A ramp whose top surface runs from `from` up to `to` (both on its centre line), `width` wide.
 void Ramp(const char* name, Vector3 from, Vector3 to, float width, Color color, const char* tag) {
     const Vector3 run = to - from;
@@ -63,7 +54,7 @@ void Ramp(const char* name, Vector3 from, Vector3 to, float width, Color color, 
     const Quaternion turn = Quaternion::LookRotation(run);
     const float thickness = 0.4f;
     const Vector3 centre = (from + to) * 0.5f - (turn * Vector3::up) * (thickness * 0.5f);
-    Block(name, centre, {width, thickness, length}, color, tag, turn);
+    SolidBlock(name, centre, {width, thickness, length}, color, tag, turn);
 }
 
 void Ground() {
@@ -71,29 +62,29 @@ void Ground() {
     const float top = 0;
     const float depth = 3;
     const float y = top - depth / 2;
-    Block("Ground South", {0, y, -12.5f}, {80, depth, 55}, kDirt, "Dirt");
-    Block("Ground North", {0, y, 32.5f}, {80, depth, 15}, kDirt, "Dirt");
-    Block("Ground West", {-22.5f, y, 20}, {35, depth, 10}, kDirt, "Dirt");
-    Block("Ground East", {22.5f, y, 20}, {35, depth, 10}, kDirt, "Dirt");
-    Block("Pad", {0, 0.05f, 0}, {10, 0.1f, 10}, kConcrete, "Concrete");
+    SolidBlock("Ground South", {0, y, -12.5f}, {80, depth, 55}, kDirt, "Dirt");
+    SolidBlock("Ground North", {0, y, 32.5f}, {80, depth, 15}, kDirt, "Dirt");
+    SolidBlock("Ground West", {-22.5f, y, 20}, {35, depth, 10}, kDirt, "Dirt");
+    SolidBlock("Ground East", {22.5f, y, 20}, {35, depth, 10}, kDirt, "Dirt");
+    SolidBlock("Pad", {0, 0.05f, 0}, {10, 0.1f, 10}, kConcrete, "Concrete");
     // A low border shows where the range ends; walls keep the player in.
     for (int side = 0; side < 4; ++side) {
         const float a = static_cast<float>(side) * 90.0f;
         const Quaternion turn = Quaternion::Euler(0, a, 0);
-        Block("Border", turn * Vector3(0, 1, 40.5f), turn * Vector3(82, 2, 1), kStone, "Untagged");
+        SolidBlock("Border", turn * Vector3(0, 1, 40.5f), turn * Vector3(82, 2, 1), kStone, "Untagged");
     }
 }
 
 void Tower() {
     // An 18 m tower reached by a ramp along its west side.
-    Block("Tower", {20, 9, 22}, {6, 18, 6}, kTower, "Concrete");
+    SolidBlock("Tower", {20, 9, 22}, {6, 18, 6}, kTower, "Concrete");
     Ramp("Tower Ramp", {15.5f, 0, -14}, {15.5f, 18, 19}, 3, kStone, "Concrete");
-    Block("Tower Landing", {15.5f, 17.8f, 22}, {3, 0.4f, 6}, kStone, "Concrete");
-    Block("Tower Rail", {22.9f, 18.5f, 22}, {0.2f, 1, 6}, kMetal, "Metal");
+    SolidBlock("Tower Landing", {15.5f, 17.8f, 22}, {3, 0.4f, 6}, kStone, "Concrete");
+    SolidBlock("Tower Rail", {22.9f, 18.5f, 22}, {0.2f, 1, 6}, kMetal, "Metal");
 }
 
 void Ledge() {
-    Block("Ledge", {-22, 2, 6}, {8, 4, 6}, kStone, "Concrete");
+    SolidBlock("Ledge", {-22, 2, 6}, {8, 4, 6}, kStone, "Concrete");
     Ramp("Ledge Ramp", {-22, 0, -6}, {-22, 4, 3}, 2.5f, kStone, "Concrete");
 }
 
@@ -101,18 +92,18 @@ void Tunnel() {
     // 1.3 m of headroom: only a crouching player gets through.
     const float x = -22;
     const float z = -22;
-    Block("Tunnel Wall West", {x - 1.4f, 1, z}, {0.8f, 2, 7}, kStone, "Untagged");
-    Block("Tunnel Wall East", {x + 1.4f, 1, z}, {0.8f, 2, 7}, kStone, "Untagged");
-    Block("Tunnel Roof", {x, 1.65f, z}, {3.6f, 0.7f, 7}, kStone, "Untagged");
+    SolidBlock("Tunnel Wall West", {x - 1.4f, 1, z}, {0.8f, 2, 7}, kStone, "Untagged");
+    SolidBlock("Tunnel Wall East", {x + 1.4f, 1, z}, {0.8f, 2, 7}, kStone, "Untagged");
+    SolidBlock("Tunnel Roof", {x, 1.65f, z}, {3.6f, 0.7f, 7}, kStone, "Untagged");
 }
 
 void Pond() {
-    Block("Pond Floor", {0, -3, 20}, {10, 1, 10}, Color(0.45f, 0.4f, 0.3f), "Dirt");
-    Block("Deck", {0, 0.1f, 13.5f}, {6, 0.2f, 3}, kWood, "Wood");
+    SolidBlock("Pond Floor", {0, -3, 20}, {10, 1, 10}, Color(0.45f, 0.4f, 0.3f), "Dirt");
+    SolidBlock("Deck", {0, 0.1f, 13.5f}, {6, 0.2f, 3}, kWood, "Wood");
     SceneObject* water = SceneObject::Create("Water");
     water->transform()->SetPosition({0, -1.25f, 20});
     water->transform()->SetLocalScale({10, 2.5f, 10});
-    auto* surface = Paint(water, Mesh::Box(), Color(0.2f, 0.45f, 0.75f, 0.55f));
+    auto* surface = PaintFlat(water, Mesh::Box(), Color(0.2f, 0.45f, 0.75f, 0.55f));
     surface->castShadows = false;
     water->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
     auto* look = water->AddComponent<WaterVolumePostProcessing>();
@@ -123,23 +114,23 @@ void Pond() {
 }
 
 void CornerWall() {
-    Block("Corner Wall North", {-28, 1.5f, 26}, {8, 3, 0.4f}, kStone, "Untagged");
-    Block("Corner Wall West", {-31.8f, 1.5f, 22.2f}, {0.4f, 3, 8}, kStone, "Untagged");
+    SolidBlock("Corner Wall North", {-28, 1.5f, 26}, {8, 3, 0.4f}, kStone, "Untagged");
+    SolidBlock("Corner Wall West", {-31.8f, 1.5f, 22.2f}, {0.4f, 3, 8}, kStone, "Untagged");
 }
 
 void Medkit() {
-    Block("Table", {4, 0.4f, 3}, {1.4f, 0.8f, 0.8f}, kWood, "Wood");
+    SolidBlock("Table", {4, 0.4f, 3}, {1.4f, 0.8f, 0.8f}, kWood, "Wood");
     MGInventory::PlaceItem(MGInventory::ConsumableItem("Medkit"), {4, 0.9f, 3})->name = "Medkit";
 }
 
 BoothLamps* Booth() {
-    Block("Booth Plate", {-6, 0.03f, 3}, {3, 0.06f, 2.4f}, kMetal, "Metal");
+    SolidBlock("Booth Plate", {-6, 0.03f, 3}, {3, 0.06f, 2.4f}, kMetal, "Metal");
     auto* lamps = SceneObject::Create("Booth")->AddComponent<BoothLamps>();
     auto post = [](const char* name, const char* tag, float x) {
-        Block(name, {x, 0.7f, 3.8f}, {0.25f, 1.4f, 0.25f}, Color(0.3f, 0.32f, 0.36f), tag);
+        SolidBlock(name, {x, 0.7f, 3.8f}, {0.25f, 1.4f, 0.25f}, Color(0.3f, 0.32f, 0.36f), tag);
         SceneObject* lamp = SceneObject::Create((std::string(name) + " Lamp").c_str());
         lamp->transform()->SetPosition({x, 1.55f, 3.8f});
-        return Paint(lamp, Mesh::Sphere(0.15f, 12, 8), Color(0.25f, 0.22f, 0.18f));
+        return PaintFlat(lamp, Mesh::Sphere(0.15f, 12, 8), Color(0.25f, 0.22f, 0.18f));
     };
     lamps->engineLamp = post("StartEngine", "StartEngine", -6.6f);
     lamps->directionLamp = post("ChangeDirection", "ChangeDirection", -5.4f);

@@ -1,22 +1,16 @@
 #include "kits/shooter/save/KitRig.h"
 
-#include <string_view>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "kits/shooter/building/BuildingSite.h"
 #include "kits/shooter/inventory/InventoryScreen.h"
 #include "kits/shooter/inventory/MGInventory.h"
-#include "kits/shooter/player/ActionWait.h"
-#include "kits/shooter/player/FPSController.h"
 #include "kits/shooter/player/InputManager.h"
 #include "kits/shooter/player/PlayerHud.h"
-#include "kits/shooter/player/PlayerStats.h"
 #include "kits/shooter/player/UseObjects.h"
 #include "kits/shooter/props/DontDestroyInstance.h"
 #include "kits/shooter/props/NameFix.h"
@@ -36,32 +30,6 @@ void Adopt(SceneObject* root, engine::Component* onScreen) {
     if (!onScreen) return;
     auto* canvas = onScreen->sceneObject()->GetComponentInParent<engine::Canvas>();
     if (canvas) canvas->rootCanvas()->transform()->SetParent(root->transform(), false);
-}
-
-SceneObject* Part(const engine::Transform* under, std::string_view name) {
-    for (engine::Transform* child : under->children()) {
-        if (child->sceneObject()->name == name) return child->sceneObject();
-        if (SceneObject* found = Part(child, name)) return found;
-    }
-    return nullptr;
-}
-
-// The rig's parts, found again under its root.
-PlayerRig Found(SceneObject* root) {
-    PlayerRig rig;
-    rig.root = root;
-    rig.player = Part(root->transform(), "Player");
-    rig.cameraHolder = Part(root->transform(), "Camera Holder");
-    rig.mainCamera = Part(root->transform(), "Main Camera");
-    rig.weaponHolder = Part(root->transform(), "Weapon holder");
-    rig.camera = rig.mainCamera ? rig.mainCamera->GetComponent<engine::Camera>() : nullptr;
-    rig.controller = root->GetComponentInChildren<FPSController>(true);
-    rig.stats = root->GetComponentInChildren<PlayerStats>(true);
-    rig.use = root->GetComponentInChildren<UseObjects>(true);
-    rig.input = root->GetComponentInChildren<InputManager>(true);
-    rig.actionWait = root->GetComponentInChildren<ActionWait>(true);
-    rig.hud = root->GetComponentInChildren<PlayerHud>(true);
-    return rig;
 }
 
 }  // namespace
@@ -90,22 +58,24 @@ PlayerRig BuildKitRig(const KitRigOptions& options) {
     return rig;
 }
 
-PlayerRig KitLevelRig(const KitRigOptions& options) {
+void KitLevelRig(const KitRigOptions& options) {
     using MGInventory::SaveData;
     SceneObject* kept = SaveData::instance.get();
     if (const engine::Template replacement = SaveData::TakeReplacement()) {
         kept = engine::Instantiate(replacement);
         SaveData::instance = kept;
     }
-    if (!kept || kept->IsDestroyRequested()) return BuildKitRig(options);
-    PlayerRig rig = Found(kept);
-    if (rig.use) rig.use->TrainC = options.player.cab;
+    if (!kept || kept->IsDestroyRequested()) {
+        BuildKitRig(options);
+        return;
+    }
+    if (auto* use = kept->GetComponentInChildren<UseObjects>(true)) use->TrainC = options.player.cab;
     // The pointer's hover follows the screen the rig was made for; the level brought its own
     // event system.
     auto* events = engine::FindFirst<engine::EventSystem>(true);
     if (!events) events = SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    events->freeCursorHover = !(rig.input && rig.input->_useMobileInput);
-    return rig;
+    const auto* input = kept->GetComponentInChildren<InputManager>(true);
+    events->freeCursorHover = !(input && input->_useMobileInput);
 }
 
 }  // namespace MossgateFPS

@@ -20,6 +20,6 @@ PlayerRig BuildKitRig(const KitRigOptions& options);
 // The rig a level plays with: the registered one when the player came along from another level or
 // a load, now looking at this level's cab; else a new one. Call after the level's entry point, so a
 // fresh start leaves the level's kept changes alone and an arrival takes them back.
-PlayerRig KitLevelRig(const KitRigOptions& options);
+void KitLevelRig(const KitRigOptions& options);
 
 }  // namespace MossgateFPS

@@ -116,6 +116,13 @@ bool InLootGrid(const InventoryItem* entry) {
     return entry->x >= 9000 || entry->y >= 9000;
 }
 
+// The "Camera Holder" that fell off the rig's dead player, or none.
+SceneObject* FallenView(SceneObject* rig) {
+    auto* stats = rig ? rig->GetComponentInChildren<MossgateFPS::PlayerStats>(true) : nullptr;
+    engine::Transform* view = stats ? stats->cameraHolder : nullptr;
+    return view && !view->IsChildOf(rig->transform()) ? view->sceneObject() : nullptr;
+}
+
 PlayerStatsData CollectPlayer();
 CharactersData CollectCharacters();
 InventoryData CollectInventory(const MossgateFPS::WeaponManager* weaponManager);
@@ -171,9 +178,7 @@ void SaveData::AfterSceneLoad() {
     if (kept || !rig) return;
     // Left the kit's levels: the rig, and its view if it fell off a dead player, go at once, before
     // the new scene's first frame.
-    engine::Transform* view = nullptr;
-    if (auto* stats = rig->GetComponentInChildren<MossgateFPS::PlayerStats>(true)) view = stats->cameraHolder;
-    if (view && !view->IsChildOf(rig->transform())) engine::DestroyImmediate(view->sceneObject());
+    engine::DestroyImmediate(FallenView(rig));
     engine::DestroyImmediate(rig);
     ResetState();
 }
@@ -197,7 +202,7 @@ void SaveData::OnFrame() {
         KeepRigThroughLoad();
         engine::Scenes::LoadScene(engine::Scenes::GetActiveScene().buildIndex);
         loadDataTrigger = true;
-        if (MossgateFPS::PlayerStats::isPlayerDead) ReplaceDeadRig();
+        ReplaceDeadRig();
     }
 }
 
@@ -207,8 +212,8 @@ void SaveData::ReplaceDeadRig() {
         engine::Log::Warning("No player template to replace the dead player with");
         return;
     }
-    if (SceneObject* holder = SceneObject::Find("Camera Holder")) engine::Destroy(holder);
-    if (instance) engine::Destroy(instance);
+    engine::Destroy(FallenView(instance.get()));
+    engine::Destroy(instance);
     instance.reset();
     // Made once the old rig is gone, as the scene loads again: while it is still there, a new rig
     // waking would find the old one's parts.

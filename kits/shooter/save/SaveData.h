@@ -61,8 +61,8 @@ class SaveData : public engine::Component {
     void LoadLevelPersistence();
     // Leaving through a level change: the rig goes along and this scene's persistence is kept.
     void LeaveLevel();
-    // With the player dead: its detached "Camera Holder" and the registered rig go, and the scene
-    // about to load registers a new rig made from `gamePrefab`.
+    // When the player is dead (else nothing): its detached "Camera Holder" and the registered rig
+    // go, and the scene about to load registers a new rig made from `gamePrefab`.
     void ReplaceDeadRig();
     // The template of the rig replacing a dead one, once; none when no rig is being replaced.
     static engine::Template TakeReplacement();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
-#include "kits/shooter/player/PlayerStats.h"
 #include "kits/shooter/save/SaveData.h"
 
 namespace MossgateFPS {
@@ -12,7 +11,7 @@ void GameManagerDemo::OnFrame() {
     if (MGInventory::SaveData* save = MGInventory::SaveData::saveInstance.get()) {
         // A kept rig would come back still dead.
         MGInventory::SaveData::KeepRigThroughLoad();
-        if (PlayerStats::isPlayerDead) save->ReplaceDeadRig();
+        save->ReplaceDeadRig();
     }
     engine::Scenes::LoadScene(engine::Scenes::GetActiveScene().buildIndex);
 }

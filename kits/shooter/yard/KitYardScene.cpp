@@ -51,16 +51,6 @@ const Color kWood(0.62f, 0.43f, 0.24f);
 const Color kCanvas(0.45f, 0.5f, 0.35f);
 const Color kHull(0.3f, 0.36f, 0.3f);
 
-MeshRenderer* Paint(SceneObject* object, std::shared_ptr<Mesh> mesh, Color color) {
-    return PaintFlat(object, std::move(mesh), color);
-}
-
-// A solid box in the world, or in `parent`'s space.
-SceneObject* Block(const char* name, Vector3 centre, Vector3 size, Color color, const char* tag,
-                   engine::Transform* parent = nullptr, Quaternion rotation = Quaternion::identity) {
-    return SolidBlock(name, centre, size, color, tag, rotation, parent);
-}
-
 engine::AudioSource* Hum(SceneObject* object, std::shared_ptr<engine::AudioClip> clip) {
     auto* source = object->AddComponent<engine::AudioSource>();
     source->clip = std::move(clip);
@@ -71,14 +61,14 @@ engine::AudioSource* Hum(SceneObject* object, std::shared_ptr<engine::AudioClip>
 
 void Field() {
     // Open ground: buildings may stand on it, so it carries the placement tag.
-    Block("Terrain", {0, -1.5f, 0}, {100, 3, 100}, kGrass, "Terrain");
+    SolidBlock("Terrain", {0, -1.5f, 0}, {100, 3, 100}, kGrass, "Terrain");
     for (int side = 0; side < 4; ++side) {
         const Quaternion turn = Quaternion::Euler(0, static_cast<float>(side) * 90.0f, 0);
-        Block("Fence", turn * Vector3(0, 1, 50.5f), turn * Vector3(102, 2, 1), kStone, "Untagged");
+        SolidBlock("Fence", turn * Vector3(0, 1, 50.5f), turn * Vector3(102, 2, 1), kStone, "Untagged");
     }
-    Block("Spawn Pad", {0, 0.05f, -40}, {6, 0.1f, 6}, kConcrete, "Concrete");
-    Block("Shed", {-30, 1.5f, -25}, {6, 3, 4}, kWood, "Wood");
-    Block("Shed Roof", {-30, 3.1f, -25}, {6.6f, 0.2f, 4.6f}, kMetal, "Metal");
+    SolidBlock("Spawn Pad", {0, 0.05f, -40}, {6, 0.1f, 6}, kConcrete, "Concrete");
+    SolidBlock("Shed", {-30, 1.5f, -25}, {6, 3, 4}, kWood, "Wood");
+    SolidBlock("Shed Roof", {-30, 3.1f, -25}, {6.6f, 0.2f, 4.6f}, kMetal, "Metal");
 }
 
 // A spot of radiation east of the path: a stain on the ground and leaking drums, heard from 15 m,
@@ -88,14 +78,14 @@ void Radiation() {
     zone->transform()->SetPosition({22, 0, -5});
     SceneObject* stain = SceneObject::Create("Stain", zone->transform());
     stain->transform()->SetLocalPosition({0, 0.02f, 0});
-    Paint(stain, Mesh::Cylinder(4.5f, 0.04f, 24), Color(0.55f, 0.65f, 0.15f))->castShadows = false;
+    PaintFlat(stain, Mesh::Cylinder(4.5f, 0.04f, 24), Color(0.55f, 0.65f, 0.15f))->castShadows = false;
     const Color drum(0.75f, 0.62f, 0.12f);
     for (const Vector3 at :
          {Vector3(-0.8f, 0.45f, 0.3f), Vector3(0.6f, 0.45f, -0.5f), Vector3(0.2f, 0.45f, 0.9f)}) {
         SceneObject* barrel = SceneObject::Create("Drum", zone->transform());
         barrel->tag = "Metal";
         barrel->transform()->SetLocalPosition(at);
-        Paint(barrel, Mesh::Cylinder(0.3f, 0.9f, 16), drum);
+        PaintFlat(barrel, Mesh::Cylinder(0.3f, 0.9f, 16), drum);
         barrel->AddComponent<engine::BoxCollider>(Vector3(0.6f, 0.9f, 0.6f));
     }
     auto* rad = zone->AddComponent<RadioactiveZone>();
@@ -112,7 +102,7 @@ void Radiation() {
 void AnomalyAt(const char* name, Vector3 at) {
     SceneObject* patch = SceneObject::Create(name);
     patch->transform()->SetPosition(at);
-    auto* look = Paint(patch, Mesh::Sphere(1.4f, 20, 12), Color(0.55f, 0.75f, 0.95f, 0.35f));
+    auto* look = PaintFlat(patch, Mesh::Sphere(1.4f, 20, 12), Color(0.55f, 0.75f, 0.95f, 0.35f));
     look->castShadows = false;
     patch->AddComponent<engine::SphereCollider>(1.4f)->SetIsTrigger(true);
     auto* source = patch->AddComponent<engine::AudioSource>();
@@ -133,7 +123,7 @@ std::shared_ptr<engine::AnimatorController> TakeOff() {
 // A helicopter on its pad, rotor turning; walking onto the pad sends it up and away.
 void Helicopter() {
     const Vector3 pad(6, 0, 18);
-    Block("Helipad", pad + Vector3(0, 0.05f, 0), {12, 0.1f, 12}, kConcrete, "Concrete");
+    SolidBlock("Helipad", pad + Vector3(0, 0.05f, 0), {12, 0.1f, 12}, kConcrete, "Concrete");
     SceneObject* heli = SceneObject::Create("Helicopter");
     heli->transform()->SetPosition(pad + Vector3(0, 0.1f, 0));
     // Nose to the south, where the player comes from.
@@ -141,11 +131,13 @@ void Helicopter() {
     auto* animator = heli->AddComponent<engine::Animator>(TakeOff());
     animator->SetEnabled(false);
     engine::Transform* body = heli->transform();
-    Block("Cabin", {0, 1.4f, 0}, {2.4f, 2.2f, 4}, kHull, "Metal", body);
-    Block("Tail Boom", {0, 1.9f, -4.5f}, {0.5f, 0.5f, 5}, kHull, "Metal", body);
-    Block("Tail Fin", {0, 2.6f, -6.8f}, {0.15f, 1.4f, 0.8f}, kHull, "Metal", body);
-    Block("Skid Left", {-1.1f, 0.1f, 0}, {0.15f, 0.15f, 4.4f}, kMetal, "Metal", body);
-    Block("Skid Right", {1.1f, 0.1f, 0}, {0.15f, 0.15f, 4.4f}, kMetal, "Metal", body);
+    SolidBlock("Cabin", {0, 1.4f, 0}, {2.4f, 2.2f, 4}, kHull, "Metal", Quaternion::identity, body);
+    SolidBlock("Tail Boom", {0, 1.9f, -4.5f}, {0.5f, 0.5f, 5}, kHull, "Metal", Quaternion::identity, body);
+    SolidBlock("Tail Fin", {0, 2.6f, -6.8f}, {0.15f, 1.4f, 0.8f}, kHull, "Metal", Quaternion::identity, body);
+    SolidBlock("Skid Left", {-1.1f, 0.1f, 0}, {0.15f, 0.15f, 4.4f}, kMetal, "Metal", Quaternion::identity,
+               body);
+    SolidBlock("Skid Right", {1.1f, 0.1f, 0}, {0.15f, 0.15f, 4.4f}, kMetal, "Metal", Quaternion::identity,
+               body);
     SceneObject* rotor = SceneObject::Create("Rotor", body);
     rotor->transform()->SetLocalPosition({0, 2.7f, 0});
     rotor->AddComponent<HeliRotor>();
@@ -154,7 +146,7 @@ void Helicopter() {
         SceneObject* blade = SceneObject::Create("Blade", rotor->transform());
         blade->transform()->SetLocalRotation(Quaternion::Euler(0, yaw, 0));
         blade->transform()->SetLocalScale({9, 0.06f, 0.3f});
-        Paint(blade, Mesh::Box(), Color(0.15f, 0.15f, 0.15f))->castShadows = false;
+        PaintFlat(blade, Mesh::Box(), Color(0.15f, 0.15f, 0.15f))->castShadows = false;
     }
     SceneObject* spot = SceneObject::Create("HeliTrigger");
     spot->transform()->SetPosition(pad + Vector3(0, 1, 0));
@@ -171,16 +163,17 @@ void Camp() {
     engine::Transform* root = camp->transform();
     for (const float x : {-4.0f, 4.0f}) {
         const float side = x < 0 ? 1.0f : -1.0f;
-        Block("Tent", {x, 0.9f, 0}, {2.2f, 1.8f, 3}, kCanvas, "Untagged", root,
-              Quaternion::Euler(0, 0, 45 * side));
+        SolidBlock("Tent", {x, 0.9f, 0}, {2.2f, 1.8f, 3}, kCanvas, "Untagged",
+                   Quaternion::Euler(0, 0, 45 * side), root);
     }
-    Block("Campfire Stones", {0, 0.1f, 2}, {1.2f, 0.2f, 1.2f}, kStone, "Untagged", root);
+    SolidBlock("Campfire Stones", {0, 0.1f, 2}, {1.2f, 0.2f, 1.2f}, kStone, "Untagged", Quaternion::identity,
+               root);
     SceneObject* fire = SceneObject::Create("Campfire", root);
     fire->transform()->SetLocalPosition({0, 0.45f, 2});
-    Paint(fire, Mesh::Sphere(0.35f, 12, 8), Color(1, 0.55f, 0.15f))->castShadows = false;
-    Block("Crate", {3, 0.4f, 4}, {0.8f, 0.8f, 0.8f}, kWood, "Wood", root);
-    Block("Crate", {3.9f, 0.4f, 4.2f}, {0.8f, 0.8f, 0.8f}, kWood, "Wood", root);
-    Block("Log", {-1.6f, 0.2f, 2}, {0.4f, 0.4f, 1.8f}, kWood, "Wood", root);
+    PaintFlat(fire, Mesh::Sphere(0.35f, 12, 8), Color(1, 0.55f, 0.15f))->castShadows = false;
+    SolidBlock("Crate", {3, 0.4f, 4}, {0.8f, 0.8f, 0.8f}, kWood, "Wood", Quaternion::identity, root);
+    SolidBlock("Crate", {3.9f, 0.4f, 4.2f}, {0.8f, 0.8f, 0.8f}, kWood, "Wood", Quaternion::identity, root);
+    SolidBlock("Log", {-1.6f, 0.2f, 2}, {0.4f, 0.4f, 1.8f}, kWood, "Wood", Quaternion::identity, root);
     SceneObject* watch = SceneObject::Create("CampWatch");
     watch->transform()->SetPosition(middle);
     watch->AddComponent<DistanceDisable>()->objToDisable = camp;
